@@ -1,0 +1,92 @@
+#pragma once
+// The abstract drawing surface. Every element draws through it in page units
+// (0.1 mm, y up). Pen, brush and font are plain state that each drawing call
+// reads at the moment it is made; the concrete canvases (the view's, the
+// metafile recorder, the test recorder) turn the calls into pixels or records.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Colors.h"
+
+struct TPoint {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+enum class TPenStyle : std::uint8_t { Solid, Clear };
+enum class TPenMode : std::uint8_t { Copy, Xor };
+enum class TBrushStyle : std::uint8_t { Solid, Clear };
+enum class TFontPitch : std::uint8_t { Default, Variable, Fixed };
+
+// Font styles as a one-byte set, bit 0 = bold.
+using TFontStyles = std::uint8_t;
+constexpr TFontStyles fsBold = 1;
+constexpr TFontStyles fsItalic = 2;
+constexpr TFontStyles fsUnderline = 4;
+constexpr TFontStyles fsStrikeOut = 8;
+
+// Text alignment flags, with the values of the graphics interface, so a
+// metafile can carry them as they are.
+constexpr unsigned TA_LEFT = 0;
+constexpr unsigned TA_RIGHT = 2;
+constexpr unsigned TA_CENTER = 6;
+constexpr unsigned TA_TOP = 0;
+constexpr unsigned TA_BOTTOM = 8;
+constexpr unsigned TA_BASELINE = 24;
+constexpr unsigned TA_HORIZONTAL_MASK = 6;
+constexpr unsigned TA_VERTICAL_MASK = 24;
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;  // page units; 0 is the thinnest line the device draws
+  TPenStyle Style = TPenStyle::Solid;
+  TPenMode Mode = TPenMode::Copy;
+  friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = TBrushStyle::Solid;
+  friend bool operator==(const TBrush&, const TBrush&) = default;
+};
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Size = 8;  // points
+  TColor Color = clBlack;
+  TFontPitch Pitch = TFontPitch::Default;
+  TFontStyles Style = 0;
+  int PixelsPerInch = 96;  // the screen's, which turns the size into a height
+
+  // The height in page units: size × PPI / 72, rounded to the nearest
+  // integer (ties to even), as a positive number.
+  int HeightUnits() const;
+  friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+class TCanvas {
+ public:
+  TCanvas() = default;
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+  virtual ~TCanvas() = default;
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+  virtual void Polyline(const std::vector<TPoint>& points) = 0;
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  // The text is UTF-8; a canvas converts it to what its medium needs.
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+  unsigned TextAlign() const { return textAlign_; }
+  virtual void SetTextAlign(unsigned align) { textAlign_ = align; }
+
+ protected:
+  unsigned textAlign_ = TA_LEFT | TA_TOP;
+};

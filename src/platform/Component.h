@@ -1,0 +1,76 @@
+#pragma once
+// The component base: an owner, an ordered list of owned components (which
+// the owner destroys), a Name that is an identifier unique among the owner's
+// components (letter case ignored), a Tag and the state flags of streaming.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum TComponentStateFlag : unsigned {
+  csLoading = 1,
+  csReading = 2,
+  csWriting = 4,
+  csDestroying = 8,
+};
+
+enum class TOperation { Insert, Remove };
+
+class TComponent {
+ public:
+  explicit TComponent(TComponent* owner);
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+  virtual ~TComponent();
+
+  // The registered class name ("TSlika").
+  virtual const char* ClassName() const = 0;
+
+  TComponent* Owner() const { return owner_; }
+  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  TComponent* Components(int index) const { return components_[index]; }
+  // Index in the owner's list, -1 without an owner.
+  int ComponentIndex() const;
+  // The owned component of that name, letter case ignored, or none.
+  TComponent* FindComponent(const std::string& name) const;
+
+  const std::string& Name() const { return name_; }
+  // Validates and sets the name: "''%s'' is not a valid component name" for
+  // anything but an identifier of at most 63 characters (empty is allowed),
+  // "A component named %s already exists" for a name a sibling holds.
+  void SetName(const std::string& name);
+
+  std::int32_t Tag = 0;
+
+  unsigned ComponentState() const { return state_; }
+  bool HasState(unsigned flags) const { return (state_ & flags) != 0; }
+  void SetState(unsigned flags) { state_ |= flags; }
+  void ClearState(unsigned flags) { state_ &= ~flags; }
+
+  // Called after the component and its siblings have been read; clears the
+  // loading mark.
+  virtual void Loaded();
+
+  // Sent to every owned component of the owner when a sibling is inserted or
+  // removed, so that references to a destroyed component can be dropped.
+  virtual void Notification(TComponent* component, TOperation operation);
+
+  // Removes an owned component from the list without destroying it.
+  void RemoveComponent(TComponent* component);
+
+ private:
+  void InsertComponent(TComponent* component);
+
+  TComponent* owner_ = nullptr;
+  std::vector<TComponent*> components_;
+  std::string name_;
+  unsigned state_ = 0;
+};
+
+// True for an identifier: a letter or "_", then letters, digits or "_".
+bool IsValidIdent(const std::string& name);
+
+// The class registry through which the document reader creates components.
+using ComponentFactory = TComponent* (*)(TComponent* owner);
+void RegisterComponentClass(const std::string& name, ComponentFactory factory);
+// The factory of a registered name, letter case ignored; nullptr if none.
+ComponentFactory FindComponentClass(const std::string& name);

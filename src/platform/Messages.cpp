@@ -1,0 +1,34 @@
+#include "platform/Messages.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+void DefaultMessage(const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); }
+bool DefaultQuestion(const std::string& text) {
+  DefaultMessage(text);
+  return false;
+}
+MessageFunction& CurrentMessage() {
+  static MessageFunction f = DefaultMessage;
+  return f;
+}
+QuestionFunction& CurrentQuestion() {
+  static QuestionFunction f = DefaultQuestion;
+  return f;
+}
+}  // namespace
+
+void ShowMessage(const std::string& text) { CurrentMessage()(text); }
+bool AskYesNo(const std::string& text) { return CurrentQuestion()(text); }
+
+MessageFunction SetMessageFunction(MessageFunction f) {
+  MessageFunction old = std::move(CurrentMessage());
+  CurrentMessage() = f ? std::move(f) : MessageFunction(DefaultMessage);
+  return old;
+}
+QuestionFunction SetQuestionFunction(QuestionFunction f) {
+  QuestionFunction old = std::move(CurrentQuestion());
+  CurrentQuestion() = f ? std::move(f) : QuestionFunction(DefaultQuestion);
+  return old;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The one place through which the program talks to the user with a message
+// box or a Yes/No question. The window installs real dialogs; tests install
+// recorders, and a program without a window prints to standard error.
+#include <functional>
+#include <string>
+
+using MessageFunction = std::function<void(const std::string& text)>;
+using QuestionFunction = std::function<bool(const std::string& text)>;
+
+// Shows a plain message box with an OK button.
+void ShowMessage(const std::string& text);
+// Asks a Yes/No question; true for Yes.
+bool AskYesNo(const std::string& text);
+
+// Replace the handlers; an empty function restores the default. Each returns
+// the previous handler so that a caller can put it back.
+MessageFunction SetMessageFunction(MessageFunction f);
+QuestionFunction SetQuestionFunction(QuestionFunction f);

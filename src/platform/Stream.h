@@ -1,0 +1,57 @@
+#pragma once
+// Byte streams for documents and metafiles.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  // Reads up to count bytes; returns how many were read.
+  virtual std::size_t Read(void* buffer, std::size_t count) = 0;
+  // Writes all bytes or raises EWriteError "Stream write error".
+  virtual void Write(const void* buffer, std::size_t count) = 0;
+};
+
+// A stream over bytes in memory: reads from the start, writes append.
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  std::size_t Read(void* buffer, std::size_t count) override;
+  void Write(const void* buffer, std::size_t count) override;
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  std::size_t Position() const { return pos_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::size_t pos_ = 0;
+};
+
+// A stream on an open C file; it does not close the file.
+class TFileHandleStream : public TStream {
+ public:
+  explicit TFileHandleStream(std::FILE* file) : file_(file) {}
+  std::size_t Read(void* buffer, std::size_t count) override;
+  void Write(const void* buffer, std::size_t count) override;
+
+ private:
+  std::FILE* file_;
+};
+
+// Reads a whole file; raises EFOpenError "Cannot open file %s" when it cannot.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// Writes a file so that it is never left half written: the bytes go to a new
+// file beside the target, which is renamed over the target only when every
+// byte is on disk. On failure the target is untouched and the new file is
+// removed. The writer gets a stream on the new file.
+void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*), void* context);
+
+template <typename F>
+void WriteFileAtomically(const std::string& path, F&& f) {
+  WriteFileAtomically(
+      path, [](TStream& s, void* ctx) { (*static_cast<F*>(ctx))(s); }, &f);
+}
