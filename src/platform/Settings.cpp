@@ -1,0 +1,6 @@
+#include "platform/Settings.h"
+
+TRunSettings& RunSettings() {
+  static TRunSettings settings;
+  return settings;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The run-time settings, kept only for the run and read at drawing time.
+#include <cstdint>
+
+struct TRunSettings {
+  bool ExportTransparent = false;  // an export leaves the page unfilled
+  std::int16_t ExportBorder = 20;  // page units around the exported page; 0 = none
+  std::int16_t GridMinPixels = 5;  // on screen, grid lines closer than this are left out
+};
+
+// The settings of this run; the settings dialog and the command line change them.
+TRunSettings& RunSettings();
