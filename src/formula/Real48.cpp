@@ -4,15 +4,31 @@ namespace real48_detail {
 void ThrowOverflow() { throw EOverflow(); }
 void ThrowInvalid() { throw EInvalidOp(); }
 
-double FixHalfway(long double x, double hi, std::uint64_t bits) {
-  const long double rest = x - static_cast<long double>(hi);
+// The value lies on or next to a halfway point: its sign relative to that
+// point decides, an exact halfway goes away from zero.
+double FixHalfway(long double x, double hi) {
+  if (std::isnan(hi)) ThrowInvalid();  // a NaN whose payload looks like a half
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
+  const long double rest = x - static_cast<long double>(hi);  // exact
   const bool up = rest == 0 || (rest > 0) == (hi > 0);
-  bits = up ? (bits + 0x1000u) & ~std::uint64_t(0x1FFF) : bits & ~std::uint64_t(0x1FFF);
-  const double r = std::bit_cast<double>(bits);
+  if (up) return Finish(bits);
+  const double r = std::bit_cast<double>(bits & ~std::uint64_t(0x1FFF));
   const double a = std::fabs(r);
   if (a < kReal48Min) return 0.0;
   if (a > kReal48Max) ThrowOverflow();
   return r;
+}
+
+// bits are those of the double before rounding, so that infinity and NaN are
+// told apart before the rounding carry could disguise them.
+double OutOfRange(std::uint64_t bits) {
+  if (((bits >> 52) & 0x7FFu) == 0x7FFu) {
+    if (bits & ((std::uint64_t(1) << 52) - 1)) ThrowInvalid();
+    ThrowOverflow();
+  }
+  const std::uint64_t r = (bits + 0x1000u) & ~std::uint64_t(0x1FFF);
+  if (((r >> 52) & 0x7FFu) < 895u) return 0.0;
+  ThrowOverflow();
 }
 }  // namespace real48_detail
 

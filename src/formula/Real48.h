@@ -17,7 +17,23 @@ inline constexpr double kReal48Min = 0x1p-128;
 namespace real48_detail {
 [[noreturn]] void ThrowOverflow();
 [[noreturn]] void ThrowInvalid();
-double FixHalfway(long double x, double hi, std::uint64_t bits);
+double FixHalfway(long double x, double hi);
+double OutOfRange(std::uint64_t bits);
+
+// True when the 13 bits below the 40th significant bit of a double are
+// exactly a half: the only case where rounding a double that came from a
+// wider value can differ from rounding that value itself.
+inline bool OnHalfway(std::uint64_t bits) { return (bits & 0x1FFFu) == 0x1000u; }
+
+// Rounds the bits of a double to 40 significant bits, halfway away from zero
+// (adding half a unit to the magnitude carries into the exponent when needed).
+// A biased exponent outside 895..1149 (2^-128 .. 2^126) is out of range.
+inline double Finish(std::uint64_t bits) {
+  const std::uint64_t r = (bits + 0x1000u) & ~std::uint64_t(0x1FFF);
+  if (((r >> 52) & 0x7FFu) - 895u <= 254u) [[likely]]
+    return std::bit_cast<double>(r);
+  return OutOfRange(bits);
+}
 }  // namespace real48_detail
 
 // Rounds to 40 significant bits, to the nearest value, halfway cases away
@@ -30,18 +46,10 @@ double FixHalfway(long double x, double hi, std::uint64_t bits);
 // halfway point; only then is the long double consulted again.
 inline double Round48(long double x) {
   const double hi = static_cast<double>(x);
-  std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
-  const std::uint64_t low = bits & 0x1FFFu;
-  if (low == 0x1000u) [[unlikely]]
-    return real48_detail::FixHalfway(x, hi, bits);
-  bits = (bits + 0x1000u) & ~std::uint64_t(0x1FFF);
-  const double r = std::bit_cast<double>(bits);
-  const double a = std::fabs(r);
-  if (a >= kReal48Min && a <= kReal48Max) [[likely]]
-    return r;
-  if (a < kReal48Min) return 0.0;
-  if (std::isnan(r)) real48_detail::ThrowInvalid();
-  real48_detail::ThrowOverflow();
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
+  if (real48_detail::OnHalfway(bits)) [[unlikely]]
+    return real48_detail::FixHalfway(x, hi);
+  return real48_detail::Finish(bits);
 }
 
 // As Round48, but a value beyond the range becomes the largest 6-byte value

@@ -1,0 +1,109 @@
+#include "formula/MathFunctions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "formula/Real48Ops.h"
+
+const TMathFunctionName* MatchFunctionName(std::string_view text) {
+  for (const TMathFunctionName& f : kMathFunctionNames)
+    if (text.starts_with(f.name)) return &f;
+  return nullptr;
+}
+
+double ApplyFunction(TMathFunction f, double a) {
+  switch (f) {
+    case TMathFunction::Abs:
+      return std::fabs(a);
+    case TMathFunction::Sqrt:
+      return Sqrt48(a);
+    case TMathFunction::Sqr:
+      return Mul48(a, a);
+    case TMathFunction::Sin:
+      return Sin48(a);
+    case TMathFunction::Cos:
+      return Cos48(a);
+    case TMathFunction::Arctan:
+      return Arctan48(a);
+    case TMathFunction::Ln:
+      return Ln48(a);
+    case TMathFunction::Exp:
+      return Exp48(a);
+    case TMathFunction::Fact:
+      return Fact48(a);
+  }
+  return a;
+}
+
+double Power48(double b, double e) {
+  // exp(e ln b) is one operation: the product stays in long double.
+  if (b > 0) return Round48(expl(e * logl(b)));
+  if (b == 0) return 0.0;
+  if (e != std::trunc(e)) throw ENegativePower();
+  const double r = Round48(expl(e * logl(-b)));
+  return std::fmod(e, 2.0) != 0 ? Neg48(r) : r;
+}
+
+double Fact48(double a) {
+  if (a < 0) throw ENegativeFact();
+  const double n = std::trunc(a);
+  double p = 1.0;
+  // The overflow at 34 ends the loop however large a is.
+  for (double i = 2; i <= n; ++i) p = Mul48(p, i);
+  return p;
+}
+
+std::size_t NumberRunLength(std::string_view text) {
+  std::size_t n = 0;
+  while (n < text.size() && ((text[n] >= '0' && text[n] <= '9') || text[n] == '.' || text[n] == 'X'))
+    ++n;
+  return n;
+}
+
+namespace {
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowers = 28;
+constexpr auto kPowersOfTen = [] {
+  struct Table {
+    long double v[kExactPowers];
+  } t{};
+  long double p = 1;
+  for (int i = 0; i < kExactPowers; ++i, p *= 10) t.v[i] = p;
+  return t;
+}();
+}  // namespace
+
+double NumberRunValue(std::string_view run) {
+  std::uint64_t mantissa = 0;
+  int fractionDigits = 0;
+  bool point = false, exact = true;
+  for (char c : run) {
+    if (c == '.') {
+      if (point) return 0.0;
+      point = true;
+    } else if (c == 'X') {
+      return 0.0;
+    } else {
+      const unsigned digit = static_cast<unsigned>(c - '0');
+      if (mantissa > (UINT64_MAX - digit) / 10) exact = false;
+      mantissa = mantissa * 10 + digit;
+      if (point) ++fractionDigits;
+    }
+  }
+  if (run.size() == (point ? 1u : 0u)) return 0.0;  // "." alone
+  // A mantissa and a power of ten that long double holds exactly give a
+  // correctly rounded quotient, the same value as a full decimal conversion.
+  if (exact && fractionDigits < kExactPowers)
+    return Round48(static_cast<long double>(mantissa) / kPowersOfTen.v[fractionDigits]);
+  long double value = 0;
+  const auto result = std::from_chars(run.data(), run.data() + run.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Not reachable within 255 characters; kept for texts of any length. A
+    // first significant digit before the point means the number is huge.
+    const std::size_t first = run.find_first_of("123456789");
+    if (first < run.find('.')) real48_detail::ThrowOverflow();
+    return 0.0;
+  }
+  return Round48(value);
+}
