@@ -53,13 +53,16 @@ void TComponent::SetName(const std::string& name) {
 
 void TComponent::Loaded() { state_ &= ~csLoading; }
 
-void TComponent::Notification(TComponent*, TOperation) {}
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  // Forward to everything owned, so that siblings can drop their references.
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (components_[i] != component) components_[i]->Notification(component, operation);
+}
 
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
   components_.push_back(component);
-  for (TComponent* c : components_)
-    if (c != component) c->Notification(component, TOperation::Insert);
+  Notification(component, TOperation::Insert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
@@ -67,7 +70,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (it == components_.end()) return;
   components_.erase(it);
   component->owner_ = nullptr;
-  for (TComponent* c : components_) c->Notification(component, TOperation::Remove);
+  Notification(component, TOperation::Remove);
 }
 
 namespace {

@@ -50,8 +50,9 @@ class TComponent {
   // loading mark.
   virtual void Loaded();
 
-  // Sent to every owned component of the owner when a sibling is inserted or
-  // removed, so that references to a destroyed component can be dropped.
+  // Sent to the owner when a component joins or leaves its list; the owner
+  // passes it on to everything it owns, so that references to a destroyed
+  // component can be dropped. Overrides call the base.
   virtual void Notification(TComponent* component, TOperation operation);
 
   // Removes an owned component from the list without destroying it.

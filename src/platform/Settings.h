@@ -6,6 +6,7 @@ struct TRunSettings {
   bool ExportTransparent = false;  // an export leaves the page unfilled
   std::int16_t ExportBorder = 20;  // page units around the exported page; 0 = none
   std::int16_t GridMinPixels = 5;  // on screen, grid lines closer than this are left out
+  char DecimalSeparator = '.';     // of the numbers shown on the axes (the system's)
 };
 
 // The settings of this run; the settings dialog and the command line change them.

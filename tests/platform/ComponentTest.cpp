@@ -11,6 +11,7 @@ class TThing : public TComponent {
   TComponent* seenRemoved = nullptr;
   void Notification(TComponent* c, TOperation op) override {
     if (op == TOperation::Remove) seenRemoved = c;
+    TComponent::Notification(c, op);
   }
 };
 }  // namespace

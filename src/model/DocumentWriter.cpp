@@ -1,0 +1,193 @@
+#include <cstring>
+
+#include "model/Document.h"
+#include "model/Elementi.h"
+#include "platform/Colors.h"
+#include "platform/Extended.h"
+#include "platform/Text.h"
+
+namespace {
+// Gathers output and hands it to the stream in blocks of 4096 bytes.
+class BlockWriter {
+ public:
+  explicit BlockWriter(TStream& stream) : stream_(stream) {}
+  void Bytes(const void* data, std::size_t n) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (n > 0) {
+      const std::size_t take = std::min(n, sizeof buffer_ - used_);
+      std::memcpy(buffer_ + used_, p, take);
+      used_ += take;
+      p += take;
+      n -= take;
+      if (used_ == sizeof buffer_) Flush();
+    }
+  }
+  void Byte(std::uint8_t b) { Bytes(&b, 1); }
+  void Flush() {
+    if (used_) stream_.Write(buffer_, used_);
+    used_ = 0;
+  }
+  // A short string: length byte and at most 255 Windows-1250 bytes.
+  void ShortString(const std::string& utf8) {
+    std::string bytes = Utf8ToCp1250Lossy(utf8);
+    if (bytes.size() > 255) bytes.resize(255);
+    Byte(static_cast<std::uint8_t>(bytes.size()));
+    Bytes(bytes.data(), bytes.size());
+  }
+  void Integer(std::int32_t v) {
+    if (v >= -128 && v <= 127) {
+      Byte(2);
+      Byte(static_cast<std::uint8_t>(v));
+    } else if (v >= -32768 && v <= 32767) {
+      Byte(3);
+      const auto u = static_cast<std::uint16_t>(v);
+      Byte(u & 0xFF);
+      Byte(u >> 8);
+    } else {
+      Byte(4);
+      const auto u = static_cast<std::uint32_t>(v);
+      for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
+    }
+  }
+  void Extended(double v) {
+    std::uint8_t ext[10];
+    DoubleToExtended(v, ext);
+    Byte(5);
+    Bytes(ext, 10);
+  }
+
+ private:
+  TStream& stream_;
+  std::uint8_t buffer_[4096];
+  std::size_t used_ = 0;
+};
+
+bool Skipped(const PropInfo& info, const PropValue& v) {
+  if (!info.set || !info.written) return true;
+  switch (info.kind) {
+    case PropKind::Integer:
+    case PropKind::Color:
+      return info.defaultZero && std::get<std::int32_t>(v) == 0;
+    case PropKind::Real:
+      return std::get<double>(v) == 0;
+    case PropKind::String:
+      return std::get<std::string>(v).empty();
+    case PropKind::Reference:
+      return std::get<TComponent*>(v) == nullptr;
+    default:
+      return false;
+  }
+}
+
+void WriteValue(BlockWriter& w, const PropInfo& info, const PropValue& v) {
+  switch (info.kind) {
+    case PropKind::Integer:
+      w.Integer(std::get<std::int32_t>(v));
+      break;
+    case PropKind::Color: {
+      const TColor c = std::get<std::int32_t>(v);
+      if (auto name = ColorToIdent(c)) {
+        w.Byte(7);
+        w.ShortString(*name);
+      } else {
+        w.Integer(c);
+      }
+      break;
+    }
+    case PropKind::Boolean:
+      w.Byte(std::get<bool>(v) ? 9 : 8);
+      break;
+    case PropKind::Real:
+      w.Extended(std::get<double>(v));
+      break;
+    case PropKind::String:
+      w.Byte(6);
+      w.ShortString(std::get<std::string>(v));
+      break;
+    case PropKind::FontStyles: {
+      w.Byte(11);
+      const std::uint8_t bits = std::get<FontStylesValue>(v).bits;
+      for (int i = 0; i < 4; ++i)
+        if (bits & (1u << i)) w.ShortString(kFontStyleNames[i]);
+      w.Byte(0);
+      break;
+    }
+    case PropKind::Reference:
+      w.Byte(7);
+      w.ShortString(std::get<TComponent*>(v)->Name());
+      break;
+  }
+}
+
+void WriteProperties(BlockWriter& w, const TComponent& c, const PropTable& table) {
+  for (const PropInfo& info : table) {
+    const PropValue v = info.get(c);
+    if (Skipped(info, v)) continue;
+    w.ShortString(info.name);
+    WriteValue(w, info, v);
+  }
+}
+
+void WriteElement(BlockWriter& w, Telement& e) {
+  e.SetState(csWriting);
+  w.ShortString(e.ClassName());
+  w.ShortString(e.Name());
+  WriteProperties(w, e, e.Properties());
+  if (auto* space = dynamic_cast<TProstor*>(&e)) {
+    // The space's own properties: always written, always plain integers.
+    w.ShortString("velikost");
+    w.Integer(space->Width());
+    w.Integer(space->Height());
+    w.ShortString("debelina");
+    for (int i = 0; i < 3; ++i) w.Integer(space->LineWidth(i));
+    w.ShortString("barva");
+    for (int i = 0; i < 3; ++i) w.Integer(space->LineColor(i));
+  }
+  w.Byte(0);  // end of properties
+  w.Byte(0);  // no children
+  if (auto* set = dynamic_cast<TTocke*>(&e)) {
+    w.Extended(set->regresijaK());
+    w.Extended(set->regresijaN());
+    w.Byte(1);
+    for (const TRealPoint& p : set->Points()) {
+      w.Extended(p.x);
+      w.Extended(p.y);
+    }
+    w.Byte(0);
+  }
+  e.ClearState(csWriting);
+}
+}  // namespace
+
+void SaveDocument(TSlika& picture, TStream& stream) {
+  BlockWriter w(stream);
+  w.Bytes("TPF0", 4);
+  picture.SetState(csWriting);
+  try {
+    w.ShortString(picture.ClassName());
+    w.ShortString(picture.Name());
+    if (picture.Tag != 0) {
+      w.ShortString("Tag");
+      w.Integer(picture.Tag);
+    }
+    w.Byte(0);
+    for (int i = 0; i < picture.Count(); ++i) WriteElement(w, *picture.Element(i));
+    w.Byte(0);
+    w.Flush();
+  } catch (...) {
+    picture.ClearState(csWriting);
+    for (int i = 0; i < picture.Count(); ++i) picture.Element(i)->ClearState(csWriting);
+    throw;
+  }
+  picture.ClearState(csWriting);
+}
+
+std::vector<std::uint8_t> SaveDocumentBytes(TSlika& picture) {
+  TMemoryStream stream;
+  SaveDocument(picture, stream);
+  return stream.Bytes();
+}
+
+void SaveDocumentFile(TSlika& picture, const std::string& path) {
+  WriteFileAtomically(path, [&](TStream& s) { SaveDocument(picture, s); });
+}

@@ -1,0 +1,123 @@
+#include "model/Element.h"
+
+#include <cmath>
+#include <random>
+
+#include "formula/Utils.h"
+#include "model/KoordinatniS.h"
+#include "model/Slika.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+
+const char* const kFontStyleNames[4] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+
+int ClampToPage(long v) {
+  if (v > 32767) return 32767;
+  if (v < -32768) return -32768;
+  return static_cast<int>(v);
+}
+
+int RoundToPage(long double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 32767.0L) return 32767;
+  if (v <= -32768.0L) return -32768;
+  return static_cast<int>(std::nearbyint(v));
+}
+
+Telement::Telement(TComponent* owner) : TComponent(owner) {}
+
+Telement::~Telement() = default;
+
+void Telement::InitElement() {
+  slika_ = FindPicture(Owner());
+  MakeUniqueName();
+  if (slika_) slika_->RefreshList();
+}
+
+std::string Telement::TypeName() const {
+  std::string name = ClassName();
+  return name.size() > 1 ? name.substr(1, 100) : std::string();
+}
+
+void Telement::MakeUniqueName() {
+  const std::string base = TypeName();
+  const TComponent* scope = Owner() ? Owner() : this;
+  for (int i = 1; i <= 200; ++i) {
+    const std::string suffix = i == 1 ? std::string() : std::to_string(i);
+    if (!scope->FindComponent(base + suffix)) {
+      SetName(base + suffix);
+      longName_ = TrimBlanks(DisplayName() + " " + suffix);
+      return;
+    }
+  }
+  static std::minstd_rand random(std::random_device{}());
+  const std::string name = "a" + std::to_string(random() % 20000);
+  SetName(name);
+  longName_ = name;
+}
+
+void Telement::Draw(TCanvas&) {}
+
+void Telement::Changed() {
+  if (slika_ && !slika_->HasState(csDestroying)) slika_->InvalidateView(this);
+}
+
+bool Telement::PageToWorld(TRealPoint&) const { return true; }
+
+TPoint Telement::WorldToPage(TRealPoint point) const {
+  auto trunc16 = [](double v) {
+    if (std::isnan(v)) return 0;
+    return ClampToPage(static_cast<long>(std::fmax(std::fmin(std::trunc(v), 1e9), -1e9)));
+  };
+  return {trunc16(point.x), trunc16(point.y)};
+}
+
+void Telement::Loaded() {
+  TComponent::Loaded();
+  slika_ = FindPicture(Owner());
+}
+
+void Telement::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  if (operation == TOperation::Remove && component == ks_) ks_ = nullptr;
+}
+
+void Telement::SetStreamKS(TComponent* ks) {
+  if (ks && !dynamic_cast<TKoordinatniS*>(ks)) throw EInvalidCast("Invalid class typecast");
+  ks_ = static_cast<TKoordinatniS*>(ks);
+}
+
+void Telement::SetLongName(const std::string& name) { longName_ = TruncateCp1250(name, 255); }
+
+TSlika* Telement::FindPicture(TComponent* component) {
+  for (TComponent* c = component; c; c = c->Owner())
+    if (auto* s = dynamic_cast<TSlika*>(c)) return s;
+  return nullptr;
+}
+
+const PropTable& Telement::ElementProperties() {
+  static const PropTable table = {
+      {"Name", PropKind::String,
+       [](const TComponent& c) -> PropValue { return c.Name(); },
+       [](TComponent& c, const PropValue& v) { c.SetName(std::get<std::string>(v)); }, false,
+       false, false},
+      {"Tag", PropKind::Integer,
+       [](const TComponent& c) -> PropValue { return c.Tag; },
+       [](TComponent& c, const PropValue& v) { c.Tag = std::get<std::int32_t>(v); }, false, true},
+      {"StreamKS", PropKind::Reference,
+       [](const TComponent& c) -> PropValue {
+         return static_cast<TComponent*>(static_cast<const Telement&>(c).KS());
+       },
+       [](TComponent& c, const PropValue& v) {
+         static_cast<Telement&>(c).SetStreamKS(std::get<TComponent*>(v));
+       }},
+      {"longName", PropKind::String,
+       [](const TComponent& c) -> PropValue { return static_cast<const Telement&>(c).longName(); },
+       [](TComponent& c, const PropValue& v) {
+         static_cast<Telement&>(c).SetLongName(std::get<std::string>(v));
+       }},
+  };
+  return table;
+}
+
+const PropTable& Telement::Properties() const { return ElementProperties(); }

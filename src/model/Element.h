@@ -1,0 +1,72 @@
+#pragma once
+// The element base: every part of a picture derives from it. It gives each
+// element a unique component name, a long name for display, the picture that
+// owns it and the coordinate system it is drawn in.
+#include <string>
+
+#include "formula/RealPoint.h"
+#include "model/Properties.h"
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+
+class TSlika;
+class TKoordinatniS;
+
+class Telement : public TComponent {
+ public:
+  // The plain construction the document reader uses: every field zero.
+  explicit Telement(TComponent* owner);
+  ~Telement() override;
+
+  const char* ClassName() const override { return "Telement"; }
+
+  // Draws the element in page units. The base draws nothing.
+  virtual void Draw(TCanvas& canvas);
+  // The class name from its second character on.
+  std::string TypeName() const;
+  virtual std::string DisplayName() const { return TypeName(); }
+  // Asks the picture to repaint.
+  void Changed();
+  virtual bool IsListed() const { return true; }
+  // Page point to the element's own units; true when it has such units.
+  virtual bool PageToWorld(TRealPoint& point) const;
+  // The element's own units to a page point.
+  virtual TPoint WorldToPage(TRealPoint point) const;
+
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+  TKoordinatniS* KS() const { return ks_; }
+  // Raises EInvalidCast for a component that is not a coordinate system.
+  void SetStreamKS(TComponent* ks);
+  const std::string& longName() const { return longName_; }
+  void SetLongName(const std::string& name);
+  TSlika* Slika() const { return slika_; }
+
+  // The published properties, inherited ones first.
+  virtual const PropTable& Properties() const;
+
+  static TSlika* FindPicture(TComponent* component);
+
+  bool Reading() const { return HasState(csReading); }
+
+ protected:
+  // The rest of the program's constructor: picture link, unique name, list.
+  void InitElement();
+  void SetKS(TKoordinatniS* ks) { ks_ = ks; }
+  static const PropTable& ElementProperties();
+
+ private:
+  void MakeUniqueName();
+
+  TKoordinatniS* ks_ = nullptr;
+  std::string longName_;
+  TSlika* slika_ = nullptr;
+};
+
+// 16-bit page coordinate from a real: rounded to the nearest integer (ties to
+// even) and limited to -32768 … 32767, so a point far off the page never wraps
+// around to the other side.
+int RoundToPage(long double v);
+// The same limit for an integer coordinate.
+int ClampToPage(long v);

@@ -1,0 +1,219 @@
+#include "model/Funkcija.h"
+
+#include <climits>
+#include <cmath>
+
+#include "formula/MathParser.h"
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/KoordinatnaOs.h"
+#include "model/KoordinatniS.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+TFunkcija::TFunkcija(TComponent* owner) : Telement(owner) {}
+TFunkcija::~TFunkcija() = default;
+
+TFunkcija* TFunkcija::Create(TComponent* owner, TKoordinatniS* ks) {
+  auto* f = new TFunkcija(owner);
+  f->InitElement();
+  f->SetDefaults(ks);
+  return f;
+}
+
+void TFunkcija::SetDefaults(TKoordinatniS* ks) {
+  SetKS(ks);
+  funkcija_.clear();
+  funkcijaOk_ = false;
+  debelina_ = 4;
+  barva_ = clBlack;
+  tockNaCm_ = 10;
+  doRoba_ = true;
+  storedMin_ = ks ? ks->XMin() : 0;
+  storedMax_ = ks ? ks->XMax() : 0;
+  parser_ = std::make_unique<TMathParser>();
+}
+
+bool TFunkcija::PageToWorld(TRealPoint& point) const {
+  return KS() ? KS()->PageToWorld(point) : true;
+}
+
+void TFunkcija::SetFunkcija(const std::string& text) {
+  funkcija_ = TruncateCp1250(TrimBlanks(text), 255);
+  funkcijaOk_ = false;
+  if (!parser_) parser_ = std::make_unique<TMathParser>();
+  if (!funkcija_.empty()) {
+    try {
+      parser_->Prepare(funkcija_);
+      // A text that prepares to nothing (a lone "+") is no formula: it is not
+      // evaluated, so it cannot fail at every repaint.
+      funkcijaOk_ = !parser_->IsEmpty();
+    } catch (const EMathParser& e) {
+      ShowMessage(e.Message());
+    }
+  }
+  Changed();
+}
+
+namespace {
+double AxisRangeEnd(const TKoordinatnaOs* axis, bool plus) {
+  const long double v = plus ? static_cast<long double>(axis->PlusLength()) * axis->Merilo()
+                             : -static_cast<long double>(axis->MinusLength()) * axis->Merilo();
+  return static_cast<double>(v);
+}
+}  // namespace
+
+double TFunkcija::xMin() const {
+  if (doRoba_ && KS() && KS()->X()) return AxisRangeEnd(KS()->X(), false);
+  return storedMin_;
+}
+
+double TFunkcija::xMax() const {
+  if (doRoba_ && KS() && KS()->X()) return AxisRangeEnd(KS()->X(), true);
+  return storedMax_;
+}
+
+void TFunkcija::SetXMin(double v) {
+  if (Reading()) {
+    storedMin_ = Round48(v);
+    return;
+  }
+  storedMin_ = RMin(Round48(v), storedMax_);
+  Changed();
+}
+
+void TFunkcija::SetXMax(double v) {
+  if (Reading()) {
+    storedMax_ = Round48(v);
+    return;
+  }
+  storedMax_ = RMax(storedMin_, Round48(v));
+  Changed();
+}
+
+void TFunkcija::SetTockNaCm(double v) {
+  const double value = RMax(1, Round48(std::fabs(v)));
+  if (value == tockNaCm_) return;
+  tockNaCm_ = value;
+  Changed();
+}
+
+void TFunkcija::SetDebelina(int w) {
+  debelina_ = static_cast<std::int16_t>(w);
+  Changed();
+}
+
+void TFunkcija::SetBarva(TColor c) {
+  barva_ = c;
+  Changed();
+}
+
+bool TFunkcija::ValueAt(double x, double& y) {
+  if (!funkcijaOk_ || !parser_) return false;
+  try {
+    y = parser_->Evaluate(x);
+    return true;
+  } catch (const EMathError&) {
+    return false;
+  } catch (const EMathParser& e) {
+    // Cleared before the message shows, so a repaint that the message box
+    // causes does not evaluate the faulty formula again.
+    funkcijaOk_ = false;
+    ShowMessage(e.Message());
+    return false;
+  } catch (const Exception&) {
+    // Nothing prepared: the element has no formula to draw.
+    funkcijaOk_ = false;
+    return false;
+  }
+}
+
+double TFunkcija::SampleCount() const {
+  if (!KS() || !KS()->X() || KS()->X()->Merilo() == 0) return 0;
+  const long double n = (static_cast<long double>(xMax()) - xMin()) / KS()->X()->Merilo() / 100 *
+                        tockNaCm_;
+  return Round48Saturate(n);
+}
+
+void TFunkcija::Draw(TCanvas& canvas) {
+  if (!funkcijaOk_ || !KS() || !KS()->HasAxes()) return;
+  const double n = SampleCount();
+  if (n == 0) return;
+  const double lo = xMin(), hi = xMax();
+  const double step = Round48Saturate((static_cast<long double>(hi) - lo) / n);
+  if (step == 0) return;
+  // The sample count is a 32-bit number; a range that needs more draws nothing.
+  const double last = std::trunc(n);
+  if (last < 0 || last > INT_MAX) return;
+  const int count = static_cast<int>(last);
+
+  canvas.Pen.Style = TPenStyle::Solid;
+  canvas.Pen.Color = barva_;
+  canvas.Pen.Width = debelina_;
+  const TKoordinatnaOs* yAxis = KS()->Y();
+  const double yLo = AxisRangeEnd(yAxis, false), yHi = AxisRangeEnd(yAxis, true);
+
+  bool previousOk = false;
+  for (int i = 0; i <= count; ++i) {
+    const double x = Round48Saturate(lo + static_cast<long double>(step) * i);
+    double y = 0;
+    bool ok = ValueAt(x, y);
+    if (!funkcijaOk_) return;
+    if (ok && (y < yLo || y > yHi)) ok = false;
+    if (ok) {
+      const TPoint p = KS()->WorldToPage({x, y});
+      if (!previousOk) canvas.MoveTo(p.x, p.y);
+      canvas.LineTo(p.x, p.y);
+    }
+    previousOk = ok;
+  }
+}
+
+const PropTable& TFunkcija::FunkcijaProperties() {
+  using F = TFunkcija;
+  static const PropTable table = [] {
+    PropTable t = ElementProperties();
+    t.push_back({"tockNaCm", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).tockNaCm(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetTockNaCm(std::get<double>(v));
+                 }});
+    t.push_back({"doRoba", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).doRoba(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetDoRoba(std::get<bool>(v));
+                 }});
+    t.push_back({"xMin", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).xMin(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetXMin(std::get<double>(v));
+                 }});
+    t.push_back({"xMax", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).xMax(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetXMax(std::get<double>(v));
+                 }});
+    t.push_back({"funkcija", PropKind::String,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).funkcija(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetFunkcija(std::get<std::string>(v));
+                 }});
+    t.push_back({"debelina", PropKind::Integer,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<std::int32_t>(static_cast<const F&>(c).debelina());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetDebelina(std::get<std::int32_t>(v));
+                 },
+                 true});
+    t.push_back({"barva", PropKind::Color,
+                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).barva(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<F&>(c).SetBarva(std::get<std::int32_t>(v));
+                 }});
+    return t;
+  }();
+  return table;
+}
+
+const PropTable& TFunkcija::Properties() const { return FunkcijaProperties(); }

@@ -1,0 +1,59 @@
+#pragma once
+// The graph of a formula y = f(x) in one coordinate system: sampled at evenly
+// spaced x values and drawn as runs of straight lines between the samples
+// that can be computed and lie inside the system's y range.
+#include <memory>
+#include <string>
+
+#include "model/Element.h"
+
+class TMathParser;
+
+class TFunkcija : public Telement {
+ public:
+  explicit TFunkcija(TComponent* owner);
+  ~TFunkcija() override;
+  static TFunkcija* Create(TComponent* owner, TKoordinatniS* ks);
+
+  const char* ClassName() const override { return "TFunkcija"; }
+  void Draw(TCanvas& canvas) override;
+  bool PageToWorld(TRealPoint& point) const override;
+  const PropTable& Properties() const override;
+
+  const std::string& funkcija() const { return funkcija_; }
+  // Trims, prepares and repaints; a formula error is shown once.
+  void SetFunkcija(const std::string& text);
+  bool funkcijaOk() const { return funkcijaOk_; }
+  // The effective x range: the whole X axis when doRoba is on.
+  double xMin() const;
+  double xMax() const;
+  void SetXMin(double v);
+  void SetXMax(double v);
+  bool doRoba() const { return doRoba_; }
+  void SetDoRoba(bool b) { doRoba_ = b; }
+  double tockNaCm() const { return tockNaCm_; }
+  void SetTockNaCm(double v);
+  int debelina() const { return debelina_; }
+  TColor barva() const { return barva_; }
+  void SetDebelina(int w);
+  void SetBarva(TColor c);
+
+  // The formula's value at x; false when it has none there.
+  bool ValueAt(double x, double& y);
+  // The number of sampling intervals over the x range (not a whole number).
+  double SampleCount() const;
+
+ protected:
+  void SetDefaults(TKoordinatniS* ks);
+  static const PropTable& FunkcijaProperties();
+
+ private:
+  std::string funkcija_;
+  double storedMin_ = 0, storedMax_ = 0;  // 6-byte reals
+  std::int16_t debelina_ = 0;
+  TColor barva_ = 0;
+  bool doRoba_ = false;
+  double tockNaCm_ = 0;
+  bool funkcijaOk_ = false;
+  std::unique_ptr<TMathParser> parser_;
+};

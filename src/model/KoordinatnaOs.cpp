@@ -1,0 +1,307 @@
+#include "model/KoordinatnaOs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/KoordinatniS.h"
+#include "model/Prostor.h"
+#include "model/Slika.h"
+#include "platform/Settings.h"
+
+namespace {
+// Far more ticks than a 16-bit page can hold (one per centimetre): a bound
+// that no sane axis reaches and that stops a damaged one from looping on.
+constexpr int kMaxTicks = 4000;
+
+std::string Fixed(double v, int decimals) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+}
+}  // namespace
+
+int DecimalsOf(double x) {
+  const std::string text = Fixed(x, 5);
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return 0;
+  int zeros = 0;
+  for (std::size_t i = text.size(); i > point + 1 && text[i - 1] == '0'; --i) ++zeros;
+  return 5 - zeros;
+}
+
+TKoordinatnaOs* TKoordinatnaOs::Create(TComponent* owner, TKoordinatniS* ks, bool abcisa,
+                                       double origin) {
+  auto* a = new TKoordinatnaOs(owner);
+  a->InitElement();
+  a->merilo_ = kDefaultMerilo;
+  a->odmik_ = origin;
+  a->obrnjena_ = false;
+  a->visible_ = true;
+  a->SetKS(ks);
+  a->abcisa_ = abcisa;
+  a->oznake_ = true;
+  Clamp(a->odmik_, 0, a->velikost());
+  a->ResetLengths();
+  return a;
+}
+
+double TKoordinatnaOs::velikost() const {
+  const TProstor* p = Slika() ? Slika()->Prostor() : nullptr;
+  if (!p) return 0;
+  return abcisa_ ? p->Width() : p->Height();
+}
+
+int TKoordinatnaOs::Debelina() const { return KS() ? KS()->debelina() : 0; }
+TColor TKoordinatnaOs::barva() const { return KS() ? KS()->barva() : clBlack; }
+bool TKoordinatnaOs::prozorne() const { return KS() ? KS()->prozorne() : false; }
+
+void TKoordinatnaOs::SetMerilo(double value) {
+  if (!Reading()) {
+    if (!std::isfinite(value) || value == 0) throw Exception("Nepravilna vrednost!");
+    value = std::fabs(value);
+  }
+  if (value == merilo_) return;
+  merilo_ = value;
+  Changed();
+}
+
+void TKoordinatnaOs::SetOdmik(double value) {
+  if (value == odmik_) return;
+  odmik_ = value;
+  if (!Reading()) ClampLengths();
+  Changed();
+}
+
+void TKoordinatnaOs::SetMinusLength(double value) {
+  if (value == minusLength_) return;
+  minusLength_ = value;
+  if (!Reading()) ClampLengths();
+  Changed();
+}
+
+void TKoordinatnaOs::SetPlusLength(double value) {
+  if (value == plusLength_) return;
+  plusLength_ = value;
+  if (!Reading()) ClampLengths();
+  Changed();
+}
+
+void TKoordinatnaOs::SetObrnjena(bool reversed) {
+  if (reversed == obrnjena_) return;
+  obrnjena_ = reversed;
+  // The axis keeps its place on the page while its direction turns.
+  const long double span = static_cast<long double>(plusLength_) - minusLength_;
+  if (reversed)
+    SetOdmik(static_cast<double>(span + odmik_));
+  else
+    SetOdmik(static_cast<double>(odmik_ - span));
+  Changed();
+}
+
+void TKoordinatnaOs::SetOznake(bool marks) {
+  if (marks == oznake_) return;
+  oznake_ = marks;
+  Changed();
+}
+
+void TKoordinatnaOs::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  Changed();
+}
+
+void TKoordinatnaOs::ResetLengths() {
+  minusLength_ = static_cast<double>(static_cast<long double>(odmik_) - 50);
+  plusLength_ = static_cast<double>(static_cast<long double>(velikost()) - 50 - odmik_);
+  if (obrnjena_) SwapReals(minusLength_, plusLength_);
+  ClampLengths();
+  Changed();
+}
+
+void TKoordinatnaOs::ClampLengths() {
+  const double size = velikost();
+  const double rest = static_cast<double>(static_cast<long double>(size) - odmik_);
+  if (!obrnjena_) {
+    Clamp(minusLength_, 0, odmik_);
+    Clamp(plusLength_, 0, rest);
+  } else {
+    Clamp(minusLength_, 0, rest);
+    Clamp(plusLength_, 0, odmik_);
+  }
+}
+
+int TKoordinatnaOs::GetMinSize() const {
+  const long double end = static_cast<long double>(odmik_) + (obrnjena_ ? minusLength_ : plusLength_);
+  return RoundToPage(end);
+}
+
+TPoint TKoordinatnaOs::WorldToPage(TRealPoint point) const {
+  return KS() ? KS()->WorldToPage(point) : Telement::WorldToPage(point);
+}
+
+void TKoordinatnaOs::Loaded() {
+  Telement::Loaded();
+  // A scale of zero (left out of a damaged file) or one that is not a number
+  // would make every mapping divide by zero; such an axis gets the default
+  // scale, and a negative one its absolute value.
+  if (!std::isfinite(merilo_) || merilo_ == 0)
+    merilo_ = kDefaultMerilo;
+  else if (merilo_ < 0)
+    merilo_ = -merilo_;
+}
+
+void TKoordinatnaOs::Draw(TCanvas& canvas) {
+  TKoordinatniS* ks = KS();
+  if (!ks || !ks->HasAxes() || !(merilo_ > 0) || !std::isfinite(merilo_)) return;
+  auto at = [&](double v) {
+    return abcisa_ ? ks->WorldToPage({v, 0}) : ks->WorldToPage({0, v});
+  };
+
+  // 1. Label format: as many decimals as twice the tick step needs.
+  const double step = Round48Saturate(static_cast<long double>(merilo_) * 100);
+  const int decimals = DecimalsOf(Round48Saturate(2.0L * step));
+
+  // 2, 3. The axis line.
+  canvas.Pen.Style = TPenStyle::Solid;
+  canvas.Pen.Width = Debelina();
+  canvas.Pen.Color = barva();
+  const double minusEnd = Round48Saturate(-static_cast<long double>(minusLength_) * merilo_);
+  const double plusEnd = Round48Saturate(static_cast<long double>(plusLength_) * merilo_);
+  canvas.Polyline({at(minusEnd), at(plusEnd)});
+
+  const unsigned savedAlign = canvas.TextAlign();
+  if (oznake_) {
+    canvas.Font.Name = ks->FontName();
+    canvas.Font.Size = ks->FontSize();
+    canvas.Font.Color = barva();
+    canvas.Font.Pitch = TFontPitch::Variable;
+    canvas.Font.Style = ks->FontStyle();
+    canvas.SetTextAlign(abcisa_ ? (TA_CENTER | TA_TOP) : (TA_RIGHT | TA_BASELINE));
+    canvas.Brush.Style = prozorne() ? TBrushStyle::Clear : TBrushStyle::Solid;
+    const int half = std::abs(canvas.Font.Size) / 2;
+    const char separator = RunSettings().DecimalSeparator;
+
+    auto tick = [&](double v, bool number) {
+      const TPoint p = at(v);
+      if (abcisa_) {
+        canvas.MoveTo(p.x, ClampToPage(p.y - 18L));
+        canvas.LineTo(p.x, ClampToPage(p.y + 18L));
+      } else {
+        canvas.MoveTo(ClampToPage(p.x - 18L), p.y);
+        canvas.LineTo(ClampToPage(p.x + 18L), p.y);
+      }
+      if (!number) return;
+      std::string text = Fixed(v, decimals);
+      for (char& c : text)
+        if (c == '.') c = separator;
+      if (abcisa_)
+        canvas.TextOut(p.x, ClampToPage(p.y - 40L), text);
+      else
+        canvas.TextOut(ClampToPage(p.x - 40L), ClampToPage(p.y - static_cast<long>(half)), text);
+    };
+
+    // Ticks every centimetre outwards from the origin, none at the origin and
+    // none in the last 3 mm before the arrow; numbers at every second tick.
+    if (step > 0) {
+      const long double plusBound = (static_cast<long double>(plusLength_) - 30) * merilo_;
+      double v = step;
+      for (int count = 0; v < plusBound && count < kMaxTicks; ++count) {
+        tick(v, count % 2 == 1);
+        v = Round48Saturate(static_cast<long double>(v) + step);
+      }
+      const long double minusBound = -static_cast<long double>(minusLength_) * merilo_;
+      v = -step;
+      for (int count = 0; v > minusBound && count < kMaxTicks; ++count) {
+        tick(v, count % 2 == 1);
+        v = Round48Saturate(static_cast<long double>(v) - step);
+      }
+    }
+  }
+
+  // The arrow at the positive end, its tip half a line width beyond the line.
+  canvas.Pen.Width = Debelina();
+  const TPoint o = at(0);
+  const int w2 = Debelina() / 2;
+  const long double dir = obrnjena_ ? -1 : 1;
+  const long double reach = static_cast<long double>(plusLength_) + w2;
+  if (abcisa_) {
+    const int tip = RoundToPage(o.x + dir * reach);
+    const int back = RoundToPage(tip - dir * 30);
+    canvas.Polyline({{back, RoundToPage(o.y - 15.0L)}, {tip, o.y}, {back, RoundToPage(o.y + 15.0L)}});
+  } else {
+    const int tip = RoundToPage(o.y + dir * reach);
+    const int back = RoundToPage(tip - dir * 30);
+    canvas.Polyline({{RoundToPage(o.x - 15.0L), back}, {o.x, tip}, {RoundToPage(o.x + 15.0L), back}});
+  }
+  canvas.SetTextAlign(savedAlign);
+}
+
+const PropTable& TKoordinatnaOs::Properties() const {
+  using A = TKoordinatnaOs;
+  static const PropTable table = [] {
+    PropTable t = ElementProperties();
+    t.push_back({"velikost", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).velikost(); },
+                 nullptr});
+    t.push_back({"Merilo", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).Merilo(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetMerilo(std::get<double>(v));
+                 }});
+    t.push_back({"Odmik", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).Odmik(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetOdmik(std::get<double>(v));
+                 }});
+    t.push_back({"obrnjena", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).obrnjena(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetObrnjena(std::get<bool>(v));
+                 }});
+    t.push_back({"visible", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).visible(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetVisible(std::get<bool>(v));
+                 }});
+    t.push_back({"abcisa", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).abcisa(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetAbcisa(std::get<bool>(v));
+                 }});
+    t.push_back({"MinusLength", PropKind::Real,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<const A&>(c).MinusLength();
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetMinusLength(std::get<double>(v));
+                 }});
+    t.push_back({"PlusLength", PropKind::Real,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<const A&>(c).PlusLength();
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetPlusLength(std::get<double>(v));
+                 }});
+    t.push_back({"oznake", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).oznake(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<A&>(c).SetOznake(std::get<bool>(v));
+                 }});
+    t.push_back({"Debelina", PropKind::Integer,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<std::int32_t>(static_cast<const A&>(c).Debelina());
+                 },
+                 nullptr, true});
+    t.push_back({"barva", PropKind::Color,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).barva(); },
+                 nullptr});
+    t.push_back({"prozorne", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).prozorne(); },
+                 nullptr});
+    return t;
+  }();
+  return table;
+}

@@ -1,0 +1,204 @@
+#include "model/KoordinatniS.h"
+
+#include <cmath>
+
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/KoordinatnaOs.h"
+#include "model/Prostor.h"
+#include "model/Slika.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+
+TKoordinatniS* TKoordinatniS::Create(TComponent* owner, TRealPoint origin) {
+  auto* ks = new TKoordinatniS(owner);
+  ks->InitElement();
+  ks->x_ = TKoordinatnaOs::Create(owner, ks, true, origin.x);
+  ks->y_ = TKoordinatnaOs::Create(owner, ks, false, origin.y);
+  ks->debelina_ = 4;
+  ks->barva_ = clBlack;
+  ks->prozorne_ = true;
+  ks->fontSize_ = 20;
+  ks->fontName_ = "Times New Roman CE";
+  ks->fontStyle_ = 0;
+  return ks;
+}
+
+void TKoordinatniS::Draw(TCanvas& canvas) {
+  if (x_) x_->Draw(canvas);
+  if (y_) y_->Draw(canvas);
+}
+
+namespace {
+double AxisToWorld(const TKoordinatnaOs* axis, double page) {
+  long double w = (static_cast<long double>(page) - axis->Odmik()) * axis->Merilo();
+  if (axis->obrnjena()) w = -w;
+  return Round48Saturate(w);
+}
+
+int WorldToAxis(const TKoordinatnaOs* axis, double world) {
+  const long double w = axis->obrnjena() ? -static_cast<long double>(world) : world;
+  if (axis->Merilo() == 0) return RoundToPage(axis->Odmik());
+  return RoundToPage(w / axis->Merilo() + axis->Odmik());
+}
+}  // namespace
+
+bool TKoordinatniS::PageToWorld(TRealPoint& point) const {
+  if (!HasAxes()) return true;
+  point.x = AxisToWorld(x_, point.x);
+  point.y = AxisToWorld(y_, point.y);
+  return true;
+}
+
+TPoint TKoordinatniS::WorldToPage(TRealPoint point) const {
+  if (!HasAxes()) return Telement::WorldToPage(point);
+  return {WorldToAxis(x_, point.x), WorldToAxis(y_, point.y)};
+}
+
+void TKoordinatniS::Notification(TComponent* component, TOperation operation) {
+  Telement::Notification(component, operation);
+  if (operation != TOperation::Remove) return;
+  if (component == x_) x_ = nullptr;
+  if (component == y_) y_ = nullptr;
+}
+
+void TKoordinatniS::SetX(TComponent* axis) {
+  if (axis && !dynamic_cast<TKoordinatnaOs*>(axis)) throw EInvalidCast("Invalid class typecast");
+  x_ = static_cast<TKoordinatnaOs*>(axis);
+}
+
+void TKoordinatniS::SetY(TComponent* axis) {
+  if (axis && !dynamic_cast<TKoordinatnaOs*>(axis)) throw EInvalidCast("Invalid class typecast");
+  y_ = static_cast<TKoordinatnaOs*>(axis);
+}
+
+TPoint TKoordinatniS::GetMinSize() const {
+  return {x_ ? x_->GetMinSize() : 0, y_ ? y_->GetMinSize() : 0};
+}
+
+double TKoordinatniS::XMin() const {
+  return x_ ? Round48Saturate(-static_cast<long double>(x_->MinusLength()) * x_->Merilo()) : 0;
+}
+double TKoordinatniS::XMax() const {
+  return x_ ? Round48Saturate(static_cast<long double>(x_->PlusLength()) * x_->Merilo()) : 0;
+}
+double TKoordinatniS::YMin() const {
+  return y_ ? Round48Saturate(-static_cast<long double>(y_->MinusLength()) * y_->Merilo()) : 0;
+}
+double TKoordinatniS::YMax() const {
+  return y_ ? Round48Saturate(static_cast<long double>(y_->PlusLength()) * y_->Merilo()) : 0;
+}
+
+TRealPoint TKoordinatniS::GetOrigin() const {
+  return {x_ ? x_->Odmik() : 0, y_ ? y_->Odmik() : 0};
+}
+
+void TKoordinatniS::SetOrigin(TRealPoint point) {
+  if (!HasAxes()) return;
+  const TProstor* p = Slika() ? Slika()->Prostor() : nullptr;
+  const double x = p ? RMin(point.x, p->Width()) : point.x;
+  const double y = p ? RMin(point.y, p->Height()) : point.y;
+  if (x != x_->Odmik() || y != y_->Odmik()) {
+    x_->SetOdmik(x);
+    y_->SetOdmik(y);
+  }
+}
+
+void TKoordinatniS::SetDebelina(int width) {
+  if (width == debelina_) return;
+  debelina_ = static_cast<std::int16_t>(width);
+  Changed();
+}
+
+void TKoordinatniS::SetBarva(TColor color) {
+  if (color == barva_) return;
+  barva_ = color;
+  Changed();
+}
+
+void TKoordinatniS::SetProzorne(bool transparent) {
+  if (transparent == prozorne_) return;
+  prozorne_ = transparent;
+  Changed();
+}
+
+void TKoordinatniS::SetFontSize(int size) {
+  if (size == fontSize_) return;
+  fontSize_ = static_cast<std::int16_t>(size);
+  Changed();
+}
+
+void TKoordinatniS::SetFontName(const std::string& name) {
+  const std::string stored = TruncateCp1250(name, 255);
+  if (stored == fontName_) return;
+  fontName_ = stored;
+  Changed();
+}
+
+void TKoordinatniS::SetFontStyle(TFontStyles style) {
+  style &= fsBold | fsItalic | fsUnderline | fsStrikeOut;
+  if (style == fontStyle_) return;
+  fontStyle_ = style;
+  Changed();
+}
+
+const PropTable& TKoordinatniS::Properties() const {
+  using K = TKoordinatniS;
+  static const PropTable table = [] {
+    PropTable t = ElementProperties();
+    t.push_back({"FontSize", PropKind::Integer,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<std::int32_t>(static_cast<const K&>(c).FontSize());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetFontSize(std::get<std::int32_t>(v));
+                 },
+                 true});
+    t.push_back({"FontName", PropKind::String,
+                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).FontName(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetFontName(std::get<std::string>(v));
+                 }});
+    t.push_back({"FontStyle", PropKind::FontStyles,
+                 [](const TComponent& c) -> PropValue {
+                   return FontStylesValue{static_cast<const K&>(c).FontStyle()};
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetFontStyle(std::get<FontStylesValue>(v).bits);
+                 }});
+    t.push_back({"prozorne", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).prozorne(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetProzorne(std::get<bool>(v));
+                 }});
+    t.push_back({"X", PropKind::Reference,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<TComponent*>(static_cast<const K&>(c).X());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetX(std::get<TComponent*>(v));
+                 }});
+    t.push_back({"Y", PropKind::Reference,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<TComponent*>(static_cast<const K&>(c).Y());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetY(std::get<TComponent*>(v));
+                 }});
+    t.push_back({"debelina", PropKind::Integer,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<std::int32_t>(static_cast<const K&>(c).debelina());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetDebelina(std::get<std::int32_t>(v));
+                 },
+                 true});
+    t.push_back({"barva", PropKind::Color,
+                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).barva(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<K&>(c).SetBarva(std::get<std::int32_t>(v));
+                 }});
+    return t;
+  }();
+  return table;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the picture needs from the view that shows it and from the element
+// list box. The window implements both; tests use small fakes.
+#include <string>
+
+#include "platform/Canvas.h"
+
+class IPictureView {
+ public:
+  virtual ~IPictureView() = default;
+  // The scrollable extent, in page units.
+  virtual void SetPageSize(int width, int height) = 0;
+  // Requests a repaint of the whole view, carried out later once.
+  virtual void Invalidate() = 0;
+  // Installs the millimetre mapping for the current zoom and scroll position.
+  virtual void UpdateMapping() = 0;
+  // The installed mapping, with the platform's rounding to the nearest integer.
+  virtual TPoint DeviceToLogical(TPoint pixel) = 0;
+  virtual TPoint LogicalToDevice(TPoint page) = 0;
+  // The view's drawing surface, for drawing between paints.
+  virtual TCanvas* Canvas() = 0;
+};
+
+class IElementList {
+ public:
+  virtual ~IElementList() = default;
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
+  virtual void Clear() = 0;
+  virtual void Add(const std::string& item) = 0;
+  virtual int Count() const = 0;
+  virtual const std::string& Item(int index) const = 0;
+  virtual int ItemIndex() const = 0;
+  virtual void SetItemIndex(int index) = 0;
+};

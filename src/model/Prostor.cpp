@@ -1,0 +1,141 @@
+#include "model/Prostor.h"
+
+#include <algorithm>
+
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/Slika.h"
+#include "platform/Settings.h"
+
+TProstor* TProstor::Create(TComponent* owner) {
+  auto* p = new TProstor(owner);
+  p->InitElement();
+  p->width_ = 1000;
+  p->height_ = 1000;
+  p->widths_[0] = 0;
+  p->widths_[1] = 1;
+  p->widths_[2] = 2;
+  p->colors_[0] = p->colors_[1] = p->colors_[2] = clBlack;
+  p->vezlaVidna_ = false;
+  return p;
+}
+
+void TProstor::SetSize(int width, int height) {
+  if (Slika()) {
+    const TPoint min = Slika()->MinSpaceSize();
+    width = IMax(width, min.x);
+    height = IMax(height, min.y);
+  }
+  width = std::clamp(width, 0, 32767);
+  height = std::clamp(height, 0, 32767);
+  if (width == width_ && height == height_) return;
+  width_ = static_cast<std::int16_t>(width);
+  height_ = static_cast<std::int16_t>(height);
+  if (Slika()) Slika()->PageSizeChanged();
+  Changed();
+}
+
+void TProstor::SetLineWidth(int index, int width) {
+  if (index < 0 || index > 2 || widths_[index] == width) return;
+  widths_[index] = static_cast<std::int16_t>(width);
+  Changed();
+}
+
+void TProstor::SetLineColor(int index, TColor color) {
+  if (index < 0 || index > 2 || colors_[index] == color) return;
+  colors_[index] = color;
+  Changed();
+}
+
+void TProstor::SetVezlaVidna(bool visible) {
+  if (visible == vezlaVidna_) return;
+  vezlaVidna_ = visible;
+  Changed();
+}
+
+void TProstor::StoreSize(int width, int height) {
+  width_ = static_cast<std::int16_t>(width);
+  height_ = static_cast<std::int16_t>(height);
+}
+void TProstor::StoreLineWidth(int index, int width) {
+  widths_[index] = static_cast<std::int16_t>(width);
+}
+void TProstor::StoreLineColor(int index, TColor color) { colors_[index] = color; }
+
+bool TProstor::PageToWorld(TRealPoint& point) const {
+  point.x = Round48(point.x / 10.0L);
+  point.y = Round48(point.y / 10.0L);
+  return true;
+}
+
+bool TProstor::LinePen(TCanvas& canvas, int i, double step) const {
+  const int r = i % 10;
+  const int minPixels = RunSettings().GridMinPixels;
+  bool visible;
+  if (r == 0)
+    visible = true;
+  else if (r == 5)
+    visible = 5.0L * step > minPixels;
+  else
+    visible = step > minPixels;
+  if (Slika() && Slika()->Exporting()) visible = true;
+  if (!visible) return false;
+  if (r == 0) {
+    canvas.Pen.Color = colors_[2];
+    canvas.Pen.Width = widths_[2];
+  } else if (r == 5) {
+    canvas.Pen.Color = colors_[1];
+    canvas.Pen.Width = widths_[1];
+  } else if (r == 1 || r == 6) {
+    canvas.Pen.Color = colors_[0];
+    canvas.Pen.Width = widths_[0];
+  }
+  return true;
+}
+
+void TProstor::Draw(TCanvas& canvas) {
+  const bool exporting = Slika() && Slika()->Exporting();
+  double step = 0;
+  if (Slika()) {
+    const TRealPoint ppm = Slika()->PixelsPerMm();
+    step = RMin(ppm.x, ppm.y);
+  }
+  canvas.Pen.Width = 0;
+  canvas.Pen.Color = clRed;
+  canvas.Pen.Style = TPenStyle::Solid;
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Brush.Color = clWhite;
+  if (exporting && !RunSettings().ExportTransparent) {
+    canvas.Pen.Style = TPenStyle::Clear;
+    canvas.Rectangle(0, 0, width_, height_);
+  }
+  if (!exporting) canvas.Rectangle(0, 0, width_, height_);
+  canvas.Pen.Style = TPenStyle::Solid;
+  if (!vezlaVidna_) return;
+  // A negative size (only from a damaged file) draws no lines.
+  for (int i = 0; i <= height_ / 10; ++i)
+    if (LinePen(canvas, i, step)) {
+      canvas.MoveTo(0, 10 * i);
+      canvas.LineTo(width_, 10 * i);
+    }
+  for (int i = 0; i <= width_ / 10; ++i)
+    if (LinePen(canvas, i, step)) {
+      canvas.MoveTo(10 * i, 0);
+      canvas.LineTo(10 * i, height_);
+    }
+}
+
+const PropTable& TProstor::Properties() const {
+  static const PropTable table = [] {
+    PropTable t = ElementProperties();
+    t.push_back({"vezlaVidna", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<const TProstor&>(c).vezlaVidna();
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<TProstor&>(c).SetVezlaVidna(std::get<bool>(v));
+                 }});
+    return t;
+  }();
+  return table;
+}

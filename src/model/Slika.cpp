@@ -1,0 +1,227 @@
+#include "model/Slika.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/KoordinatniS.h"
+#include "model/Prostor.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+
+TSlika::TSlika(Empty) : TComponent(nullptr) {}
+
+TSlika::TSlika(IPictureView* view, IElementList* list) : TComponent(nullptr) {
+  prostor_ = TProstor::Create(this);
+  SetSelected(prostor_);
+  SetView(view);
+  SetElementList(list);
+}
+
+TSlika* TSlika::CreateEmpty() { return new TSlika(Empty{}); }
+
+TSlika::~TSlika() {
+  SetState(csDestroying);
+  // Elements reach back to the picture while they go; they must not find a
+  // view or list that may already be gone.
+  view_ = nullptr;
+  list_ = nullptr;
+  OnSelect = nullptr;
+  // Destroyed here, last to first, while the picture is still whole.
+  while (Count() > 0) delete Element(Count() - 1);
+}
+
+Telement* TSlika::Element(int index) const { return static_cast<Telement*>(Components(index)); }
+
+void TSlika::Loaded() {
+  TComponent::Loaded();
+  prostor_ = NextOfClass<TProstor>(nullptr);
+  if (!prostor_) throw Exception("Nepravilen format datoteke");
+  SetSelected(prostor_);
+}
+
+void TSlika::Notification(TComponent* component, TOperation operation) {
+  if (operation == TOperation::Remove) {
+    if (component == selected_) selected_ = nullptr;
+    if (component == prostor_) prostor_ = nullptr;
+  }
+  TComponent::Notification(component, operation);
+}
+
+void TSlika::SetSelected(Telement* element) {
+  Telement* old = selected_;
+  try {
+    selected_ = element;
+    SyncListSelection();
+    if (selected_ != old && OnSelect) OnSelect(*this);
+  } catch (...) {
+    selected_ = old;
+    SyncListSelection();
+    throw;
+  }
+}
+
+Telement* TSlika::NextElement(Telement* current) const {
+  if (!current) return Count() > 0 ? Element(0) : nullptr;
+  // Bounded by the list length, so a list without any listed element ends.
+  for (int guard = 0; guard <= Count(); ++guard) {
+    const int i = current->Owner() == this ? current->ComponentIndex() : -1;
+    if (i < 0)
+      current = prostor_;
+    else
+      current = Element(i + 1 < Count() ? i + 1 : 0);
+    if (!current || current->IsListed()) return current;
+  }
+  return nullptr;
+}
+
+Telement* TSlika::PrevElement(Telement* current) const {
+  if (!current) return Count() > 0 ? Element(0) : nullptr;
+  for (int guard = 0; guard <= Count(); ++guard) {
+    const int i = current->Owner() == this ? current->ComponentIndex() : -1;
+    if (i < 0)
+      current = prostor_;
+    else
+      current = Element(i > 0 ? i - 1 : Count() - 1);
+    if (!current || current->IsListed()) return current;
+  }
+  return nullptr;
+}
+
+Telement* TSlika::NextOfClass(Telement* start, ClassTest test) const {
+  if (!start) start = Count() > 0 ? Element(0) : nullptr;
+  if (!start) return nullptr;
+  Telement* cur = start;
+  do {
+    cur = NextElement(cur);
+  } while (cur && !test(cur) && cur != start);
+  return cur && test(cur) ? cur : nullptr;
+}
+
+Telement* TSlika::PrevOfClass(Telement* start, ClassTest test) const {
+  if (!start) start = Count() > 0 ? Element(0) : nullptr;
+  if (!start) return nullptr;
+  Telement* cur = start;
+  do {
+    cur = PrevElement(cur);
+  } while (cur && !test(cur) && cur != start);
+  return cur && test(cur) ? cur : nullptr;
+}
+
+bool TSlika::AtMostOneOf(ClassTest test) const {
+  Telement* first = NextOfClass(nullptr, test);
+  return first == NextOfClass(first, test);
+}
+
+Telement* TSlika::FindByLongName(const std::string& text) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameTextAscii(Element(i)->longName(), text)) return Element(i);
+  return nullptr;
+}
+
+void TSlika::DeleteElement(Telement* element) {
+  if (!element || element->Owner() != this) return;
+  Telement* follower = NextOfClass<Telement>(selected_);
+  const bool wasSelected = element == selected_;
+  if (follower == element) follower = element == prostor_ ? nullptr : prostor_;
+  delete element;
+  if (wasSelected) SetSelected(follower);
+  RefreshList();
+}
+
+void TSlika::PaintAll(TCanvas& canvas, bool exporting) {
+  exporting_ = exporting;
+  if (prostor_) prostor_->Draw(canvas);
+  for (int i = 0; i < Count(); ++i) Element(i)->Draw(canvas);
+}
+
+void TSlika::SetElementList(IElementList* list) {
+  list_ = list;
+  if (list_) {
+    FillList(*list_);
+    SyncListSelection();
+  }
+}
+
+void TSlika::RefreshList() {
+  if (!list_) return;
+  FillList(*list_);
+  SyncListSelection();
+  InvalidateView(nullptr);
+}
+
+void TSlika::FillList(IElementList& list) const {
+  list.BeginUpdate();
+  list.Clear();
+  for (int i = 0; i < Count(); ++i)
+    if (Element(i)->IsListed()) list.Add(Element(i)->longName());
+  list.EndUpdate();
+}
+
+void TSlika::SyncListSelection() {
+  if (!list_) return;
+  int index = -1;
+  if (selected_) {
+    for (int i = 0; i < list_->Count(); ++i)
+      if (SameTextAscii(list_->Item(i), selected_->longName())) {
+        index = i;
+        break;
+      }
+  }
+  list_->SetItemIndex(index);
+}
+
+void TSlika::SetView(IPictureView* view) {
+  view_ = view;
+  PageSizeChanged();
+}
+
+void TSlika::PageSizeChanged() {
+  if (view_ && prostor_) view_->SetPageSize(prostor_->Width(), prostor_->Height());
+}
+
+void TSlika::InvalidateView(Telement*) {
+  if (view_) view_->Invalidate();
+}
+
+TPoint TSlika::MinSpaceSize() const {
+  TPoint size{0, 0};
+  for (int i = 0; i < Count(); ++i)
+    if (auto* ks = dynamic_cast<TKoordinatniS*>(Element(i))) {
+      const TPoint s = ks->GetMinSize();
+      size.x = IMax(size.x, s.x);
+      size.y = IMax(size.y, s.y);
+    }
+  return size;
+}
+
+TRealPoint TSlika::PixelsPerMm() const {
+  if (!view_) {
+    const double perMm = Round48(96.0L / 25.4L);
+    return {perMm, perMm};
+  }
+  const TPoint a = PageToDevice({0, 0});
+  const TPoint b = PageToDevice({100, 100});
+  const TPoint d = PointDiff(a, b);
+  return {Round48(std::abs(d.x) / 10.0L), Round48(std::abs(d.y) / 10.0L)};
+}
+
+bool TSlika::DeviceToPage(TPoint pixel, TRealPoint& page) const {
+  if (!view_) return false;
+  view_->UpdateMapping();
+  page = PointToRealPoint(view_->DeviceToLogical(pixel));
+  const double w = prostor_ ? prostor_->Width() : 0, h = prostor_ ? prostor_->Height() : 0;
+  return page.x >= 0 && page.x <= w && page.y >= 0 && page.y <= h;
+}
+
+TPoint TSlika::PageToDevice(TRealPoint page) const {
+  if (!view_) return RealPointToPoint(page);
+  view_->UpdateMapping();
+  return view_->LogicalToDevice(RealPointToPoint(page));
+}
+
+bool TSlika::ElementPageToWorld(Telement* element, TRealPoint page, TRealPoint& world) const {
+  world = page;
+  return element ? element->PageToWorld(world) : false;
+}

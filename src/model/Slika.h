@@ -1,0 +1,89 @@
+#pragma once
+// The picture: owns every element in one ordered list, keeps one selected,
+// keeps the element list box in step, runs the drawing pass and converts
+// between view pixels and page units.
+#include <functional>
+#include <string>
+
+#include "formula/RealPoint.h"
+#include "model/Element.h"
+#include "model/PictureView.h"
+
+class TProstor;
+
+class TSlika : public TComponent {
+ public:
+  // A new document: one space, selected.
+  TSlika(IPictureView* view, IElementList* list);
+  // The empty root that a document is read into: no space yet.
+  static TSlika* CreateEmpty();
+  ~TSlika() override;
+
+  const char* ClassName() const override { return "TSlika"; }
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+  int Count() const { return ComponentCount(); }
+  Telement* Element(int index) const;
+
+  std::function<void(TSlika&)> OnSelect;
+  TProstor* Prostor() const { return prostor_; }
+  IPictureView* View() const { return view_; }
+  IElementList* ElementList() const { return list_; }
+  bool Exporting() const { return exporting_; }
+  std::string FileName;
+
+  Telement* Selected() const { return selected_; }
+  void SetSelected(Telement* element);
+  Telement* NextElement(Telement* current) const;
+  Telement* PrevElement(Telement* current) const;
+  using ClassTest = bool (*)(const Telement*);
+  Telement* NextOfClass(Telement* start, ClassTest test) const;
+  Telement* PrevOfClass(Telement* start, ClassTest test) const;
+  bool AtMostOneOf(ClassTest test) const;
+  template <typename T>
+  T* NextOfClass(Telement* start) const {
+    return static_cast<T*>(NextOfClass(start, &IsA<T>));
+  }
+  template <typename T>
+  T* PrevOfClass(Telement* start) const {
+    return static_cast<T*>(PrevOfClass(start, &IsA<T>));
+  }
+  template <typename T>
+  bool AtMostOneOf() const {
+    return AtMostOneOf(&IsA<T>);
+  }
+  template <typename T>
+  static bool IsA(const Telement* e) {
+    return dynamic_cast<const T*>(e) != nullptr;
+  }
+
+  Telement* FindByLongName(const std::string& text) const;
+  void DeleteElement(Telement* element);
+  void PaintAll(TCanvas& canvas, bool exporting);
+
+  void SetElementList(IElementList* list);
+  void RefreshList();
+  void FillList(IElementList& list) const;
+  void SyncListSelection();
+  void SetView(IPictureView* view);
+  void PageSizeChanged();
+  void InvalidateView(Telement* element);
+  TPoint MinSpaceSize() const;
+  // Device pixels per millimetre at the current zoom. Without a view (an
+  // export from the command line) a 96-pixels-per-inch screen at zoom 1.
+  TRealPoint PixelsPerMm() const;
+  bool DeviceToPage(TPoint pixel, TRealPoint& page) const;
+  TPoint PageToDevice(TRealPoint page) const;
+  bool ElementPageToWorld(Telement* element, TRealPoint page, TRealPoint& world) const;
+
+ private:
+  struct Empty {};
+  explicit TSlika(Empty);
+
+  TProstor* prostor_ = nullptr;
+  IPictureView* view_ = nullptr;
+  IElementList* list_ = nullptr;
+  Telement* selected_ = nullptr;
+  bool exporting_ = false;
+};

@@ -1,0 +1,319 @@
+#include "model/Tocke.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "formula/Real48.h"
+#include "model/KoordinatniS.h"
+#include "model/Prostor.h"
+#include "model/Slika.h"
+#include "platform/Exceptions.h"
+
+// ---- TRegresija -------------------------------------------------------------
+
+TRegresija* TRegresija::Create(TComponent* owner, TKoordinatniS* ks, TTocke* tocke) {
+  auto* r = new TRegresija(owner);
+  r->InitElement();
+  r->SetDefaults(ks);
+  r->tocke_ = tocke;
+  return r;
+}
+
+TRegresija::~TRegresija() {
+  // The point set no longer shows a line; one whose line is another element
+  // (only in a damaged file) keeps that one.
+  if (auto* set = dynamic_cast<TTocke*>(tocke_))
+    if (set->regresijaF() == this || set->regresijaF() == nullptr) set->ForgetRegression();
+}
+
+void TRegresija::Notification(TComponent* component, TOperation operation) {
+  TFunkcija::Notification(component, operation);
+  // A line whose point set is deleted stays as a plain function graph.
+  if (operation == TOperation::Remove && component == tocke_) tocke_ = nullptr;
+}
+
+void TRegresija::SetTocke(TComponent* tocke) {
+  if (tocke && !dynamic_cast<Telement*>(tocke)) throw EInvalidCast("Invalid class typecast");
+  tocke_ = static_cast<Telement*>(tocke);
+}
+
+const PropTable& TRegresija::Properties() const {
+  static const PropTable table = [] {
+    PropTable t = FunkcijaProperties();
+    t.push_back({"tocke", PropKind::Reference,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<TComponent*>(static_cast<const TRegresija&>(c).tocke());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<TRegresija&>(c).SetTocke(std::get<TComponent*>(v));
+                 }});
+    return t;
+  }();
+  return table;
+}
+
+// ---- TTocke -----------------------------------------------------------------
+
+TTocke* TTocke::Create(TComponent* owner, TKoordinatniS* ks) {
+  auto* t = new TTocke(owner);
+  t->InitElement();
+  t->SetKS(ks);
+  t->debelina_ = 0;
+  t->barva_ = clBlack;
+  return t;
+}
+
+bool TTocke::PageToWorld(TRealPoint& point) const {
+  return KS() ? KS()->PageToWorld(point) : true;
+}
+
+void TTocke::Notification(TComponent* component, TOperation operation) {
+  Telement::Notification(component, operation);
+  if (operation == TOperation::Remove && component == regresijaF_) regresijaF_ = nullptr;
+}
+
+void TTocke::Loaded() {
+  Telement::Loaded();
+  // A damaged document may switch the line on without holding the line
+  // element; the set then simply shows no line.
+  if (drawRegresija_ && !regresijaF_) drawRegresija_ = false;
+}
+
+void TTocke::SetPoint(int i, TRealPoint p) {
+  if (i < 0 || i > Count()) return;
+  if (i == Count()) {
+    points_.push_back(p);
+    UpdateRegression();
+  }
+  if (points_[i].x != p.x || points_[i].y != p.y) {
+    points_[i] = p;
+    UpdateRegression();
+  }
+}
+
+void TTocke::InsertPoint(int i) {
+  if (i < 0 || i > Count()) return;
+  points_.insert(points_.begin() + i, TRealPoint{0, 0});
+  UpdateRegression();
+}
+
+void TTocke::DeletePoint(int i) {
+  if (i < 0 || i >= Count()) return;
+  points_.erase(points_.begin() + i);
+  UpdateRegression();
+}
+
+void TTocke::ReplacePoints(std::vector<TRealPoint> points) {
+  for (TRealPoint& p : points) {
+    p.x = Round48(p.x);
+    p.y = Round48(p.y);
+  }
+  points_ = std::move(points);
+}
+
+void TTocke::ComputeRegression() {
+  if (points_.empty()) {
+    regresijaOk_ = false;
+    return;
+  }
+  regresijaOk_ = true;
+  try {
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    for (const TRealPoint& p : points_) {
+      sx = Round48(static_cast<long double>(sx) + p.x);
+      sy = Round48(static_cast<long double>(sy) + p.y);
+      sxy = Round48(sxy + static_cast<long double>(p.x) * p.y);
+      sxx = Round48(sxx + static_cast<long double>(p.x) * p.x);
+    }
+    const long double n = Count();
+    const double mx = Round48(sx / n), my = Round48(sy / n);
+    const double mxy = Round48(sxy / n), mxx = Round48(sxx / n);
+    const long double d = mxx - static_cast<long double>(mx) * mx;
+    if (std::fabs(d) < 1e-10L) {
+      regresijaOk_ = false;
+      return;
+    }
+    const double k = static_cast<double>((mxy - static_cast<long double>(mx) * my) / d);
+    const double nn = static_cast<double>(my - static_cast<long double>(mx) * k);
+    if (!std::isfinite(k) || !std::isfinite(nn)) {
+      regresijaOk_ = false;
+      return;
+    }
+    regresijaK_ = k;
+    regresijaN_ = nn;
+  } catch (const EMathError&) {
+    regresijaOk_ = false;
+  }
+}
+
+std::string FormatGeneral15(double v) {
+  if (v == 0 || !std::isfinite(v)) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  std::string s(buf, r.ptr);
+  std::string sign;
+  if (s[0] == '-') {
+    sign = "-";
+    s.erase(0, 1);
+  }
+  const std::size_t e = s.find('e');
+  const int exp = std::stoi(s.substr(e + 1));
+  std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string out;
+  if (exp >= 0) {
+    const std::size_t intLen = static_cast<std::size_t>(exp) + 1;
+    if (digits.size() <= intLen) {
+      out = digits + std::string(intLen - digits.size(), '0');
+    } else {
+      out = digits.substr(0, intLen) + "." + digits.substr(intLen);
+    }
+  } else {
+    out = "0." + std::string(static_cast<std::size_t>(-exp - 1), '0') + digits;
+  }
+  return sign + out;
+}
+
+std::string TTocke::RegressionFormula(double k, double n) {
+  // Beyond the 6-byte range the formula could not be evaluated anyway; an
+  // empty text leaves the line undrawn.
+  auto inRange = [](double v) { return std::fabs(v) <= kReal48Max; };
+  if (!inRange(k) || !inRange(n)) return {};
+  std::string text = FormatGeneral15(k) + "*x";
+  if (n >= 0) text += "+";
+  return text + FormatGeneral15(n);
+}
+
+void TTocke::UpdateRegression() {
+  if (!drawRegresija_) return;
+  ComputeRegression();
+  const std::string text = regresijaOk_ ? RegressionFormula(regresijaK_, regresijaN_) : "";
+  if (regresijaF_) regresijaF_->SetFunkcija(text);
+  Changed();
+}
+
+void TTocke::ForgetRegression() {
+  regresijaOk_ = false;
+  drawRegresija_ = false;
+  regresijaF_ = nullptr;
+  Changed();
+}
+
+void TTocke::SetDrawRegresija(bool b) {
+  struct Settle {
+    TTocke* self;
+    bool value;
+    ~Settle() { self->drawRegresija_ = value; }
+  } settle{this, b};
+  if (!b && regresijaF_) {
+    TRegresija* line = regresijaF_;
+    if (Slika())
+      Slika()->DeleteElement(line);
+    else
+      delete line;
+    regresijaF_ = nullptr;
+    drawRegresija_ = false;
+  }
+  if (b && !drawRegresija_ && !Reading()) {
+    TComponent* owner = Slika() ? static_cast<TComponent*>(Slika()) : Owner();
+    if (!owner) return;
+    regresijaF_ = TRegresija::Create(owner, KS(), this);
+    drawRegresija_ = true;
+    UpdateRegression();
+  }
+}
+
+void TTocke::SetRegresijaF(TComponent* f) {
+  if (f && !dynamic_cast<TRegresija*>(f)) throw EInvalidCast("Invalid class typecast");
+  regresijaF_ = static_cast<TRegresija*>(f);
+}
+
+void TTocke::SetDebelina(int w) {
+  if (w == debelina_) return;
+  debelina_ = static_cast<std::int16_t>(w);
+  Changed();
+}
+
+void TTocke::SetBarva(TColor c) {
+  if (c == barva_) return;
+  barva_ = c;
+  Changed();
+}
+
+void TTocke::DrawMarker(TCanvas& canvas, TPoint p, bool highlighted) {
+  const TProstor* space = Slika() ? Slika()->Prostor() : nullptr;
+  if (!space) return;
+  if (p.x < 0 || p.x > space->Width() || p.y < 0 || p.y > space->Height()) return;
+  const TColor remembered = canvas.Pen.Color;
+  canvas.Pen.Width = debelina_;
+  if (!highlighted)
+    canvas.Pen.Color = barva_;
+  else
+    canvas.Pen.Color = barva_ == clBlack ? clRed : (barva_ ^ 0x00FFFFFF);
+  canvas.MoveTo(p.x - 10, p.y - 10);
+  canvas.LineTo(p.x + 10, p.y + 10);
+  canvas.MoveTo(p.x + 10, p.y - 10);
+  canvas.LineTo(p.x - 10, p.y + 10);
+  if (canvas.Pen.Color != remembered) canvas.Pen.Color = remembered;
+}
+
+void TTocke::Draw(TCanvas& canvas) {
+  if (!KS()) return;
+  for (const TRealPoint& p : points_) DrawMarker(canvas, KS()->WorldToPage(p), false);
+}
+
+void TTocke::DrawPoint(TCanvas* canvas, int i, bool highlighted) {
+  if (i < 0 || i >= Count() || !KS()) return;
+  if (!canvas && Slika() && Slika()->View()) canvas = Slika()->View()->Canvas();
+  if (!canvas) return;
+  DrawMarker(*canvas, KS()->WorldToPage(points_[i]), highlighted);
+}
+
+const PropTable& TTocke::Properties() const {
+  using T = TTocke;
+  static const PropTable table = [] {
+    PropTable t = ElementProperties();
+    t.push_back({"debelina", PropKind::Integer,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<std::int32_t>(static_cast<const T&>(c).debelina());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<T&>(c).SetDebelina(std::get<std::int32_t>(v));
+                 },
+                 true});
+    t.push_back({"barva", PropKind::Color,
+                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).barva(); },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<T&>(c).SetBarva(std::get<std::int32_t>(v));
+                 }});
+    t.push_back({"regresijaK", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).regresijaK(); },
+                 nullptr});
+    t.push_back({"regresijaN", PropKind::Real,
+                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).regresijaN(); },
+                 nullptr});
+    t.push_back({"regresijaOk", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<const T&>(c).regresijaOk();
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<T&>(c).SetRegresijaOk(std::get<bool>(v));
+                 }});
+    t.push_back({"drawRegresija", PropKind::Boolean,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<const T&>(c).drawRegresija();
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<T&>(c).SetDrawRegresija(std::get<bool>(v));
+                 }});
+    t.push_back({"regresijaF", PropKind::Reference,
+                 [](const TComponent& c) -> PropValue {
+                   return static_cast<TComponent*>(static_cast<const T&>(c).regresijaF());
+                 },
+                 [](TComponent& c, const PropValue& v) {
+                   static_cast<T&>(c).SetRegresijaF(std::get<TComponent*>(v));
+                 }});
+    return t;
+  }();
+  return table;
+}

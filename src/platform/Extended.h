@@ -1,0 +1,12 @@
+#pragma once
+// The 80-bit IEEE extended format of the document file (64-bit mantissa with
+// an explicit leading bit, 15-bit exponent biased by 16383, sign), encoded and
+// decoded byte by byte so that the file is the same with every compiler.
+#include <cstdint>
+#include <optional>
+
+// A double converts exactly.
+void DoubleToExtended(double v, std::uint8_t out[10]);
+// The value rounded to the nearest double (ties to even); nothing for an
+// infinity, a NaN or a value beyond the range of a double.
+std::optional<double> ExtendedToDouble(const std::uint8_t in[10]);

@@ -1,0 +1,70 @@
+#pragma once
+// Shared helpers of the model tests: fakes of the view and the element list,
+// a recorder of user messages, and fixture loading.
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/PictureView.h"
+#include "platform/Messages.h"
+
+class FakeList : public IElementList {
+ public:
+  std::vector<std::string> items;
+  int index = -1;
+  int updates = 0;
+  void BeginUpdate() override { ++updates; }
+  void EndUpdate() override {}
+  void Clear() override { items.clear(); }
+  void Add(const std::string& item) override { items.push_back(item); }
+  int Count() const override { return static_cast<int>(items.size()); }
+  const std::string& Item(int i) const override { return items[i]; }
+  int ItemIndex() const override { return index; }
+  void SetItemIndex(int i) override { index = i; }
+};
+
+// A view with a fixed linear mapping: pixel = (page - origin) × scale, y down
+// from the top of a window of the given height.
+class FakeView : public IPictureView {
+ public:
+  double scale = 96.0 / 254.0;  // pixels per page unit
+  int heightPixels = 400;
+  int pageWidth = -1, pageHeight = -1;
+  int invalidations = 0;
+  void SetPageSize(int w, int h) override {
+    pageWidth = w;
+    pageHeight = h;
+  }
+  void Invalidate() override { ++invalidations; }
+  void UpdateMapping() override {}
+  TPoint DeviceToLogical(TPoint p) override {
+    return {static_cast<int>(std::lround(p.x / scale)),
+            static_cast<int>(std::lround((heightPixels - p.y) / scale))};
+  }
+  TPoint LogicalToDevice(TPoint p) override {
+    return {static_cast<int>(std::lround(p.x * scale)),
+            static_cast<int>(std::lround(heightPixels - p.y * scale))};
+  }
+  TCanvas* Canvas() override { return nullptr; }
+};
+
+// Collects the texts of message boxes while it lives.
+class MessageRecorder {
+ public:
+  MessageRecorder() {
+    old_ = SetMessageFunction([this](const std::string& t) { messages.push_back(t); });
+  }
+  ~MessageRecorder() { SetMessageFunction(old_); }
+  std::vector<std::string> messages;
+
+ private:
+  MessageFunction old_;
+};
+
+inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
+  std::ifstream f(std::string(VEZLA_FIXTURES) + "/" + name, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
