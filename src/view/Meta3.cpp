@@ -1,0 +1,211 @@
+#include "view/Meta3.h"
+
+#include <algorithm>
+
+#include "platform/Colors.h"
+#include "platform/Text.h"
+
+void TMetafileCanvas::Record() {
+  if (recording_) return;
+  // The window records are written when the metafile is put together at
+  // Close, from the bounds taken here, so the header's extents and the window
+  // always agree even if Bounds changes while recording.
+  recording_ = true;
+  recordedBounds_ = Bounds;
+}
+
+TMetafilePict TMetafileCanvas::Close() {
+  Record();
+  const TBoundsRect& b = recordedBounds_;
+  // Extents are clamped to +-32767 so that the window and the description
+  // (and with it the file's box) agree even for absurd bounds.
+  const auto extent = [](long long v) { return std::clamp<long long>(v, -32767, 32767); };
+  const long long width = extent(static_cast<long long>(b.right) - b.left);
+  const long long height = extent(static_cast<long long>(b.bottom) - b.top);
+  wmf::TWmfRecords window;
+  window.SetWindowOrg(b.left, b.bottom);
+  window.SetWindowExt(static_cast<int>(width), static_cast<int>(-height));
+  // A later recording replays the earlier drawing under its own window
+  // records; the earlier ones are not repeated, they would override them.
+  window.Append(drawing_);
+
+  auto mf = std::make_shared<TMetafile>();
+  mf->Records = window.Bytes();
+  mf->ObjectCount = handles_.Peak();
+  mf->LargestRecordWords = window.LargestRecordWords();
+  metafile_ = std::move(mf);
+  recording_ = false;
+
+  TMetafilePict pict;
+  pict.MappingMode = MM_LOMETRIC;
+  pict.XExt = static_cast<std::int16_t>(width);
+  pict.YExt = static_cast<std::int16_t>(height);
+  pict.Metafile = metafile_;
+  return pict;
+}
+
+// A new object is created and selected before the old one is deleted: a
+// selected object must not be deleted, and the order keeps the object
+// count at the number of kinds in use plus one.
+template <typename Log, typename Create>
+void TMetafileCanvas::Select(TSelected<Log>& selected, const Log& wanted, Create create) {
+  if (selected.index >= 0 && selected.log == wanted) return;
+  create(wanted);
+  const std::uint16_t index = handles_.Add();
+  drawing_.SelectObject(index);
+  if (selected.index >= 0) {
+    drawing_.DeleteObject(static_cast<std::uint16_t>(selected.index));
+    handles_.Remove(static_cast<std::uint16_t>(selected.index));
+  }
+  selected.index = index;
+  selected.log = wanted;
+}
+
+wmf::TLogPen TMetafileCanvas::WantedPen() const {
+  wmf::TLogPen p;
+  if (Pen.Style == TPenStyle::Clear) {
+    // Width and colour of a null pen mean nothing; fixed values keep a
+    // colour change on an invisible pen from making a new object.
+    p.style = wmf::PS_NULL;
+    p.width = 0;
+    p.color = 0;
+    return p;
+  }
+  p.style = wmf::PS_SOLID;
+  // Width 0 asks for the thinnest line of the device. In the file it goes
+  // out as 1 (0.1 mm): players never draw a pen thinner than one device
+  // pixel, so it is still the thinnest line on screen, while a reader that
+  // scales widths literally would turn 0 into an invisible stroke.
+  p.width = wmf::Clamp16(std::max(Pen.Width, 1));
+  p.color = ColorToRGB(Pen.Color);
+  return p;
+}
+
+wmf::TLogBrush TMetafileCanvas::WantedBrush() const {
+  wmf::TLogBrush b;
+  if (Brush.Style == TBrushStyle::Clear) {
+    b.style = wmf::BS_NULL;
+    b.color = 0;
+    return b;
+  }
+  b.style = wmf::BS_SOLID;
+  b.color = ColorToRGB(Brush.Color);
+  return b;
+}
+
+wmf::TLogFont TMetafileCanvas::WantedFont() const {
+  wmf::TLogFont f;
+  f.height = wmf::Clamp16(-static_cast<long long>(Font.HeightUnits()));
+  f.weight = (Font.Style & fsBold) ? 700 : 400;
+  f.italic = (Font.Style & fsItalic) != 0;
+  f.underline = (Font.Style & fsUnderline) != 0;
+  f.strikeOut = (Font.Style & fsStrikeOut) != 0;
+  f.charSet = wmf::EASTEUROPE_CHARSET;
+  switch (Font.Pitch) {
+    case TFontPitch::Default: f.pitchAndFamily = wmf::DEFAULT_PITCH; break;
+    case TFontPitch::Fixed: f.pitchAndFamily = wmf::FIXED_PITCH; break;
+    case TFontPitch::Variable: f.pitchAndFamily = wmf::VARIABLE_PITCH; break;
+  }
+  // Windows-1250 is one byte per character, so cutting bytes cuts between
+  // characters.
+  f.faceName = Utf8ToCp1250Lossy(Font.Name);
+  if (f.faceName.size() > wmf::kFaceNameBytes - 1) f.faceName.resize(wmf::kFaceNameBytes - 1);
+  return f;
+}
+
+void TMetafileCanvas::UsePen() {
+  Select(pen_, WantedPen(), [this](const wmf::TLogPen& p) { drawing_.CreatePenIndirect(p); });
+}
+
+void TMetafileCanvas::UseBrush() {
+  Select(brush_, WantedBrush(), [this](const wmf::TLogBrush& b) { drawing_.CreateBrushIndirect(b); });
+}
+
+void TMetafileCanvas::UseFont() {
+  Select(font_, WantedFont(), [this](const wmf::TLogFont& f) { drawing_.CreateFontIndirect(f); });
+}
+
+void TMetafileCanvas::UseRop() {
+  const std::uint16_t wanted = Pen.Mode == TPenMode::Xor ? wmf::R2_XORPEN : wmf::R2_COPYPEN;
+  if (wanted == rop_) return;
+  drawing_.SetRop2(wanted);
+  rop_ = wanted;
+}
+
+// Text state goes out before the first text even where it equals the
+// device context's defaults, so the text looks the same whatever state the
+// player starts in; after that only changes are written.
+void TMetafileCanvas::UseTextState() {
+  const auto align = static_cast<std::uint16_t>(TextAlign());
+  if (textAlignSet_ != align) {
+    drawing_.SetTextAlign(align);
+    textAlignSet_ = align;
+  }
+  const std::uint32_t color = ColorToRGB(Font.Color);
+  if (textColor_ != color) {
+    drawing_.SetTextColor(color);
+    textColor_ = color;
+  }
+  const bool clear = Brush.Style == TBrushStyle::Clear;
+  const std::uint16_t mode = clear ? wmf::TRANSPARENT : wmf::OPAQUE;
+  if (bkMode_ != mode) {
+    drawing_.SetBkMode(mode);
+    bkMode_ = mode;
+  }
+  if (!clear) {
+    const std::uint32_t bk = ColorToRGB(Brush.Color);
+    if (bkColor_ != bk) {
+      drawing_.SetBkColor(bk);
+      bkColor_ = bk;
+    }
+  }
+}
+
+// The move is written just before the line that starts from it, after the
+// pen records that line needs: readers that turn a move and its lines into
+// one path would otherwise give the move to the previous pen's path and lose
+// the line. Only lines and updating text use the current position, so the
+// delay changes nothing else, and a run of moves collapses to the last one.
+void TMetafileCanvas::MoveTo(int x, int y) {
+  Record();
+  pendingMove_ = TPoint{x, y};
+}
+
+void TMetafileCanvas::FlushMove() {
+  if (!pendingMove_) return;
+  drawing_.MoveTo(pendingMove_->x, pendingMove_->y);
+  pendingMove_.reset();
+}
+
+void TMetafileCanvas::LineTo(int x, int y) {
+  Record();
+  UsePen();
+  UseRop();
+  FlushMove();
+  drawing_.LineTo(x, y);
+}
+
+void TMetafileCanvas::Polyline(const std::vector<TPoint>& points) {
+  Record();
+  if (points.size() < 2) return;  // a single point draws nothing
+  UsePen();
+  UseRop();
+  drawing_.Polyline(points);
+}
+
+void TMetafileCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Record();
+  UsePen();
+  UseBrush();
+  UseRop();
+  drawing_.Rectangle(x1, y1, x2, y2);
+}
+
+void TMetafileCanvas::TextOut(int x, int y, const std::string& text) {
+  Record();
+  if (text.empty()) return;
+  UseFont();
+  UseTextState();
+  if (TextAlign() & TA_UPDATECP) FlushMove();
+  drawing_.TextOut(x, y, Utf8ToCp1250Lossy(text));
+}
