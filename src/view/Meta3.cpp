@@ -206,6 +206,6 @@ void TMetafileCanvas::TextOut(int x, int y, const std::string& text) {
   if (text.empty()) return;
   UseFont();
   UseTextState();
-  if (TextAlign() & TA_UPDATECP) FlushMove();
+  if (TextAlign() & wmf::TA_UPDATECP) FlushMove();
   drawing_.TextOut(x, y, Utf8ToCp1250Lossy(text));
 }

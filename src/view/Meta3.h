@@ -27,9 +27,6 @@ struct TBoundsRect {
 // Records pens, brushes and fonts as objects created only when the drawing
 // state differs from the selected one; the old object is deleted after the
 // new one is selected, so at most four objects are alive at once.
-// Text alignment flag: text starts at, and moves, the current position.
-constexpr unsigned TA_UPDATECP = 1;
-
 class TMetafileCanvas : public TCanvas {
  public:
   // The page area the metafile covers; read when a recording begins.

@@ -42,6 +42,7 @@ constexpr std::uint16_t TRANSPARENT = 1;
 constexpr std::uint16_t OPAQUE = 2;
 constexpr std::uint16_t R2_XORPEN = 7;
 constexpr std::uint16_t R2_COPYPEN = 13;
+constexpr unsigned TA_UPDATECP = 1;  // text starts at, and moves, the current position
 constexpr std::uint8_t EASTEUROPE_CHARSET = 238;
 constexpr std::uint8_t DEFAULT_PITCH = 0;
 constexpr std::uint8_t FIXED_PITCH = 1;
