@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "TestSupport.h"
+#include "platform/Exceptions.h"
 
 TEST(Document, WorkedExampleIsProducedByteForByte) {
   TSlika picture(nullptr, nullptr);
@@ -27,3 +28,159 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureRoundTrip,
                          testing::Values("example675.vez", "cp1250.vez", "funkcija.vez",
                                          "grid.vez", "ks_font_reversed.vez", "tocke_empty.vez",
                                          "tocke_regresija.vez"));
+
+namespace {
+// A picture that uses every element class and every kind of value.
+std::unique_ptr<TSlika> RichPicture() {
+  auto picture = std::make_unique<TSlika>(nullptr, nullptr);
+  picture->Tag = 7;
+  TProstor* space = picture->Prostor();
+  space->SetSize(1500, 2100);
+  space->SetVezlaVidna(true);
+  space->SetLineWidth(2, 200);
+  space->SetLineColor(0, 0xC0C0C0);
+  space->SetLineColor(1, 0x123456);
+
+  auto* ks = TKoordinatniS::Create(picture.get(), {0, 400});  // X axis Odmik 0: left out
+  ks->SetBarva(0x123456);                                       // an unnamed colour
+  ks->SetFontStyle(fsBold | fsItalic | fsUnderline | fsStrikeOut);
+  ks->SetFontName("Šumnik Čž");
+  ks->SetFontSize(200);
+  ks->SetProzorne(false);
+  ks->Y()->SetObrnjena(true);
+  ks->Y()->SetMerilo(0.02);
+  ks->X()->SetOznake(false);
+
+  auto* ks2 = TKoordinatniS::Create(picture.get(), {600, 300});
+  ks2->SetBarva(clRed);
+  ks2->X()->SetObrnjena(true);
+  ks2->SetLongName("Drugi sistem č");
+
+  auto* f = TFunkcija::Create(picture.get(), ks);
+  f->SetFunkcija("sin(x)/x");
+  f->SetDoRoba(false);
+  f->SetXMax(6);
+  f->SetXMin(-2.25);
+  f->SetTockNaCm(25);
+  f->SetBarva(clBlue);
+  TFunkcija::Create(picture.get(), ks2);  // empty formula: no "funkcija" property
+
+  auto* set = TTocke::Create(picture.get(), ks);
+  set->SetDrawRegresija(true);
+  set->SetPoint(0, {0, 1});
+  set->SetPoint(1, {1, 3});
+  set->SetPoint(2, {2, 5.5});
+  set->SetBarva(clGreen);
+  set->SetDebelina(2);
+  TTocke::Create(picture.get(), ks2);  // no points, line off
+  return picture;
+}
+}  // namespace
+
+TEST(Document, WriteReadWriteGivesIdenticalBytes) {
+  MessageRecorder messages;
+  auto picture = RichPicture();
+  const auto first = SaveDocumentBytes(*picture);
+  auto loaded = LoadDocumentBytes(first);
+  EXPECT_EQ(SaveDocumentBytes(*loaded), first);
+  EXPECT_TRUE(messages.messages.empty());
+
+  // The same elements, names, long names and order.
+  ASSERT_EQ(loaded->Count(), picture->Count());
+  for (int i = 0; i < picture->Count(); ++i) {
+    EXPECT_STREQ(loaded->Element(i)->ClassName(), picture->Element(i)->ClassName());
+    EXPECT_EQ(loaded->Element(i)->Name(), picture->Element(i)->Name());
+    EXPECT_EQ(loaded->Element(i)->longName(), picture->Element(i)->longName());
+  }
+  auto* ks2 = dynamic_cast<TKoordinatniS*>(loaded->FindComponent("KoordinatniS2"));
+  ASSERT_TRUE(ks2);
+  EXPECT_EQ(ks2->X()->Odmik(), 900);  // reversed on a 1500-wide page: 850 - 550 + 600
+  EXPECT_TRUE(ks2->X()->obrnjena());
+  auto* set = dynamic_cast<TTocke*>(loaded->FindComponent("Tocke"));
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->Count(), 3);
+  EXPECT_EQ(set->regresijaF()->funkcija(), dynamic_cast<TTocke*>(picture->FindComponent("Tocke"))
+                                               ->regresijaF()->funkcija());
+}
+
+TEST(Document, WriterRulesForSkippedAndNamedValues) {
+  auto picture = RichPicture();
+  const auto bytes = SaveDocumentBytes(*picture);
+  const std::string text(bytes.begin(), bytes.end());
+  auto count = [&](const std::string& s) {
+    int n = 0;
+    for (auto p = text.find(s); p != std::string::npos; p = text.find(s, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\x05Odmik"), 3);  // the first X axis sits at 0 and is left out
+  EXPECT_EQ(count("\x08" "funkcija"), 2);  // the empty formula is left out; the line has one
+  EXPECT_NE(text.find(std::string("\x05" "barva\x04\x56\x34\x12\x00", 11)), std::string::npos);
+  EXPECT_NE(text.find("\x05" "barva\x07\x05" "clRed"), std::string::npos);
+  EXPECT_NE(text.find("\x03Tag\x02\x07"), std::string::npos);
+  EXPECT_NE(text.find("\x08" "FontName\x06\x09\x8Aumnik \xC8\x9E"), std::string::npos);
+  EXPECT_NE(text.find("\x0B\x06" "fsBold\x08" "fsItalic\x0B" "fsUnderline\x0B" "fsStrikeOut\x00", 0),
+            std::string::npos);
+  // The space's colours stay integers even where a name exists.
+  EXPECT_NE(text.find(std::string("\x05" "barva\x04\xC0\xC0\xC0\x00\x04\x56\x34\x12\x00\x02\x00", 17)),
+            std::string::npos);
+}
+
+TEST(Document, ReaderIgnoresLetterCaseOfNamesAndIdentifiers) {
+  auto bytes = ReadFixture("example675.vez");
+  std::string text(bytes.begin(), bytes.end());
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const auto p = text.find(from);
+    ASSERT_NE(p, std::string::npos) << from;
+    text.replace(p, from.size(), to);
+  };
+  replace("clBlack", "CLBLACK");
+  replace("\x08longName", "\x08LONGNAME");
+  replace("\x0DTKoordinatniS", "\x0DTKOORDINATNIS");
+  replace("\x08velikost", "\x08VELIKOST");
+  auto picture = LoadDocumentBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+  EXPECT_EQ(SaveDocumentBytes(*picture), bytes);
+}
+
+TEST(Document, ReferenceToAMissingElementLeavesItNone) {
+  auto bytes = ReadFixture("example675.vez");
+  std::string text(bytes.begin(), bytes.end());
+  const auto p = text.find("\x07\x0EKoordinatnaOs2");
+  text.replace(p, 16, std::string("\x07\x0EKoordinatnaOsX"));
+  MessageRecorder messages;
+  auto picture = LoadDocumentBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
+  auto* ks = dynamic_cast<TKoordinatniS*>(picture->FindComponent("KoordinatniS"));
+  ASSERT_TRUE(ks);
+  EXPECT_EQ(ks->Y(), nullptr);
+  TRecordingCanvas canvas;
+  picture->PaintAll(canvas, false);  // a system without its Y axis draws, without a crash
+}
+
+TEST(DocumentFiles, FailedSaveKeepsThePreviousDocument) {
+  const std::string dir = testing::TempDir();
+  const std::string path = dir + "/vezla_doc_test.vez";
+  TSlika first(nullptr, nullptr);
+  SaveDocumentFile(first, path);
+  const auto before = ReadWholeFile(path);
+
+  struct Failing : TStream {
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void*, std::size_t) override { throw EWriteError("Stream write error"); }
+  } failing;
+  TSlika second(nullptr, nullptr);
+  TKoordinatniS::Create(&second, {300, 400});
+  EXPECT_THROW(SaveDocument(second, failing), EWriteError);
+  EXPECT_THROW(WriteFileAtomically(path, [](TStream& s) {
+                 s.Write("TPF0", 4);
+                 throw EWriteError("Stream write error");
+               }),
+               EWriteError);
+  EXPECT_EQ(ReadWholeFile(path), before);
+  EXPECT_THROW(SaveDocumentFile(second, dir + "/no/such/dir/x.vez"), Exception);
+
+  SaveDocumentFile(second, path);
+  EXPECT_EQ(ReadWholeFile(path), SaveDocumentBytes(second));
+  auto loaded = LoadDocumentFile(path);
+  EXPECT_EQ(loaded->Count(), 4);
+  std::remove(path.c_str());
+  EXPECT_THROW(LoadDocumentFile(path), EFOpenError);
+}

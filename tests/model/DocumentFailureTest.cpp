@@ -1,0 +1,190 @@
+// Damaged documents: every fault is refused with the reader's message, and
+// nothing crashes, hangs or runs out of memory.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "DocBuilder.h"
+#include "TestSupport.h"
+#include "model/Document.h"
+#include "model/Elementi.h"
+#include "platform/Exceptions.h"
+
+namespace {
+std::string LoadError(const std::vector<std::uint8_t>& bytes) {
+  try {
+    LoadDocumentBytes(bytes);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+
+// A space and a coordinate system whose X axis record is left open for the
+// test to fill.
+DocBuilder WithAxisRecord() {
+  DocBuilder b;
+  b.Head().Space().End().End();
+  b.Str("TKoordinatniS").Str("KoordinatniS").Str("X").Ident("KoordinatnaOs").End().End();
+  b.Str("TKoordinatnaOs").Str("KoordinatnaOs");
+  return b;
+}
+}  // namespace
+
+TEST(DocumentFailures, EachRowOfTheFailureTable) {
+  struct Row {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::string message;
+  };
+  std::vector<Row> rows;
+
+  rows.push_back({"wrong signature", DocBuilder().Raw("TPF1").Str("TSlika").Str("").End().End().bytes,
+                  "Invalid stream format"});
+  rows.push_back({"ends inside the signature", DocBuilder().Raw("TP").bytes, "Stream read error"});
+  rows.push_back({"ends inside a class name", DocBuilder().Head().Byte(8).Raw("TPro").bytes,
+                  "Stream read error"});
+  rows.push_back({"class not registered", DocBuilder().Head().Str("TKrog").Str("Krog").bytes,
+                  "Class TKrog not found"});
+  rows.push_back({"duplicate element name",
+                  DocBuilder().Head().Space().End().End().Str("TFunkcija").Str("PROSTOR").bytes,
+                  "A component named PROSTOR already exists"});
+  rows.push_back({"invalid element name", DocBuilder().Head().Str("TProstor").Str("1x").bytes,
+                  "''1x'' is not a valid component name"});
+  rows.push_back({"property the class lacks",
+                  DocBuilder().Head().Space().Str("polmer").Int8(5).End().End().End().bytes,
+                  "Error reading Prostor.polmer: Property does not exist"});
+  rows.push_back({"read-only property", WithAxisRecord().Str("velikost").Ext(1000).End().End().End().bytes,
+                  "Error reading KoordinatnaOs.velikost: Property is read-only"});
+  rows.push_back({"wrong tag for a real", WithAxisRecord().Str("Merilo").Int8(1).End().End().End().bytes,
+                  "Error reading KoordinatnaOs.Merilo: Invalid property value"});
+  rows.push_back({"identifier that names no colour",
+                  DocBuilder().Head().Space().End().End().Str("TKoordinatniS").Str("K").Str("barva")
+                      .Ident("clPink").End().End().End().bytes,
+                  "Error reading K.barva: Invalid property value"});
+  rows.push_back({"set member the type lacks",
+                  DocBuilder().Head().Space().End().End().Str("TKoordinatniS").Str("K")
+                      .Str("FontStyle").Byte(11).Str("fsBold").Str("fsShadow").Byte(0).End().End().End().bytes,
+                  "Error reading K.FontStyle: Invalid property value"});
+  rows.push_back({"Boolean given as a number", WithAxisRecord().Str("obrnjena").Int8(1).End().End().End().bytes,
+                  "Error reading KoordinatnaOs.obrnjena: Invalid property value"});
+  rows.push_back({"value cut off by the end of the file",
+                  DocBuilder().Head().Space().Str("vezlaVidna").bytes,
+                  "Error reading Prostor.vezlaVidna: Stream read error"});
+  rows.push_back({"stream property cut off", DocBuilder().Head().Str("TProstor").Str("Prostor")
+                                                 .Str("velikost").Int16(1000).bytes,
+                  "Error reading Prostor.velikost: Stream read error"});
+  rows.push_back({"reference of the wrong class",
+                  WithAxisRecord().Str("StreamKS").Ident("Prostor").End().End().End().bytes,
+                  "Invalid class typecast"});
+  rows.push_back({"no space element",
+                  DocBuilder().Head().Str("TFunkcija").Str("Funkcija").End().End().End().bytes,
+                  "Nepravilen format datoteke"});
+  rows.push_back({"a picture inside the picture", DocBuilder().Head().Str("TSlika").Str("S").bytes,
+                  "Invalid class typecast"});
+  rows.push_back({"point list that never ends",
+                  DocBuilder().Head().Space().End().End().Str("TTocke").Str("T").End().End()
+                      .Ext(0).Ext(0).Byte(1).Ext(1).Ext(2).Ext(3).bytes,
+                  "Stream read error"});
+  rows.push_back({"infinite real", [] {
+                    auto b = WithAxisRecord().Str("Merilo").Byte(5);
+                    for (int i = 0; i < 8; ++i) b.Byte(0);
+                    return b.Byte(0xFF).Byte(0x7F).bytes;
+                  }(),
+                  "Error reading KoordinatnaOs.Merilo: Invalid property value"});
+
+  for (const Row& r : rows) EXPECT_EQ(LoadError(r.bytes), r.message) << r.name;
+}
+
+TEST(DocumentFailures, UnknownPropertiesAreSkippedWhateverTheirValue) {
+  // The value is skipped first (lists, binary data and sets included), so the
+  // message is the one about the name, never a read past the value.
+  struct Row {
+    const char* name;
+    DocBuilder value;
+  } rows[] = {
+      {"list", DocBuilder().Byte(1).Int8(1).Byte(1).Str("").Byte(0).Ext(2).Byte(0)},
+      {"binary", DocBuilder().Byte(10).Byte(3).Byte(0).Byte(0).Byte(0).Raw("abc")},
+      {"set", DocBuilder().Byte(11).Str("fsBold").Str("x").Byte(0)},
+      {"32-bit", DocBuilder().Byte(4).Raw("abcd")},
+  };
+  for (auto& r : rows) {
+    DocBuilder b;
+    b.Head().Space().Str("neznano");
+    b.bytes.insert(b.bytes.end(), r.value.bytes.begin(), r.value.bytes.end());
+    b.End().End().End();
+    EXPECT_EQ(LoadError(b.bytes), "Error reading Prostor.neznano: Property does not exist") << r.name;
+  }
+}
+
+TEST(DocumentFailures, HugeLengthsAndDeepListsEndWithAMessage) {
+  DocBuilder huge;
+  huge.Head().Space().Str("x").Byte(10).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF);
+  EXPECT_EQ(LoadError(huge.bytes), "Error reading Prostor.x: Stream read error");
+
+  DocBuilder deep;
+  deep.Head().Space().Str("x");
+  for (int i = 0; i < 200000; ++i) deep.Byte(1);
+  EXPECT_EQ(LoadError(deep.bytes), "Error reading Prostor.x: Stream read error");
+
+  DocBuilder nested;
+  nested.Head();
+  for (int i = 0; i < 100000; ++i) nested.Str("TFunkcija").Str("F" + std::to_string(i)).End();
+  EXPECT_EQ(LoadError(nested.bytes), "Invalid stream format");
+}
+
+TEST(DocumentFailures, EveryTruncationOfEveryFixtureIsRefused) {
+  const char* fixtures[] = {"example675.vez", "cp1250.vez", "funkcija.vez", "grid.vez",
+                            "ks_font_reversed.vez", "tocke_empty.vez", "tocke_regresija.vez"};
+  MessageRecorder messages;
+  for (const char* name : fixtures) {
+    const auto full = ReadFixture(name);
+    for (std::size_t n = 0; n < full.size(); ++n) {
+      const std::vector<std::uint8_t> cut(full.begin(), full.begin() + n);
+      const std::string error = LoadError(cut);
+      EXPECT_NE(error.find("Stream read error"), std::string::npos) << name << " cut at " << n << ": " << error;
+    }
+  }
+}
+
+TEST(DocumentFailures, RandomBytesAndRandomDamageNeverCrash) {
+  MessageRecorder messages;
+  std::mt19937 random(12345);
+  const auto base = ReadFixture("tocke_regresija.vez");
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<std::uint8_t> bytes = base;
+    const int damage = 1 + static_cast<int>(random() % 4);
+    for (int d = 0; d < damage; ++d) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+    if (round % 3 == 0) {  // pure noise after the signature
+      bytes.resize(4 + random() % 200);
+      for (std::size_t i = 4; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(random());
+    }
+    try {
+      auto picture = LoadDocumentBytes(bytes);
+      // What loads must also draw and save.
+      TRecordingCanvas canvas;
+      picture->PaintAll(canvas, true);
+      SaveDocumentBytes(*picture);
+    } catch (const Exception&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+TEST(DocumentFailures, MillionsOfPointsLoad) {
+  DocBuilder b;
+  b.Head().Space().End().End();
+  b.Str("TKoordinatniS").Str("K").Str("X").Ident("A").Str("Y").Ident("B").End().End();
+  b.Str("TTocke").Str("T").Str("StreamKS").Ident("K").End().End().Ext(0).Ext(0).Byte(1);
+  const int n = 2000000;
+  b.bytes.reserve(b.bytes.size() + 22u * n + 4);
+  for (int i = 0; i < n; ++i) b.Ext(i).Ext(-i);
+  b.End().End();
+  auto picture = LoadDocumentBytes(b.bytes);
+  auto* set = dynamic_cast<TTocke*>(picture->FindComponent("T"));
+  ASSERT_TRUE(set);
+  EXPECT_EQ(set->Count(), n);
+  EXPECT_EQ(set->GetPoint(n - 1).y, -(n - 1.0));
+}
