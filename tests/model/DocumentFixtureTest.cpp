@@ -168,12 +168,13 @@ TEST_P(FixtureValues, LoadedPictureShowsTheListedValues) {
       EXPECT_EQ(got + "   (stream property)", value) << where;
     } else if (key.rfind("trailing ", 0) == 0) {
       ASSERT_TRUE(points) << where;
-      if (key == "trailing regresijaK")
+      if (key == "trailing regresijaK") {
         EXPECT_NE(value.find(ExtHex(points->regresijaK())), std::string::npos) << where;
-      else if (key == "trailing regresijaN")
+      } else if (key == "trailing regresijaN") {
         EXPECT_NE(value.find(ExtHex(points->regresijaN())), std::string::npos) << where;
-      else if (key == "trailing points")
+      } else if (key == "trailing points") {
         EXPECT_EQ(std::to_string(points->Count()), Trim(value)) << where;
+      }
     } else if (key.rfind("point ", 0) == 0) {
       ASSERT_TRUE(points) << where;
       const int i = std::stoi(key.substr(6));
