@@ -36,12 +36,32 @@ double ApplyFunction(TMathFunction f, double a) {
   return a;
 }
 
+namespace math_detail {
+double SinSlow(double a) { return Round48(sinl(a)); }
+double CosSlow(double a) { return Round48(cosl(a)); }
+double ArctanSlow(double a) { return Round48(atanl(a)); }
+double ExpSlow(double a) { return Round48(expl(a)); }
+double LnSlow(double a) { return Round48(logl(a)); }
+}  // namespace math_detail
+
+namespace {
+// |b|^e for b != 0. The long double definition differs from the exact power
+// by the roundings of logl and of the product, |e ln b| · 2^-63 relative,
+// which stays below a quarter of a 53-bit unit wherever the result is in or
+// near the range; the margin of the functions above covers it.
+double MagnitudePower(double magnitude, double e) {
+  const double r = std::pow(magnitude, e);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return Round48(expl(e * logl(magnitude)));
+}
+}  // namespace
+
 double Power48(double b, double e) {
-  // exp(e ln b) is one operation: the product stays in long double.
-  if (b > 0) return Round48(expl(e * logl(b)));
+  if (b > 0) return MagnitudePower(b, e);
   if (b == 0) return 0.0;
   if (e != std::trunc(e)) throw ENegativePower();
-  const double r = Round48(expl(e * logl(-b)));
+  const double r = MagnitudePower(-b, e);
   return std::fmod(e, 2.0) != 0 ? Neg48(r) : r;
 }
 

@@ -2,8 +2,10 @@
 // The values the formula language computes, shared by the text reader and the
 // compiled program so that both give the same bits and the same errors. All
 // arguments and results are 6-byte reals held in doubles.
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "formula/Real48.h"
@@ -29,19 +31,62 @@ const TMathFunctionName* MatchFunctionName(std::string_view text);
 // less), ENegativeFact, EOverflow.
 double ApplyFunction(TMathFunction f, double a);
 
-// The elementary functions, each computed in long double and rounded once.
-inline double Sin48(double a) { return Round48(sinl(a)); }
-inline double Cos48(double a) { return Round48(cosl(a)); }
-inline double Arctan48(double a) { return Round48(atanl(a)); }
-inline double Exp48(double a) { return Round48(expl(a)); }
+namespace math_detail {
+// The elementary functions are defined as their long double value rounded
+// once to the 6-byte real. They are computed with the double functions of
+// the C library, which are within one unit of the 53-bit last place, as the
+// long double ones are within a small part of it: unless the double result
+// lies within kMargin such units of a 6-byte halfway point, both round to
+// the same 6-byte value. Closer than that (about 1 case in 60), the long
+// double function decides.
+inline constexpr std::uint64_t kMargin = 64;
+inline bool ClearOfHalfway(double r) {
+  return (std::bit_cast<std::uint64_t>(r) & 0x1FFFu) - (0x1000u - kMargin) > 2 * kMargin;
+}
+double SinSlow(double a);
+double CosSlow(double a);
+double ArctanSlow(double a);
+double ExpSlow(double a);
+double LnSlow(double a);
+}  // namespace math_detail
+
+// Round48(sinl(a)), Round48(cosl(a)), and so on, to the bit.
+inline double Sin48(double a) {
+  const double r = std::sin(a);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return math_detail::SinSlow(a);
+}
+inline double Cos48(double a) {
+  const double r = std::cos(a);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return math_detail::CosSlow(a);
+}
+inline double Arctan48(double a) {
+  const double r = std::atan(a);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return math_detail::ArctanSlow(a);
+}
+inline double Exp48(double a) {
+  const double r = std::exp(a);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return math_detail::ExpSlow(a);
+}
 // a <= 0 raises EInvalidOp.
 inline double Ln48(double a) {
   if (a <= 0) [[unlikely]]
     real48_detail::ThrowInvalid();
-  return Round48(logl(a));
+  const double r = std::log(a);
+  if (math_detail::ClearOfHalfway(r)) [[likely]]
+    return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
+  return math_detail::LnSlow(a);
 }
 
-// b^e: exp(e ln b) for b > 0; 0 for b = 0; for b < 0 the same with |b|,
+// b^e: Round48(expl(e * logl(b))) for b > 0, the product kept in long
+// double (computed like the functions above, from the double power); 0 for b = 0; for b < 0 the same with |b|,
 // negated for an odd e, and ENegativePower when e is not whole.
 double Power48(double b, double e);
 

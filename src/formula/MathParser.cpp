@@ -1,5 +1,7 @@
 #include "formula/MathParser.h"
 
+#include <algorithm>
+
 #include "formula/MathErrors.h"
 #include "formula/MathParserErrors.h"
 #include "formula/MathParserReader.h"
@@ -12,56 +14,64 @@ constexpr std::string_view kEText = "2.718281828";
 
 bool IsOperatorChar(char c) { return c == '*' || c == '+' || c == '-' || c == '.' || c == '/'; }
 
-// Writes src into out, left to right, with each place where replaceAt(i)
-// holds written as `with`. The text is cut to kMaxLength after every
-// replacement, so only the characters of src that are still inside that
-// limit take part in a match: `visible` tells how many of them are.
+// A text of at most kMaxLength characters with room for one replacement past
+// the limit before it is cut.
+struct TBuffer {
+  char text[kMaxLength + 32];
+  std::size_t size = 0;
+};
+
+// Writes src into out, left to right, with each place where Match holds
+// written as `with`. The text is cut to kMaxLength after every replacement,
+// so only the characters of src still inside the limit take part in a match:
+// `visible` counts them.
 template <class Match>
-void ReplaceWithin(std::string_view src, std::string_view with, std::string& out, Match replaceAt) {
-  out.clear();
-  std::size_t i = 0;
-  while (i < src.size() && out.size() < kMaxLength) {
-    const std::size_t visible = std::min(src.size() - i, kMaxLength - out.size());
-    if (const std::size_t used = replaceAt(src.substr(i, visible))) {
-      out += with;
+void ReplaceWithin(const TBuffer& src, std::string_view with, TBuffer& out, Match match) {
+  std::size_t i = 0, n = 0;
+  while (i < src.size && n < kMaxLength) {
+    const std::size_t visible = std::min(src.size - i, kMaxLength - n);
+    if (const std::size_t used = match(src.text + i, visible)) {
+      with.copy(out.text + n, with.size());
+      n += with.size();
       i += used;
     } else {
-      out += src[i++];
+      out.text[n++] = src.text[i++];
     }
   }
-  if (out.size() > kMaxLength) out.resize(kMaxLength);
+  out.size = std::min(n, kMaxLength);
 }
 }  // namespace
 
 void NormaliseFormula(std::string_view text, std::string& out) {
-  char buffer[kMaxLength];
-  std::size_t n = 0;
+  TBuffer upper;
   int brackets = 0;
   for (char c : text.substr(0, kMaxLength)) {
     if (c == ' ') continue;
     brackets += (c == '(') - (c == ')');
-    buffer[n++] = c;
+    upper.text[upper.size++] = c;
   }
   // Only the totals count: ")x(" passes here and fails when evaluated.
   if (brackets > 0) throw EMathParser(kMissingClose);
   if (brackets < 0) throw EMathParser(kMissingOpen);
-  for (std::size_t i = 1; i < n; ++i)
-    if (IsOperatorChar(buffer[i - 1]) && IsOperatorChar(buffer[i])) throw EMathParser(kBadFunction);
-  for (std::size_t i = 0; i < n; ++i)
-    if (buffer[i] >= 'a' && buffer[i] <= 'z') buffer[i] = static_cast<char>(buffer[i] - 'a' + 'A');
-  std::string_view upper(buffer, n);
-  if (upper.starts_with('+')) upper.remove_prefix(1);
+  for (std::size_t i = 1; i < upper.size; ++i)
+    if (IsOperatorChar(upper.text[i - 1]) && IsOperatorChar(upper.text[i])) throw EMathParser(kBadFunction);
+  for (std::size_t i = 0; i < upper.size; ++i)
+    if (upper.text[i] >= 'a' && upper.text[i] <= 'z') upper.text[i] = static_cast<char>(upper.text[i] - 'a' + 'A');
+  if (upper.size > 0 && upper.text[0] == '+') {
+    std::copy(upper.text + 1, upper.text + upper.size, upper.text);
+    --upper.size;
+  }
 
   // The replacement texts hold no P, I or E, so one pass from the left finds
   // exactly the places that repeated searches from the start would.
-  std::string withPi;
-  withPi.reserve(kMaxLength + kPiText.size());
-  ReplaceWithin(upper, kPiText, withPi,
-                [](std::string_view s) -> std::size_t { return s.starts_with("PI") ? 2 : 0; });
-  out.reserve(kMaxLength + kEText.size());
-  ReplaceWithin(withPi, kEText, out, [](std::string_view s) -> std::size_t {
-    return s[0] == 'E' && !(s.size() > 1 && s[1] == 'X') ? 1 : 0;
+  TBuffer withPi, withE;
+  ReplaceWithin(upper, kPiText, withPi, [](const char* s, std::size_t visible) -> std::size_t {
+    return visible >= 2 && s[0] == 'P' && s[1] == 'I' ? 2 : 0;
   });
+  ReplaceWithin(withPi, kEText, withE, [](const char* s, std::size_t visible) -> std::size_t {
+    return s[0] == 'E' && !(visible >= 2 && s[1] == 'X') ? 1 : 0;
+  });
+  out.assign(withE.text, withE.size);
 }
 
 void TMathParser::Prepare(const std::string& text) {
@@ -71,8 +81,8 @@ void TMathParser::Prepare(const std::string& text) {
   program_.Compile(prepared_);
 }
 
-double TMathParser::Evaluate(double x) const {
-  if (!program_.IsEmpty()) return program_.Run(Fit48(x));
+// Texts that did not compile: empty, or not well-formed formulas.
+double TMathParser::EvaluateText(double x) const {
   if (prepared_.empty()) throw Exception(kNotPrepared);
   return ReadFormula(prepared_, Fit48(x));
 }

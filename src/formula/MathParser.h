@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "formula/MathParserProgram.h"
+#include "formula/Real48Ops.h"
 
 class TMathParser {
  public:
@@ -17,7 +18,11 @@ class TMathParser {
   // "Function not prepared!" when the prepared text is empty, EMathParser
   // "Napaka v formuli" for a text that is not a formula, and the math errors
   // (EMathError and its kinds) where the value does not exist.
-  double Evaluate(double x) const;
+  double Evaluate(double x) const {
+    if (!program_.IsEmpty()) [[likely]]
+      return program_.Run(Fit48(x));
+    return EvaluateText(x);
+  }
 
   const std::string& Prepared() const { return prepared_; }
   bool IsEmpty() const { return prepared_.empty(); }
@@ -26,6 +31,8 @@ class TMathParser {
   const TFormulaProgram& Program() const { return program_; }
 
  private:
+  double EvaluateText(double x) const;
+
   std::string prepared_;
   TFormulaProgram program_;
 };

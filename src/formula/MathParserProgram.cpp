@@ -7,22 +7,24 @@
 #include "formula/Real48Ops.h"
 
 namespace {
-using TOpcode = TFormulaProgram::TOpcode;
+using TNode = TFormulaProgram::TNode;
+using TEval = TFormulaProgram::TEval;
 
-// A prepared text has at most 255 characters and every node consumes at
-// least one of them, so a formula never has more nodes than this; the stack
-// of the machine never holds more values than there are binary nodes.
+// A prepared text has at most 255 characters and every node of the tree
+// consumes at least one of them (a node computed ahead replaces the one that
+// consumed the operator), so a formula never has more nodes than this.
 constexpr int kMaxNodes = 256;
-constexpr int kMaxStack = kMaxNodes;
 
 enum class TBinary : std::uint8_t { Add, Sub, Mul, Div, Pow };
 enum class TKind : std::uint8_t { Constant, X, Overflow, Neg, Function, Binary };
 
-struct TNode {
+// A node of the parsed tree. Left without initialisers so that the parser's
+// fixed array costs nothing to set up.
+struct TTreeNode {
   TKind kind;
   std::uint8_t op;  // TBinary or TMathFunction
-  int left = -1, right = -1;
-  double value = 0;  // of a constant
+  int left, right;
+  double value;  // of a constant
 };
 
 double ApplyBinary(TBinary op, double a, double b) {
@@ -51,12 +53,13 @@ class TCompiler {
     return root;
   }
 
-  const TNode& operator[](int i) const { return nodes_[i]; }
+  const TTreeNode& operator[](int i) const { return nodes_[i]; }
+  int Count() const { return count_; }
 
  private:
   int Peek() const { return pos_ < text_.size() ? static_cast<unsigned char>(text_[pos_]) : -1; }
 
-  int Add(TNode n) {
+  int Add(TTreeNode n) {
     if (count_ == kMaxNodes) throw TNotAFormula{};  // cannot happen for 255 characters
     nodes_[count_] = n;
     return count_++;
@@ -71,7 +74,7 @@ class TCompiler {
       } catch (const EMathError&) {
       }
     }
-    return Add({TKind::Binary, static_cast<std::uint8_t>(op), l, r});
+    return Add({TKind::Binary, static_cast<std::uint8_t>(op), l, r, 0});
   }
 
   int MakeUnary(TKind kind, std::uint8_t op, int a) {
@@ -82,7 +85,7 @@ class TCompiler {
       } catch (const EMathError&) {
       }
     }
-    return Add({kind, op, a, -1});
+    return Add({kind, op, a, -1, 0});
   }
 
   // expression = term { ("+" | "-") term }
@@ -127,7 +130,7 @@ class TCompiler {
     const int c = Peek();
     if (c == 'X') {
       ++pos_;
-      return Add({TKind::X, 0});
+      return Add({TKind::X, 0, -1, -1, 0});
     }
     if ((c >= '0' && c <= '9') || c == '.') {
       const std::size_t n = NumberRunLength(text_.substr(pos_));
@@ -136,7 +139,7 @@ class TCompiler {
       try {
         return Constant(NumberRunValue(run));
       } catch (const EOverflow&) {
-        return Add({TKind::Overflow, 0});
+        return Add({TKind::Overflow, 0, -1, -1, 0});
       }
     }
     if (c == '(') {
@@ -154,119 +157,193 @@ class TCompiler {
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  std::array<TNode, kMaxNodes> nodes_;
+  std::array<TTreeNode, kMaxNodes> nodes_;
   int count_ = 0;
 };
 
-// Emits code that leaves a node's value in the accumulator. spill: the
-// accumulator holds a value still needed, to be pushed before the first load.
-class TEmitter {
- public:
-  TEmitter(const TCompiler& tree, std::vector<TFormulaProgram::TInstruction>& code)
-      : tree_(tree), code_(code) {}
+// The evaluation functions of the nodes, one per operation and kind of
+// operand: an operand is another node, x, or the node's constant.
+struct FromNode {
+  static double Get(const TNode* operand, double, double x) { return operand->eval(operand, x); }
+};
+struct FromX {
+  static double Get(const TNode*, double, double x) { return x; }
+};
+struct FromK {
+  static double Get(const TNode*, double k, double) { return k; }
+};
 
-  void Emit(int i, bool spill) {
-    const TNode& n = tree_[i];
+struct AddOp { static double Apply(double a, double b) { return Add48(a, b); } };
+struct SubOp { static double Apply(double a, double b) { return Sub48(a, b); } };
+struct MulOp { static double Apply(double a, double b) { return Mul48(a, b); } };
+struct DivOp { static double Apply(double a, double b) { return Div48(a, b); } };
+struct PowOp { static double Apply(double a, double b) { return Power48(a, b); } };
+
+struct NegOp { static double Apply(double a) { return Neg48(a); } };
+struct AbsOp { static double Apply(double a) { return std::fabs(a); } };
+struct SqrtOp { static double Apply(double a) { return Sqrt48(a); } };
+struct SqrOp { static double Apply(double a) { return Mul48(a, a); } };
+struct SinOp { static double Apply(double a) { return Sin48(a); } };
+struct CosOp { static double Apply(double a) { return Cos48(a); } };
+struct ArctanOp { static double Apply(double a) { return Arctan48(a); } };
+struct LnOp { static double Apply(double a) { return Ln48(a); } };
+struct ExpOp { static double Apply(double a) { return Exp48(a); } };
+struct FactOp { static double Apply(double a) { return Fact48(a); } };
+
+// The left operand is computed before the right one, as the text is read.
+template <class Op, class L, class R>
+double EvalBinary(const TNode* n, double x) {
+  const double a = L::Get(n->left, n->k, x);
+  const double b = R::Get(n->right, n->k, x);
+  return Op::Apply(a, b);
+}
+
+template <class Op, class A>
+double EvalUnary(const TNode* n, double x) {
+  return Op::Apply(A::Get(n->left, n->k, x));
+}
+
+double EvalX(const TNode*, double x) { return x; }
+double EvalK(const TNode* n, double) { return n->k; }
+double EvalOverflow(const TNode*, double) { real48_detail::ThrowOverflow(); }
+
+// How a node takes one operand.
+enum class TOperand { Node, X, K };
+
+template <class Op, class L>
+TEval PickRight(TOperand r) {
+  switch (r) {
+    case TOperand::Node: return EvalBinary<Op, L, FromNode>;
+    case TOperand::X: return EvalBinary<Op, L, FromX>;
+    case TOperand::K: return EvalBinary<Op, L, FromK>;
+  }
+  return nullptr;
+}
+
+template <class Op>
+TEval PickBinary(TOperand l, TOperand r) {
+  switch (l) {
+    case TOperand::Node: return PickRight<Op, FromNode>(r);
+    case TOperand::X: return PickRight<Op, FromX>(r);
+    case TOperand::K: return PickRight<Op, FromK>(r);
+  }
+  return nullptr;
+}
+
+TEval BinaryEval(TBinary op, TOperand l, TOperand r) {
+  switch (op) {
+    case TBinary::Add: return PickBinary<AddOp>(l, r);
+    case TBinary::Sub: return PickBinary<SubOp>(l, r);
+    case TBinary::Mul: return PickBinary<MulOp>(l, r);
+    case TBinary::Div: return PickBinary<DivOp>(l, r);
+    case TBinary::Pow: return PickBinary<PowOp>(l, r);
+  }
+  return nullptr;
+}
+
+template <class Op>
+TEval PickUnary(TOperand a) {
+  return a == TOperand::X ? EvalUnary<Op, FromX> : EvalUnary<Op, FromNode>;
+}
+
+TEval UnaryEval(TKind kind, TMathFunction f, TOperand a) {
+  if (kind == TKind::Neg) return PickUnary<NegOp>(a);
+  switch (f) {
+    case TMathFunction::Abs: return PickUnary<AbsOp>(a);
+    case TMathFunction::Sqrt: return PickUnary<SqrtOp>(a);
+    case TMathFunction::Sqr: return PickUnary<SqrOp>(a);
+    case TMathFunction::Sin: return PickUnary<SinOp>(a);
+    case TMathFunction::Cos: return PickUnary<CosOp>(a);
+    case TMathFunction::Arctan: return PickUnary<ArctanOp>(a);
+    case TMathFunction::Ln: return PickUnary<LnOp>(a);
+    case TMathFunction::Exp: return PickUnary<ExpOp>(a);
+    case TMathFunction::Fact: return PickUnary<FactOp>(a);
+  }
+  return nullptr;
+}
+
+// Turns the parsed tree into program nodes. x and constants become part of
+// the node that uses them; a node keeps one constant, so when both operands
+// are constants (an operation whose advance computation raised) the left
+// one stays a node of its own.
+class TBuilder {
+ public:
+  TBuilder(const TCompiler& tree, std::vector<TNode>& nodes) : tree_(tree), nodes_(nodes) {}
+
+  // Returns the index of the program node for tree node i.
+  int Build(int i) {
+    const TTreeNode& n = tree_[i];
     switch (n.kind) {
-      case TKind::Constant:
-        Put(spill ? TOpcode::PushK : TOpcode::LoadK, n.value, spill);
-        return;
-      case TKind::X:
-        Put(spill ? TOpcode::PushX : TOpcode::LoadX, 0, spill);
-        return;
-      case TKind::Overflow:
-        if (spill) Put(TOpcode::Push, 0, true);
-        Put(TOpcode::RaiseOverflow);
-        return;
+      case TKind::Constant: return Put({EvalK, nullptr, nullptr, n.value}, -1, -1);
+      case TKind::X: return Put({EvalX, nullptr, nullptr, 0}, -1, -1);
+      case TKind::Overflow: return Put({EvalOverflow, nullptr, nullptr, 0}, -1, -1);
       case TKind::Neg:
-        Emit(n.left, spill);
-        Put(TOpcode::Neg);
-        return;
-      case TKind::Function:
-        Emit(n.left, spill);
-        Put(FunctionOpcode(TMathFunction(n.op)));
-        return;
-      case TKind::Binary:
-        EmitBinary(n, spill);
-        return;
+      case TKind::Function: {
+        const bool isX = tree_[n.left].kind == TKind::X;
+        const int a = isX ? -1 : Build(n.left);
+        return Put({UnaryEval(n.kind, TMathFunction(n.op), isX ? TOperand::X : TOperand::Node), nullptr, nullptr, 0},
+                   a, -1);
+      }
+      case TKind::Binary: {
+        const TTreeNode& l = tree_[n.left];
+        const TTreeNode& r = tree_[n.right];
+        TOperand lo = Kind(l), ro = Kind(r);
+        if (lo == TOperand::K && ro == TOperand::K) lo = TOperand::Node;
+        const int a = lo == TOperand::Node ? Build(n.left) : -1;
+        const int b = ro == TOperand::Node ? Build(n.right) : -1;
+        const double k = lo == TOperand::K ? l.value : ro == TOperand::K ? r.value : 0;
+        return Put({BinaryEval(TBinary(n.op), lo, ro), nullptr, nullptr, k}, a, b);
+      }
     }
+    return -1;
   }
 
-  int MaxDepth() const { return maxDepth_; }
+  // Operand links are kept as indices while the vector grows.
+  void Link() {
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      nodes_[i].left = links_[i].left < 0 ? nullptr : &nodes_[static_cast<std::size_t>(links_[i].left)];
+      nodes_[i].right = links_[i].right < 0 ? nullptr : &nodes_[static_cast<std::size_t>(links_[i].right)];
+    }
+  }
 
  private:
-  void Put(TOpcode op, double k = 0, bool push = false) {
-    code_.push_back({op, k});
-    if (push && ++depth_ > maxDepth_) maxDepth_ = depth_;
+  static TOperand Kind(const TTreeNode& n) {
+    return n.kind == TKind::X ? TOperand::X : n.kind == TKind::Constant ? TOperand::K : TOperand::Node;
   }
 
-  static TOpcode FunctionOpcode(TMathFunction f) {
-    switch (f) {
-      case TMathFunction::Abs: return TOpcode::Abs;
-      case TMathFunction::Sqrt: return TOpcode::Sqrt;
-      case TMathFunction::Sqr: return TOpcode::Sqr;
-      case TMathFunction::Sin: return TOpcode::Sin;
-      case TMathFunction::Cos: return TOpcode::Cos;
-      case TMathFunction::Arctan: return TOpcode::Arctan;
-      case TMathFunction::Ln: return TOpcode::Ln;
-      case TMathFunction::Exp: return TOpcode::Exp;
-      case TMathFunction::Fact: return TOpcode::Fact;
-    }
-    return TOpcode::Abs;
-  }
-
-  // The five forms of each operator: stack, constant right, x right,
-  // constant left, x left. Sums and products are commutative bit for bit, so
-  // their left forms are the right ones.
-  struct TForms {
-    TOpcode stack, k, x, kLeft, xLeft;
-  };
-  static TForms Forms(TBinary op) {
-    switch (op) {
-      case TBinary::Add: return {TOpcode::Add, TOpcode::AddK, TOpcode::AddX, TOpcode::AddK, TOpcode::AddX};
-      case TBinary::Sub: return {TOpcode::Sub, TOpcode::SubK, TOpcode::SubX, TOpcode::KSub, TOpcode::XSub};
-      case TBinary::Mul: return {TOpcode::Mul, TOpcode::MulK, TOpcode::MulX, TOpcode::MulK, TOpcode::MulX};
-      case TBinary::Div: return {TOpcode::Div, TOpcode::DivK, TOpcode::DivX, TOpcode::KDiv, TOpcode::XDiv};
-      case TBinary::Pow: return {TOpcode::Pow, TOpcode::PowK, TOpcode::PowX, TOpcode::KPow, TOpcode::XPow};
-    }
-    return {};
-  }
-
-  // A constant or x operand costs nothing to compute and cannot raise, so the
-  // other operand may be computed first without changing which error comes
-  // first. A number that overflows is not such an operand.
-  void EmitBinary(const TNode& n, bool spill) {
-    const TForms forms = Forms(TBinary(n.op));
-    const TNode& l = tree_[n.left];
-    const TNode& r = tree_[n.right];
-    if (r.kind == TKind::Constant) {
-      Emit(n.left, spill);
-      Put(forms.k, r.value);
-    } else if (r.kind == TKind::X) {
-      Emit(n.left, spill);
-      Put(forms.x);
-    } else if (l.kind == TKind::Constant) {
-      Emit(n.right, spill);
-      Put(forms.kLeft, l.value);
-    } else if (l.kind == TKind::X) {
-      Emit(n.right, spill);
-      Put(forms.xLeft);
-    } else {
-      Emit(n.left, spill);
-      Emit(n.right, true);
-      Put(forms.stack);
-      --depth_;
-    }
+  int Put(TNode n, int left, int right) {
+    nodes_.push_back(n);
+    links_[nodes_.size() - 1] = {left, right};
+    return static_cast<int>(nodes_.size() - 1);
   }
 
   const TCompiler& tree_;
-  std::vector<TFormulaProgram::TInstruction>& code_;
-  int depth_ = 0, maxDepth_ = 0;
+  std::vector<TNode>& nodes_;
+  struct TLinks {
+    int left, right;
+  };
+  std::array<TLinks, kMaxNodes> links_;  // left unset: set for every node put
 };
 }  // namespace
 
+TFormulaProgram& TFormulaProgram::operator=(const TFormulaProgram& other) {
+  if (this == &other) return *this;
+  nodes_ = other.nodes_;
+  root_ = nullptr;
+  if (other.root_) {
+    // The nodes point at each other: move the links to the new copy.
+    auto moved = [&](const TNode* p) { return p ? nodes_.data() + (p - other.nodes_.data()) : nullptr; };
+    for (TNode& n : nodes_) {
+      n.left = moved(n.left);
+      n.right = moved(n.right);
+    }
+    root_ = moved(other.root_);
+  }
+  return *this;
+}
+
 bool TFormulaProgram::Compile(std::string_view prepared) {
-  code_.clear();
+  Clear();
   if (prepared.empty()) return false;
   TCompiler tree(prepared);
   int root;
@@ -275,61 +352,10 @@ bool TFormulaProgram::Compile(std::string_view prepared) {
   } catch (const TNotAFormula&) {
     return false;
   }
-  TEmitter emitter(tree, code_);
-  emitter.Emit(root, false);
-  code_.push_back({TOpcode::End, 0});
-  if (emitter.MaxDepth() > kMaxStack) {
-    code_.clear();
-    return false;
-  }
+  nodes_.reserve(static_cast<std::size_t>(tree.Count()));
+  TBuilder builder(tree, nodes_);
+  const int top = builder.Build(root);
+  builder.Link();
+  root_ = &nodes_[static_cast<std::size_t>(top)];
   return true;
-}
-
-double TFormulaProgram::Run(double x) const {
-  double stack[kMaxStack];
-  int sp = 0;
-  double acc = 0;
-  for (const TInstruction* i = code_.data();; ++i) {
-    const double k = i->k;
-    switch (i->op) {
-      case TOpcode::End: return acc;
-      case TOpcode::LoadX: acc = x; break;
-      case TOpcode::LoadK: acc = k; break;
-      case TOpcode::PushX: stack[sp++] = acc; acc = x; break;
-      case TOpcode::PushK: stack[sp++] = acc; acc = k; break;
-      case TOpcode::Push: stack[sp++] = acc; break;
-      case TOpcode::RaiseOverflow: real48_detail::ThrowOverflow();
-      case TOpcode::Neg: acc = Neg48(acc); break;
-      case TOpcode::Abs: acc = std::fabs(acc); break;
-      case TOpcode::Sqrt: acc = Sqrt48(acc); break;
-      case TOpcode::Sqr: acc = Mul48(acc, acc); break;
-      case TOpcode::Sin: acc = Sin48(acc); break;
-      case TOpcode::Cos: acc = Cos48(acc); break;
-      case TOpcode::Arctan: acc = Arctan48(acc); break;
-      case TOpcode::Ln: acc = Ln48(acc); break;
-      case TOpcode::Exp: acc = Exp48(acc); break;
-      case TOpcode::Fact: acc = Fact48(acc); break;
-      case TOpcode::Add: acc = Add48(stack[--sp], acc); break;
-      case TOpcode::AddK: acc = Add48(acc, k); break;
-      case TOpcode::AddX: acc = Add48(acc, x); break;
-      case TOpcode::Sub: acc = Sub48(stack[--sp], acc); break;
-      case TOpcode::SubK: acc = Sub48(acc, k); break;
-      case TOpcode::SubX: acc = Sub48(acc, x); break;
-      case TOpcode::KSub: acc = Sub48(k, acc); break;
-      case TOpcode::XSub: acc = Sub48(x, acc); break;
-      case TOpcode::Mul: acc = Mul48(stack[--sp], acc); break;
-      case TOpcode::MulK: acc = Mul48(acc, k); break;
-      case TOpcode::MulX: acc = Mul48(acc, x); break;
-      case TOpcode::Div: acc = Div48(stack[--sp], acc); break;
-      case TOpcode::DivK: acc = Div48(acc, k); break;
-      case TOpcode::DivX: acc = Div48(acc, x); break;
-      case TOpcode::KDiv: acc = Div48(k, acc); break;
-      case TOpcode::XDiv: acc = Div48(x, acc); break;
-      case TOpcode::Pow: acc = Power48(stack[--sp], acc); break;
-      case TOpcode::PowK: acc = Power48(acc, k); break;
-      case TOpcode::PowX: acc = Power48(acc, x); break;
-      case TOpcode::KPow: acc = Power48(k, acc); break;
-      case TOpcode::XPow: acc = Power48(x, acc); break;
-    }
-  }
 }

@@ -1,44 +1,55 @@
 #pragma once
-// The compiled form of a prepared formula: a flat program for a small stack
-// machine whose top of stack lives in a register. It computes with the same
-// operations as the text reader, in the same order, so every value and every
-// error is the same; only constant parts are computed ahead, by those very
-// operations, and only where that raised no error.
-#include <cstdint>
+// The compiled form of a prepared formula: a tree of nodes, each holding the
+// function that computes it, so that an evaluation is a few direct calls with
+// no reading of text. Operands that are x or a constant are taken by the
+// node itself. The nodes compute with the same operations as the text
+// reader, operands left before right, so every value and every error is the
+// same; only constant parts are computed ahead, by those very operations,
+// and only where that raised no error.
+#include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TFormulaProgram {
  public:
+  struct TNode;
+  using TEval = double (*)(const TNode*, double x);
+  struct TNode {
+    TEval eval;
+    const TNode* left;   // the operand nodes, where the operands are nodes
+    const TNode* right;
+    double k;            // the constant operand, where there is one
+  };
+
+  TFormulaProgram() = default;
+  TFormulaProgram(const TFormulaProgram& other) { *this = other; }
+  TFormulaProgram& operator=(const TFormulaProgram& other);
+  // A moved vector keeps its storage, so the links stay valid.
+  TFormulaProgram(TFormulaProgram&& other) noexcept
+      : nodes_(std::move(other.nodes_)), root_(std::exchange(other.root_, nullptr)) {}
+  TFormulaProgram& operator=(TFormulaProgram&& other) noexcept {
+    nodes_ = std::move(other.nodes_);
+    root_ = std::exchange(other.root_, nullptr);
+    return *this;
+  }
+
   // Compiles a prepared text. Returns false, leaving the program empty, when
   // the text is not a well-formed formula (the text reader handles those).
   bool Compile(std::string_view prepared);
-  bool IsEmpty() const { return code_.empty(); }
-  void Clear() { code_.clear(); }
+  bool IsEmpty() const { return root_ == nullptr; }
+  void Clear() {
+    nodes_.clear();
+    root_ = nullptr;
+  }
 
   // The value at x (a 6-byte real); raises the same math errors as the text.
-  double Run(double x) const;
+  double Run(double x) const { return root_->eval(root_, x); }
 
-  enum class TOpcode : std::uint8_t;
-  struct TInstruction {
-    TOpcode op;
-    double k;  // the constant operand, where the opcode has one
-  };
-  const std::vector<TInstruction>& Code() const { return code_; }
+  // The number of nodes: a formula's operations less those computed ahead.
+  std::size_t Size() const { return nodes_.size(); }
 
  private:
-  std::vector<TInstruction> code_;
-};
-
-// acc is the top of the stack; "K" is the instruction's constant and "X" the
-// variable; a plain binary opcode takes its left operand from the stack.
-// KSub means acc := k - acc, XSub acc := x - acc, and so on.
-enum class TFormulaProgram::TOpcode : std::uint8_t {
-  End, LoadX, LoadK, PushX, PushK, Push, RaiseOverflow,
-  Neg, Abs, Sqrt, Sqr, Sin, Cos, Arctan, Ln, Exp, Fact,
-  Add, AddK, AddX,
-  Sub, SubK, SubX, KSub, XSub,
-  Mul, MulK, MulX,
-  Div, DivK, DivX, KDiv, XDiv,
-  Pow, PowK, PowX, KPow, XPow,
+  std::vector<TNode> nodes_;  // operands before the nodes that use them
+  const TNode* root_ = nullptr;
 };

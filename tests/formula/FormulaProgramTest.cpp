@@ -203,21 +203,45 @@ TEST(FormulaProgram, OnlyWellFormedTextsCompile) {
 TEST(FormulaProgram, ConstantPartsComputedAhead) {
   struct Row {
     const char* text;
-    std::size_t instructions;
+    std::size_t nodes;
   } rows[] = {
-      {"fact(5)*x", 3},          // x, times 120, end
-      {"2^3^2+x", 3},            // 64 folded
-      {"sin(2)/3*x", 3},         // one constant
-      {"x+1/0", 4},              // the division stays
-      {"(-8)^(1/3)*x", 4},       // the power stays
+      {"fact(5)*x", 1},     // x times 120
+      {"2^3^2+x", 1},       // 64 plus x
+      {"sin(2)/3*x", 1},    // one constant
+      {"x+1/0", 3},         // the division stays, with its constant operand as a node
+      {"(-8)^(1/3)*x", 3},  // the power stays
+      {"-x", 1},
+      {"sin(x)", 1},
+      {"sin(x)/x", 2},
   };
   for (const Row& r : rows) {
     TMathParser p;
     p.Prepare(r.text);
     ASSERT_TRUE(p.IsCompiled()) << r.text;
-    EXPECT_EQ(p.Program().Code().size(), r.instructions) << r.text;
+    EXPECT_EQ(p.Program().Size(), r.nodes) << r.text;
     ExpectSameAsReader(p);
   }
+}
+
+// Copies and moves keep their own working program.
+TEST(FormulaProgram, CopiesAndMoves) {
+  TMathParser a;
+  a.Prepare("sin(x)*x+x^2-1/(x+3)");
+  TMathParser copy(a);
+  TMathParser assigned;
+  assigned.Prepare("x");
+  assigned = a;
+  a.Prepare("x+1");  // the copies must not follow the original
+  const double expected = [] {
+    TMathParser fresh;
+    fresh.Prepare("sin(x)*x+x^2-1/(x+3)");
+    return fresh.Evaluate(1.5);
+  }();
+  EXPECT_EQ(copy.Evaluate(1.5), expected);
+  EXPECT_EQ(assigned.Evaluate(1.5), expected);
+  TMathParser moved(std::move(copy));
+  EXPECT_EQ(moved.Evaluate(1.5), expected);
+  EXPECT_EQ(a.Evaluate(1.5), 2.5);
 }
 
 // Number texts: the value of the decimal, rounded once to long double and
