@@ -89,13 +89,17 @@ Telement* TSlika::PrevElement(Telement* current) const {
   return nullptr;
 }
 
+// The walk skips unlisted elements, so from an axis (or from a first element
+// that is one, in a damaged document) it never comes back to its start; one
+// round over the list ends it all the same.
 Telement* TSlika::NextOfClass(Telement* start, ClassTest test) const {
   if (!start) start = Count() > 0 ? Element(0) : nullptr;
   if (!start) return nullptr;
   Telement* cur = start;
+  int steps = 0;
   do {
     cur = NextElement(cur);
-  } while (cur && !test(cur) && cur != start);
+  } while (cur && !test(cur) && cur != start && ++steps <= Count());
   return cur && test(cur) ? cur : nullptr;
 }
 
@@ -103,9 +107,10 @@ Telement* TSlika::PrevOfClass(Telement* start, ClassTest test) const {
   if (!start) start = Count() > 0 ? Element(0) : nullptr;
   if (!start) return nullptr;
   Telement* cur = start;
+  int steps = 0;
   do {
     cur = PrevElement(cur);
-  } while (cur && !test(cur) && cur != start);
+  } while (cur && !test(cur) && cur != start && ++steps <= Count());
   return cur && test(cur) ? cur : nullptr;
 }
 

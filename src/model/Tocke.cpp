@@ -250,10 +250,14 @@ void TTocke::DrawMarker(TCanvas& canvas, TPoint p, bool highlighted) {
     canvas.Pen.Color = barva_;
   else
     canvas.Pen.Color = barva_ == clBlack ? clRed : (barva_ ^ 0x00FFFFFF);
-  canvas.MoveTo(p.x - 10, p.y - 10);
-  canvas.LineTo(p.x + 10, p.y + 10);
-  canvas.MoveTo(p.x + 10, p.y - 10);
-  canvas.LineTo(p.x - 10, p.y + 10);
+  // A point on the edge of a page of the largest size would reach past the
+  // 16-bit range with its strokes.
+  const int left = ClampToPage(p.x - 10L), right = ClampToPage(p.x + 10L);
+  const int bottom = ClampToPage(p.y - 10L), top = ClampToPage(p.y + 10L);
+  canvas.MoveTo(left, bottom);
+  canvas.LineTo(right, top);
+  canvas.MoveTo(right, bottom);
+  canvas.LineTo(left, top);
   if (canvas.Pen.Color != remembered) canvas.Pen.Color = remembered;
 }
 

@@ -69,3 +69,26 @@ inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
   std::ifstream f(std::string(VEZLA_FIXTURES) + "/" + name, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
 }
+
+// ---- Helpers of the picture and element tests --------------------------------
+#include "platform/Settings.h"
+
+// Puts the run settings back as they were when it goes, so that a test that
+// changes them leaves the next one the defaults.
+class SettingsGuard {
+ public:
+  SettingsGuard() : saved_(RunSettings()) {}
+  ~SettingsGuard() { RunSettings() = saved_; }
+  SettingsGuard(const SettingsGuard&) = delete;
+  SettingsGuard& operator=(const SettingsGuard&) = delete;
+
+ private:
+  TRunSettings saved_;
+};
+
+// A fake view that also lends its drawing surface, for drawing between paints.
+class CanvasView : public FakeView {
+ public:
+  TRecordingCanvas canvas;
+  TCanvas* Canvas() override { return &canvas; }
+};

@@ -1,0 +1,453 @@
+// The picture: naming, selection, navigation, deletion, the element list,
+// the page size and the conversions between pixels and page units.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "formula/Real48.h"
+#include "model/Elementi.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+std::vector<std::string> Names(const TSlika& picture) {
+  std::vector<std::string> out;
+  for (int i = 0; i < picture.Count(); ++i) out.push_back(picture.Element(i)->Name());
+  return out;
+}
+
+std::vector<std::string> LongNames(const TSlika& picture) {
+  std::vector<std::string> out;
+  for (int i = 0; i < picture.Count(); ++i) out.push_back(picture.Element(i)->longName());
+  return out;
+}
+
+using Strings = std::vector<std::string>;
+
+}  // namespace
+
+TEST(PictureNames, NewPictureHoldsOnlyTheSelectedSpace) {
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  ASSERT_EQ(picture.Count(), 1);
+  EXPECT_EQ(picture.Element(0), picture.Prostor());
+  EXPECT_EQ(picture.Prostor()->Name(), "Prostor");
+  EXPECT_EQ(picture.Prostor()->longName(), "Prostor");
+  EXPECT_EQ(picture.Selected(), picture.Prostor());
+  EXPECT_EQ(list.items, Strings{"Prostor"});
+  EXPECT_EQ(list.index, 0);
+}
+
+TEST(PictureNames, EachClassCountsItsOwnNames) {
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  auto* ks2 = TKoordinatniS::Create(&picture, {100, 100});
+  TFunkcija::Create(&picture, ks);
+  TFunkcija::Create(&picture, ks2);
+  auto* set = TTocke::Create(&picture, ks);
+  set->SetDrawRegresija(true);
+
+  EXPECT_EQ(Names(picture),
+            (Strings{"Prostor", "KoordinatniS", "KoordinatnaOs", "KoordinatnaOs2", "KoordinatniS2",
+                     "KoordinatnaOs3", "KoordinatnaOs4", "Funkcija", "Funkcija2", "Tocke",
+                     "Regresija"}));
+  EXPECT_EQ(LongNames(picture),
+            (Strings{"Prostor", "Koordinatni sistem", "KoordinatnaOs", "KoordinatnaOs 2",
+                     "Koordinatni sistem 2", "KoordinatnaOs 3", "KoordinatnaOs 4", "Funkcija",
+                     "Funkcija 2", "Točke", "Regresija"}));
+  // The list box shows the listed elements only: no axes.
+  EXPECT_EQ(list.items, (Strings{"Prostor", "Koordinatni sistem", "Koordinatni sistem 2", "Funkcija",
+                                 "Funkcija 2", "Točke", "Regresija"}));
+}
+
+TEST(PictureNames, FreeLowerNumberIsReusedAndCaseIsIgnored) {
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  auto* first = TFunkcija::Create(&picture, ks);
+  TFunkcija::Create(&picture, ks);
+  picture.DeleteElement(first);
+  EXPECT_EQ(TFunkcija::Create(&picture, ks)->Name(), "Funkcija");
+
+  // A name taken in other letter case counts as taken.
+  TSlika other(nullptr, nullptr);
+  auto* plain = new Telement(&other);
+  plain->SetName("FUNKCIJA");
+  EXPECT_EQ(TFunkcija::Create(&other, nullptr)->Name(), "Funkcija2");
+}
+
+TEST(PictureNames, AfterTwoHundredNamesARandomNameIsUsed) {
+  TSlika picture(nullptr, nullptr);
+  for (int i = 0; i < 200; ++i) TFunkcija::Create(&picture, nullptr);
+  EXPECT_EQ(picture.Element(200)->Name(), "Funkcija200");
+  auto* extra = TFunkcija::Create(&picture, nullptr);
+  ASSERT_GE(extra->Name().size(), 2u);
+  EXPECT_EQ(extra->Name()[0], 'a');
+  const std::string digits = extra->Name().substr(1);
+  EXPECT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << extra->Name();
+  EXPECT_LT(std::stoi(digits), 20000);
+  EXPECT_EQ(extra->longName(), extra->Name());
+}
+
+TEST(PictureSelection, OnSelectFiresOnlyOnAChange) {
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  int events = 0;
+  picture.OnSelect = [&](TSlika& sender) {
+    EXPECT_EQ(&sender, &picture);
+    ++events;
+  };
+  picture.SetSelected(picture.Prostor());
+  EXPECT_EQ(events, 0);
+  picture.SetSelected(ks);
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(list.index, 1);
+  picture.SetSelected(ks);
+  EXPECT_EQ(events, 1);
+  picture.SetSelected(nullptr);
+  EXPECT_EQ(events, 2);
+  EXPECT_EQ(list.index, -1);
+}
+
+TEST(PictureSelection, FailingHandlerRestoresSelectionAndListIndex) {
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  picture.OnSelect = [](TSlika&) { throw std::runtime_error("handler"); };
+  EXPECT_THROW(picture.SetSelected(ks), std::runtime_error);
+  EXPECT_EQ(picture.Selected(), picture.Prostor());
+  EXPECT_EQ(list.index, 0);
+}
+
+TEST(PictureSelection, ListIndexIgnoresAsciiCaseOnly) {
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  auto* set = TTocke::Create(&picture, ks);
+  picture.SetSelected(set);
+  EXPECT_EQ(list.index, 2);
+  // The box holding the name in other ASCII case still finds it; a name the
+  // box does not hold gives -1.
+  list.items[2] = "TOčKE";
+  picture.SyncListSelection();
+  EXPECT_EQ(list.index, 2);
+  list.items[2] = "TOČKE";
+  picture.SyncListSelection();
+  EXPECT_EQ(list.index, -1);
+}
+
+// Space, coordinate system with its two axes, function, point set, function.
+class Navigation : public ::testing::Test {
+ protected:
+  TSlika picture{nullptr, nullptr};
+  TKoordinatniS* ks = TKoordinatniS::Create(&picture, {300, 400});
+  TFunkcija* f1 = TFunkcija::Create(&picture, ks);
+  TTocke* set = TTocke::Create(&picture, ks);
+  TFunkcija* f2 = TFunkcija::Create(&picture, ks);
+};
+
+TEST_F(Navigation, NextAndPreviousSkipAxesAndWrap) {
+  TSlika other(nullptr, nullptr);
+  struct Row {
+    const char* name;
+    Telement* from;
+    Telement* next;
+    Telement* prev;
+  } rows[] = {
+      {"none gives the first element", nullptr, picture.Element(0), picture.Element(0)},
+      {"space", picture.Prostor(), ks, f2},
+      {"past the axes", ks, f1, picture.Prostor()},
+      {"back over the axes", f1, set, ks},
+      {"last wraps to the space", f2, picture.Prostor(), set},
+      {"an axis itself", ks->X(), f1, ks},
+      {"an element of another picture", other.Prostor(), picture.Prostor(), picture.Prostor()},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(picture.NextElement(r.from), r.next);
+    EXPECT_EQ(picture.PrevElement(r.from), r.prev);
+  }
+}
+
+TEST_F(Navigation, OfClassFindsDerivedClassesAndMayEndOnStart) {
+  EXPECT_EQ(picture.NextOfClass<TFunkcija>(f1), f2);
+  EXPECT_EQ(picture.NextOfClass<TFunkcija>(f2), f1);
+  EXPECT_EQ(picture.PrevOfClass<TFunkcija>(f1), f2);
+  EXPECT_EQ(picture.NextOfClass<TFunkcija>(nullptr), f1);
+  EXPECT_EQ(picture.NextOfClass<TTocke>(set), set);
+  EXPECT_EQ(picture.PrevOfClass<TTocke>(f1), set);
+  EXPECT_EQ(picture.NextOfClass<TRegresija>(f1), nullptr);
+  EXPECT_EQ(picture.NextOfClass<TKoordinatnaOs>(nullptr), nullptr);
+  set->SetDrawRegresija(true);
+  // A regression line is a function too.
+  EXPECT_EQ(picture.NextOfClass<TFunkcija>(f2), set->regresijaF());
+  EXPECT_EQ(picture.NextOfClass<TRegresija>(f1), set->regresijaF());
+}
+
+TEST_F(Navigation, OfClassFromAnAxisEndsWhenNothingMatches) {
+  // An axis is never returned by the element walk, so the walk can never
+  // come back to it; the search still has to stop.
+  EXPECT_EQ(picture.NextOfClass<TRegresija>(ks->X()), nullptr);
+  EXPECT_EQ(picture.PrevOfClass<TRegresija>(ks->Y()), nullptr);
+  EXPECT_EQ(picture.NextOfClass<TTocke>(ks->X()), set);
+}
+
+TEST_F(Navigation, AtMostOneOf) {
+  EXPECT_TRUE(picture.AtMostOneOf<TRegresija>());
+  EXPECT_TRUE(picture.AtMostOneOf<TTocke>());
+  EXPECT_FALSE(picture.AtMostOneOf<TFunkcija>());
+  TTocke::Create(&picture, ks);
+  EXPECT_FALSE(picture.AtMostOneOf<TTocke>());
+}
+
+TEST_F(Navigation, FindByLongNameFoldsAsciiLettersOnly) {
+  struct Row {
+    const char* text;
+    Telement* found;
+  } rows[] = {
+      {"Koordinatni sistem", ks},
+      {"KOORDINATNI SISTEM", ks},
+      {"funkcija 2", f2},
+      {"Točke", set},
+      {"TOčKE", set},
+      {"TOČKE", nullptr},
+      {"KoordinatnaOs", ks->X()},
+      {"Funkcija 3", nullptr},
+      {"", nullptr},
+  };
+  for (const Row& r : rows) EXPECT_EQ(picture.FindByLongName(r.text), r.found) << r.text;
+}
+
+TEST(PictureDelete, FollowerAndSelection) {
+  enum Which { kF1, kSet, kF2 };
+  struct Row {
+    const char* name;
+    Which selected, deleted;
+    const char* afterwards;  // long name of the selection after the deletion
+  } rows[] = {
+      {"selected in the middle: the next one", kF1, kF1, "Točke"},
+      {"selected last: wraps to the space", kF2, kF2, "Prostor"},
+      {"unselected: selection stays", kF1, kF2, "Funkcija"},
+      {"unselected before the selection", kF2, kF1, "Funkcija 2"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    FakeList list;
+    TSlika picture(nullptr, &list);
+    auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+    Telement* e[] = {TFunkcija::Create(&picture, ks), TTocke::Create(&picture, ks),
+                     TFunkcija::Create(&picture, ks)};
+    picture.SetSelected(e[r.selected]);
+    const std::string deletedName = e[r.deleted]->longName();
+    picture.DeleteElement(e[r.deleted]);
+    ASSERT_NE(picture.Selected(), nullptr);
+    EXPECT_EQ(picture.Selected()->longName(), r.afterwards);
+    EXPECT_EQ(picture.FindByLongName(deletedName), nullptr);
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.items[list.index], r.afterwards);
+  }
+}
+
+TEST(PictureDelete, ElementOfAnotherPictureIsLeftAlone) {
+  TSlika picture(nullptr, nullptr), other(nullptr, nullptr);
+  auto* f = TFunkcija::Create(&other, nullptr);
+  picture.DeleteElement(f);
+  picture.DeleteElement(nullptr);
+  EXPECT_EQ(other.Count(), 2);
+  EXPECT_EQ(picture.Count(), 1);
+}
+
+TEST(PictureList, FillingIsBracketedAndFollowsTheElements) {
+  FakeList list;
+  FakeView view;
+  TSlika picture(&view, nullptr);
+  EXPECT_EQ(list.updates, 0);
+  picture.SetElementList(&list);
+  EXPECT_EQ(list.items, Strings{"Prostor"});
+  EXPECT_EQ(list.updates, 1);
+  EXPECT_EQ(list.index, 0);
+
+  // Each new element refreshes the list and repaints.
+  const int before = view.invalidations;
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  EXPECT_GT(view.invalidations, before);
+  EXPECT_EQ(list.items, (Strings{"Prostor", "Koordinatni sistem"}));
+  EXPECT_EQ(list.index, 0);
+
+  // FillList works on any list and keeps the order of the picture.
+  TFunkcija::Create(&picture, ks);
+  FakeList copy;
+  copy.items = {"old"};
+  picture.FillList(copy);
+  EXPECT_EQ(copy.items, (Strings{"Prostor", "Koordinatni sistem", "Funkcija"}));
+  EXPECT_EQ(copy.updates, 1);
+
+  // Without a list the picture keeps none.
+  picture.SetElementList(nullptr);
+  picture.RefreshList();
+  EXPECT_EQ(picture.ElementList(), nullptr);
+}
+
+TEST(PictureSize, MinSpaceSizeIsTheLargestNeedOfAllSystems) {
+  FakeView view;
+  TSlika picture(&view, nullptr);
+  EXPECT_EQ(view.pageWidth, 1000);
+  EXPECT_EQ(view.pageHeight, 1000);
+  EXPECT_EQ(picture.MinSpaceSize(), (TPoint{0, 0}));
+  auto* a = TKoordinatniS::Create(&picture, {300, 400});
+  a->X()->SetPlusLength(500);  // ends at 800
+  a->Y()->SetPlusLength(100);  // ends at 500
+  auto* b = TKoordinatniS::Create(&picture, {100, 100});
+  b->X()->SetPlusLength(200);  // ends at 300
+  b->Y()->SetPlusLength(500);  // ends at 600
+  EXPECT_EQ(picture.MinSpaceSize(), (TPoint{800, 600}));
+
+  struct Row {
+    const char* name;
+    int w, h;
+    int storedW, storedH;
+  } rows[] = {
+      {"too small on both sides: the systems' need", 500, 500, 800, 600},
+      {"too small in height only", 2000, 100, 2000, 600},
+      {"large enough", 1200, 900, 1200, 900},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    picture.Prostor()->SetSize(r.w, r.h);
+    EXPECT_EQ(picture.Prostor()->Width(), r.storedW);
+    EXPECT_EQ(picture.Prostor()->Height(), r.storedH);
+    EXPECT_EQ(view.pageWidth, r.storedW);
+    EXPECT_EQ(view.pageHeight, r.storedH);
+  }
+  const int before = view.invalidations;
+  picture.Prostor()->SetSize(1200, 900);
+  EXPECT_EQ(view.invalidations, before);
+}
+
+TEST(PictureConversions, PixelsPerMmFollowsTheViewScale) {
+  struct Row {
+    const char* name;
+    double scale;  // pixels per page unit
+    double expected;
+  } rows[] = {
+      {"96 pixels per inch at zoom 1", 96.0 / 254.0, 3.8},
+      {"5 pixels per millimetre", 0.5, 5.0},
+      {"zoom 0.25 on 96 pixels per inch", 0.25 * 96.0 / 254.0, 0.9},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    FakeView view;
+    view.scale = r.scale;
+    TSlika picture(&view, nullptr);
+    const TRealPoint ppm = picture.PixelsPerMm();
+    EXPECT_EQ(ppm.x, Round48(r.expected));
+    EXPECT_EQ(ppm.y, Round48(r.expected));
+  }
+  TSlika noView(nullptr, nullptr);
+  EXPECT_NEAR(noView.PixelsPerMm().x, 96.0 / 25.4, 1e-9);
+  EXPECT_NEAR(noView.PixelsPerMm().y, 96.0 / 25.4, 1e-9);
+}
+
+TEST(PictureConversions, DeviceToPageTellsWhetherThePixelIsOnThePage) {
+  FakeView view;  // 96 pixels per inch, 400 pixels high, y downwards
+  TSlika picture(&view, nullptr);
+  struct Row {
+    const char* name;
+    TPoint pixel;
+    bool onPage;
+  } rows[] = {
+      {"lower-left corner", {0, 400}, true},
+      {"under the upper-right corner", {378, 22}, true},
+      {"right of the page", {379, 22}, false},
+      {"above the page", {378, 21}, false},
+      {"left of the page", {-1, 300}, false},
+      {"below the page", {100, 401}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TRealPoint page;
+    EXPECT_EQ(picture.DeviceToPage(r.pixel, page), r.onPage);
+    const TPoint expected = view.DeviceToLogical(r.pixel);
+    EXPECT_EQ(page.x, expected.x);
+    EXPECT_EQ(page.y, expected.y);
+  }
+  // Fractions of a page unit are cut before the conversion.
+  EXPECT_EQ(picture.PageToDevice({999.9, 0.7}), view.LogicalToDevice({999, 0}));
+  TSlika noView(nullptr, nullptr);
+  TRealPoint page;
+  EXPECT_FALSE(noView.DeviceToPage({0, 0}, page));
+}
+
+TEST(PictureConversions, ElementPageToWorld) {
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  TRealPoint world;
+  EXPECT_FALSE(picture.ElementPageToWorld(nullptr, {12, 34}, world));
+  EXPECT_EQ(world.x, 12);
+  EXPECT_EQ(world.y, 34);
+  EXPECT_TRUE(picture.ElementPageToWorld(ks, {500, 600}, world));
+  EXPECT_EQ(world.x, 2);
+  EXPECT_EQ(world.y, 2);
+  EXPECT_TRUE(picture.ElementPageToWorld(picture.Prostor(), {123, 456}, world));
+  EXPECT_EQ(world.x, Round48(12.3L));
+  EXPECT_EQ(world.y, Round48(45.6L));
+}
+
+TEST(PicturePaint, SpaceFirstThenEveryElementAndTheExportFlagStays) {
+  TSlika picture(nullptr, nullptr);
+  TKoordinatniS::Create(&picture, {300, 400});
+  TRecordingCanvas canvas;
+  picture.PaintAll(canvas, true);
+  EXPECT_TRUE(picture.Exporting());
+  ASSERT_FALSE(canvas.Calls().empty());
+  // The space draws its page twice: once first, once as element 0.
+  int pages = 0;
+  for (const auto& c : canvas.Calls())
+    if (c.op == TRecordingCanvas::Op::Rectangle) ++pages;
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(canvas.Calls()[0].op, TRecordingCanvas::Op::Rectangle);
+  canvas.Clear();
+  picture.PaintAll(canvas, false);
+  EXPECT_FALSE(picture.Exporting());
+}
+
+TEST(PictureLoaded, NeedsASpaceAndSelectsIt) {
+  std::unique_ptr<TSlika> good(TSlika::CreateEmpty());
+  auto* space = new TProstor(good.get());
+  good->Loaded();
+  EXPECT_EQ(good->Prostor(), space);
+  EXPECT_EQ(good->Selected(), space);
+
+  // A damaged document whose first element is an axis and that holds no
+  // space must fail, not search for ever.
+  std::unique_ptr<TSlika> bad(TSlika::CreateEmpty());
+  new TKoordinatnaOs(bad.get());
+  new TFunkcija(bad.get());
+  try {
+    bad->Loaded();
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Nepravilen format datoteke");
+  }
+}
+
+TEST(ElementBase, DefaultsOfThePlainElement) {
+  TSlika picture(nullptr, nullptr);
+  auto* plain = new Telement(&picture);
+  EXPECT_EQ(plain->TypeName(), "element");
+  EXPECT_EQ(plain->DisplayName(), "element");
+  EXPECT_TRUE(plain->IsListed());
+  TRealPoint p{1.5, -2.5};
+  EXPECT_TRUE(plain->PageToWorld(p));
+  EXPECT_EQ(p.x, 1.5);
+  // Truncated towards zero and held to the 16-bit range.
+  EXPECT_EQ(plain->WorldToPage({-2.7, 3.9}), (TPoint{-2, 3}));
+  EXPECT_EQ(plain->WorldToPage({1e10, -1e10}), (TPoint{32767, -32768}));
+  EXPECT_THROW(plain->SetStreamKS(picture.Prostor()), EInvalidCast);
+  EXPECT_EQ(plain->KS(), nullptr);
+}
