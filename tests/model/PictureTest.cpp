@@ -2,6 +2,8 @@
 // the page size and the conversions between pixels and page units.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -450,4 +452,26 @@ TEST(ElementBase, DefaultsOfThePlainElement) {
   EXPECT_EQ(plain->WorldToPage({1e10, -1e10}), (TPoint{32767, -32768}));
   EXPECT_THROW(plain->SetStreamKS(picture.Prostor()), EInvalidCast);
   EXPECT_EQ(plain->KS(), nullptr);
+}
+
+TEST(ElementBase, PageRoundingIsToNearestTiesToEvenWithinSixteenBits) {
+  struct Row {
+    long double v;
+    int page;
+  } rows[] = {
+      {2.5L, 2},          {3.5L, 4},           {-2.5L, -2},         {-3.5L, -4},
+      {0.5L, 0},          {-0.5L, 0},          {-0.7L, -1},         {1.5000000001L, 2},
+      {2.4999999999L, 2}, {32766.5L, 32766},   {32766.6L, 32767},   {-32767.5L, -32768},
+      {1e10L, 32767},     {-1e10L, -32768},    {32767.4L, 32767},   {-32768.4L, -32768},
+  };
+  for (const Row& r : rows) EXPECT_EQ(RoundToPage(r.v), r.page) << static_cast<double>(r.v);
+  EXPECT_EQ(RoundToPage(std::numeric_limits<long double>::quiet_NaN()), 0);
+  // Agrees with the library's rounding everywhere inside the range.
+  for (long double v = -32767.75L; v < 32767; v += 0.125L) {
+    ASSERT_EQ(RoundToPage(v), static_cast<int>(std::nearbyint(v))) << static_cast<double>(v);
+    ASSERT_EQ(RoundToPage(v + 1e-9L), static_cast<int>(std::nearbyint(v + 1e-9L)));
+  }
+  EXPECT_EQ(ClampToPage(40000), 32767);
+  EXPECT_EQ(ClampToPage(-40000), -32768);
+  EXPECT_EQ(ClampToPage(-5), -5);
 }

@@ -1,0 +1,138 @@
+// Drawing the picture model: sampling one graph of 101 and of 32768 samples,
+// and the whole drawing pass of a busy picture.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+#include "platform/RecordingCanvas.h"
+
+namespace {
+
+// Counts the drawing calls and keeps nothing, so that only the model's own
+// work is timed.
+class TCountingCanvas : public TCanvas {
+ public:
+  long long moves = 0, lines = 0, other = 0;
+  void MoveTo(int, int) override { ++moves; }
+  void LineTo(int, int) override { ++lines; }
+  void Polyline(const std::vector<TPoint>&) override { ++other; }
+  void Rectangle(int, int, int, int) override { ++other; }
+  void TextOut(int, int, const std::string&) override { ++other; }
+};
+
+struct Graph {
+  std::unique_ptr<TSlika> picture;
+  TFunkcija* f = nullptr;
+};
+
+// A graph over 8 cm of x from 0 to 8 in the default system at (300, 400);
+// samples per centimetre chosen so that the interval count is exact.
+Graph MakeGraph(double tockNaCm) {
+  Graph g;
+  g.picture = std::make_unique<TSlika>(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(g.picture.get(), {300, 400});
+  g.f = TFunkcija::Create(g.picture.get(), ks);
+  g.f->SetDoRoba(false);
+  g.f->SetXMax(8);
+  g.f->SetXMin(0);
+  g.f->SetTockNaCm(tockNaCm);
+  g.f->SetFunkcija("sin(x)*2+x/4");
+  return g;
+}
+
+// 8 cm at 12.5 per cm: 100 intervals, 101 samples; at 4095.875 per cm:
+// 32767 intervals, 32768 samples.
+double TockNaCmFor(long samples) { return (samples - 1) / 8.0; }
+
+void BM_SampleGraph_Counting(benchmark::State& state) {
+  Graph g = MakeGraph(TockNaCmFor(state.range(0)));
+  long long points = 0;
+  for (auto _ : state) {
+    TCountingCanvas canvas;
+    g.f->Draw(canvas);
+    points = canvas.lines;
+    benchmark::DoNotOptimize(points);
+  }
+  state.counters["samples"] = static_cast<double>(points);
+  state.SetItemsProcessed(state.iterations() * points);
+}
+BENCHMARK(BM_SampleGraph_Counting)->Arg(101)->Arg(32768);
+
+void BM_SampleGraph_Recording(benchmark::State& state) {
+  Graph g = MakeGraph(TockNaCmFor(state.range(0)));
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    TRecordingCanvas canvas;
+    g.f->Draw(canvas);
+    calls = canvas.Calls().size();
+    benchmark::DoNotOptimize(calls);
+  }
+  state.counters["calls"] = static_cast<double>(calls);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls));
+}
+BENCHMARK(BM_SampleGraph_Recording)->Arg(101)->Arg(32768);
+
+// A picture with the grid on, one coordinate system, 20 functions at the
+// default 10 samples per centimetre over the whole X axis, and 10 point sets
+// of 1000 points each with their regression lines.
+std::unique_ptr<TSlika> BusyPicture() {
+  auto picture = std::make_unique<TSlika>(nullptr, nullptr);
+  picture->Prostor()->SetVezlaVidna(true);
+  auto* ks = TKoordinatniS::Create(picture.get(), {300, 400});
+  for (int i = 0; i < 20; ++i) {
+    auto* f = TFunkcija::Create(picture.get(), ks);
+    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + ")*2+" + std::to_string(i % 3));
+  }
+  for (int s = 0; s < 10; ++s) {
+    auto* set = TTocke::Create(picture.get(), ks);
+    std::vector<TRealPoint> points;
+    points.reserve(1000);
+    for (int i = 0; i < 1000; ++i) points.push_back({-2.4 + i * 0.0088, (i % 97) * 0.05 - 2 + s * 0.1});
+    set->ReplacePoints(std::move(points));
+    set->SetDrawRegresija(true);
+  }
+  return picture;
+}
+
+void BM_PaintAll_Recording(benchmark::State& state) {
+  auto picture = BusyPicture();
+  std::size_t calls = 0;
+  for (auto _ : state) {
+    TRecordingCanvas canvas;
+    picture->PaintAll(canvas, false);
+    calls = canvas.Calls().size();
+    benchmark::DoNotOptimize(calls);
+  }
+  state.counters["calls"] = static_cast<double>(calls);
+  state.counters["elements"] = picture->Count();
+}
+BENCHMARK(BM_PaintAll_Recording)->Unit(benchmark::kMillisecond);
+
+void BM_PaintAll_Counting(benchmark::State& state) {
+  auto picture = BusyPicture();
+  long long calls = 0;
+  for (auto _ : state) {
+    TCountingCanvas canvas;
+    picture->PaintAll(canvas, false);
+    calls = canvas.moves + canvas.lines + canvas.other;
+    benchmark::DoNotOptimize(calls);
+  }
+  state.counters["calls"] = static_cast<double>(calls);
+}
+BENCHMARK(BM_PaintAll_Counting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No message box may stop a benchmark run.
+  SetMessageFunction([](const std::string&) {});
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
