@@ -41,12 +41,11 @@ void ExpectRunsStartOnASample(const TRecordingCanvas& canvas) {
     }
 }
 
-// Draws the function on a fresh canvas kept until the next call.
-const TRecordingCanvas& DrawOf(TFunkcija* f) {
-  static std::unique_ptr<TRecordingCanvas> canvas;
-  canvas = std::make_unique<TRecordingCanvas>();
+// The calls of one drawing of the function on a fresh canvas.
+std::unique_ptr<TRecordingCanvas> DrawOf(TFunkcija* f) {
+  auto canvas = std::make_unique<TRecordingCanvas>();
   f->Draw(*canvas);
-  return *canvas;
+  return canvas;
 }
 
 // The default system: a 1000 × 1000 page, origin (300, 400), X from -2.5 to
@@ -73,7 +72,7 @@ TEST_F(FunctionPicture, NewFunctionHasDefaultsAndDrawsNothing) {
   EXPECT_TRUE(f->doRoba());
   EXPECT_EQ(f->xMin(), -2.5);
   EXPECT_EQ(f->xMax(), 6.5);
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
   double y = 0;
   EXPECT_FALSE(f->ValueAt(1, y));
 }
@@ -107,7 +106,7 @@ TEST_F(FunctionPicture, StoredRangeNeverTurnsOver) {
   EXPECT_EQ(f->xMax(), 6.5);
   EXPECT_EQ(f->SampleCount(), 0);
   f->SetFunkcija("x");
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
   f->SetXMin(-1);
   f->SetXMax(-3);  // below the stored minimum
   EXPECT_EQ(f->xMin(), -1);
@@ -123,7 +122,7 @@ TEST_F(FunctionPicture, StoredRangeNeverTurnsOver) {
   EXPECT_EQ(f->xMin(), 5);
   EXPECT_EQ(f->xMax(), -5);
   EXPECT_LT(f->SampleCount(), 0);
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
 }
 
 TEST_F(FunctionPicture, WholeAxisRangeFollowsTheAxesAndKeepsTheStoredOne) {
@@ -166,7 +165,7 @@ TEST_F(FunctionPicture, SampleCountsOverTheRange) {
       g->SetXMax(r.hi);
     }
     EXPECT_EQ(g->SampleCount(), r.count);
-    const auto runs = Runs(DrawOf(g));
+    const auto runs = Runs(*DrawOf(g));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].size(), static_cast<std::size_t>(r.samples));
     EXPECT_EQ(runs[0].back(), k->WorldToPage({r.lastX, 1}));
@@ -210,7 +209,8 @@ TEST_F(FunctionPicture, RunsOfABrokenGraph) {
       g->SetXMin(r.lo);
       g->SetXMax(r.hi);
     }
-    const TRecordingCanvas& canvas = DrawOf(g);
+    const auto drawn = DrawOf(g);
+  const TRecordingCanvas& canvas = *drawn;
     ExpectRunsStartOnASample(canvas);
     const auto runs = Runs(canvas);
     ASSERT_EQ(runs.size(), r.runLengths.size());
@@ -233,7 +233,8 @@ TEST(FunctionClipping, ParabolaIsCutByTheYRangeAtSamples) {
   ASSERT_EQ(ks->YMax(), 10);
   auto* f = TFunkcija::Create(&picture, ks);
   f->SetFunkcija("x^2");
-  const TRecordingCanvas& canvas = DrawOf(f);
+  const auto drawn = DrawOf(f);
+  const TRecordingCanvas& canvas = *drawn;
   ExpectRunsStartOnASample(canvas);
   const auto runs = Runs(canvas);
   ASSERT_EQ(runs.size(), 1u);
@@ -246,7 +247,7 @@ TEST(FunctionClipping, ParabolaIsCutByTheYRangeAtSamples) {
   // With Y from 0, x^2-5 lies inside for 2.3 <= |x| <= 3.8.
   f->SetFunkcija("x^2-5");
   ks->Y()->SetMinusLength(0);
-  const auto twoRuns = Runs(DrawOf(f));
+  const auto twoRuns = Runs(*DrawOf(f));
   ASSERT_EQ(twoRuns.size(), 2u);
   EXPECT_EQ(twoRuns[0].size(), 16u);
   EXPECT_EQ(twoRuns[1].size(), 16u);
@@ -262,7 +263,8 @@ TEST_F(FunctionPicture, PenAndFarPointsStayInThe16BitRange) {
   f->SetXMax(1000);  // 1000 units: far beyond the 32767 page units
   f->SetXMin(0);
   f->SetTockNaCm(1);
-  const TRecordingCanvas& canvas = DrawOf(f);
+  const auto drawn = DrawOf(f);
+  const TRecordingCanvas& canvas = *drawn;
   int lastX = -32768;
   for (const auto& c : canvas.Calls()) {
     EXPECT_EQ(c.pen.Width, 9);
@@ -304,7 +306,7 @@ TEST_F(FunctionPicture, PreparationErrorsAreShownWhenTheTextIsSet) {
     EXPECT_FALSE(f->funkcijaOk());
     EXPECT_EQ(messages.messages, std::vector<std::string>{r.message});
     EXPECT_EQ(view.invalidations, before + 1);
-    EXPECT_TRUE(DrawOf(f).Calls().empty());
+    EXPECT_TRUE(DrawOf(f)->Calls().empty());
     EXPECT_EQ(messages.messages.size(), 1u);
   }
 }
@@ -313,16 +315,16 @@ TEST_F(FunctionPicture, FaultyFormulaIsReportedOnceThenNotDrawn) {
   f->SetFunkcija("x+q");
   EXPECT_TRUE(f->funkcijaOk());  // accepted when typed
   EXPECT_TRUE(messages.messages.empty());
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
   EXPECT_EQ(messages.messages, std::vector<std::string>{"Napaka v formuli"});
   EXPECT_FALSE(f->funkcijaOk());
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
   double y = 0;
   EXPECT_FALSE(f->ValueAt(1, y));
   EXPECT_EQ(messages.messages.size(), 1u);
   // A new text leaves the faulty state.
   f->SetFunkcija("x");
-  EXPECT_FALSE(DrawOf(f).Calls().empty());
+  EXPECT_FALSE(DrawOf(f)->Calls().empty());
   EXPECT_EQ(messages.messages.size(), 1u);
 }
 
@@ -331,8 +333,8 @@ TEST_F(FunctionPicture, TextsWithoutAFormulaDrawNothingSilently) {
     SCOPED_TRACE(text);
     f->SetFunkcija(text);
     EXPECT_FALSE(f->funkcijaOk());
-    EXPECT_TRUE(DrawOf(f).Calls().empty());
-    EXPECT_TRUE(DrawOf(f).Calls().empty());
+    EXPECT_TRUE(DrawOf(f)->Calls().empty());
+    EXPECT_TRUE(DrawOf(f)->Calls().empty());
     double y = 0;
     EXPECT_FALSE(f->ValueAt(0, y));
   }
@@ -357,7 +359,7 @@ TEST_F(FunctionPicture, SampleCountBeyondThirtyTwoBitsDrawsNothing) {
   f->SetFunkcija("x");
   f->SetTockNaCm(1e12);
   EXPECT_GT(f->SampleCount(), 2147483647.0);
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
 }
 
 TEST(FunctionRead, PlainElementHasNoParserUntilAFormulaIsSet) {
@@ -366,7 +368,7 @@ TEST(FunctionRead, PlainElementHasNoParserUntilAFormulaIsSet) {
   auto* ks = TKoordinatniS::Create(&picture, {300, 400});
   auto* f = new TFunkcija(&picture);
   f->SetStreamKS(ks);
-  EXPECT_TRUE(DrawOf(f).Calls().empty());
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
   double y = 0;
   EXPECT_FALSE(f->ValueAt(1, y));
   f->SetState(csReading);
@@ -376,5 +378,24 @@ TEST(FunctionRead, PlainElementHasNoParserUntilAFormulaIsSet) {
   f->ClearState(csReading);
   f->Loaded();
   EXPECT_TRUE(f->funkcijaOk());
-  EXPECT_FALSE(DrawOf(f).Calls().empty());
+  EXPECT_FALSE(DrawOf(f)->Calls().empty());
+}
+
+TEST(FunctionRead, WithoutACompleteSystemNothingIsDrawn) {
+  TSlika picture(nullptr, nullptr);
+  auto* f = TFunkcija::Create(&picture, nullptr);
+  f->SetFunkcija("x");
+  EXPECT_TRUE(f->funkcijaOk());
+  EXPECT_EQ(f->SampleCount(), 0);
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
+
+  // A system whose Y axis is missing.
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  f->SetStreamKS(ks);
+  picture.DeleteElement(ks->Y());
+  EXPECT_EQ(ks->Y(), nullptr);
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
+  TRecordingCanvas axes;
+  ks->Draw(axes);
+  EXPECT_TRUE(axes.Calls().empty());
 }
