@@ -48,9 +48,27 @@ namespace {
 // |b|^e for b != 0. The long double definition differs from the exact power
 // by the roundings of logl and of the product, |e ln b| · 2^-63 relative,
 // which stays below a quarter of a 53-bit unit wherever the result is in or
-// near the range; the margin of the functions above covers it.
+// near the range. The double estimate is within one unit for the library's
+// pow, within half a unit for a square root, and within |e| units for a whole
+// |e| <= 8 by repeated multiplication (an overflow or underflow on the way
+// still lands on the right side of the range); the margin covers all three.
 double MagnitudePower(double magnitude, double e) {
-  const double r = std::pow(magnitude, e);
+  double r;
+  if (e == 0.5) {
+    r = std::sqrt(magnitude);
+  } else if (e == std::trunc(e) && std::fabs(e) <= 8) {
+    unsigned n = static_cast<unsigned>(std::fabs(e));
+    double p = 1, base = magnitude;
+    for (;;) {
+      if (n & 1) p *= base;
+      n >>= 1;
+      if (n == 0) break;
+      base *= base;
+    }
+    r = e < 0 ? 1 / p : p;
+  } else {
+    r = std::pow(magnitude, e);
+  }
   if (math_detail::ClearOfHalfway(r)) [[likely]]
     return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
   return Round48(expl(e * logl(magnitude)));

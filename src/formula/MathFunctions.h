@@ -37,9 +37,9 @@ namespace math_detail {
 // the C library, which are within one unit of the 53-bit last place, as the
 // long double ones are within a small part of it: unless the double result
 // lies within kMargin such units of a 6-byte halfway point, both round to
-// the same 6-byte value. Closer than that (about 1 case in 60), the long
+// the same 6-byte value. Closer than that (about 1 case in 250), the long
 // double function decides.
-inline constexpr std::uint64_t kMargin = 64;
+inline constexpr std::uint64_t kMargin = 16;
 inline bool ClearOfHalfway(double r) {
   return (std::bit_cast<std::uint64_t>(r) & 0x1FFFu) - (0x1000u - kMargin) > 2 * kMargin;
 }

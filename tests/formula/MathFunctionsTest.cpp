@@ -80,9 +80,10 @@ TEST(MathFunctions, PowerMatchesLongDouble) {
         b = random.Value(-20, 20);
         e = random.Value(-6, 6);
         break;
-      case 1:  // whole exponents, negative bases included
+      case 1:  // whole exponents, negative bases included, and square roots
         b = random.Value(-3, 5);
-        e = static_cast<double>(static_cast<int>(random.Below(61)) - 30);
+        e = random.Below(8) == 0 ? 0.5 : static_cast<double>(static_cast<int>(random.Below(61)) - 30);
+        if (e == 0.5) b = std::fabs(b);
         break;
       case 2: {  // squares and cubes that land on or next to halfway points
         const double k = static_cast<double>(random.Below(1u << 20));
@@ -109,6 +110,12 @@ TEST(MathFunctions, PowerRules) {
     std::string expected;
   } rows[] = {
       {"square", 3, 2, ValueOutcome(9)},
+      {"square root", 2, 0.5, ValueOutcome(ReferencePower(2, 0.5))},
+      {"power of eight near the top", 5.9e4, 8, ValueOutcome(ReferencePower(5.9e4, 8))},
+      {"power of eight past the top", 6.1e4, 8, "EOverflow: Floating point overflow"},
+      {"negative power of eight past the bottom", 1e5, -8, ValueOutcome(0)},
+      {"power of one", 1 + std::ldexp(1.0, -39), 1, ValueOutcome(1 + std::ldexp(1.0, -39))},
+      {"power zero", 123.5, 0, ValueOutcome(1)},
       {"zero base", 0, 0, ValueOutcome(0)},
       {"zero base, negative exponent", 0, -1, ValueOutcome(0)},
       {"negative base, odd exponent", -2, 3, ValueOutcome(-8)},
