@@ -210,3 +210,22 @@ TEST(Real48Ops, HalfwayResultsAndRangeEdges) {
     EXPECT_EQ(r.got, r.expected);
   }
 }
+
+// Sums and products of short values are often exact in a double and land on
+// a halfway point; they must go away from zero exactly as in long double.
+TEST(Real48Ops, ExactHalfwayResults) {
+  std::mt19937_64 random(41);
+  int halfway = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const double k = static_cast<double>(random() % (1u << 20)), j = static_cast<double>(random() % (1u << 20));
+    const double sign = random() & 1 ? -1 : 1;
+    const double a = sign * (1 + std::ldexp(k, -20)), b = 1 + std::ldexp(j, -20);
+    const double c = std::ldexp(static_cast<double>(2 * (random() % 1024) + 1), -40);
+    const long double la = a, lb = b, lc = c;
+    halfway += real48_detail::OnHalfway(std::bit_cast<std::uint64_t>(a * b));
+    ASSERT_EQ(ValueOutcome(Mul48(a, b)), ValueOutcome(Round48(la * lb))) << a << " * " << b;
+    ASSERT_EQ(ValueOutcome(Add48(a, c)), ValueOutcome(Round48(la + lc))) << a << " + " << c;
+    ASSERT_EQ(ValueOutcome(Sub48(a, c)), ValueOutcome(Round48(la - lc))) << a << " - " << c;
+  }
+  EXPECT_GT(halfway, 10000);  // the construction does reach the case it is for
+}
