@@ -1,0 +1,233 @@
+#include "app/CommandLine.h"
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "model/Document.h"
+#include "model/Slika.h"
+#include "platform/Exceptions.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "platform/Text.h"
+#include "view/Export.h"
+
+#ifndef VEZLA_VERSION
+#define VEZLA_VERSION "unknown"
+#endif
+
+namespace {
+
+// A wrong argument: reported with a pointer to --help, exit status 2.
+struct UsageError {
+  std::string message;
+};
+
+enum class OutputFormat { Metafile, Document };
+
+struct ExportRequest {
+  std::string output;
+  std::string input;
+  OutputFormat format = OutputFormat::Metafile;
+  std::optional<std::int16_t> border;  // page units
+  bool transparent = false;
+};
+
+// The largest border in whole millimetres whose page units fit the setting.
+constexpr int kMaxBorderMm = 3276;
+
+// Whole millimetres as the settings dialog takes them: digits only, no sign,
+// no blanks; the value must fit the 16-bit setting once made page units.
+std::int16_t ParseBorder(const std::string& text) {
+  bool digits = !text.empty();
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      digits = false;
+      break;
+    }
+    value = value * 10 + (c - '0');
+    if (value > kMaxBorderMm) break;  // stop before a long text overflows
+  }
+  if (!digits) throw UsageError{"--border takes whole millimetres (digits only), not '" + text + "'"};
+  if (value > kMaxBorderMm)
+    throw UsageError{"--border " + text + " is too big: at most " + std::to_string(kMaxBorderMm) + " mm"};
+  return static_cast<std::int16_t>(value * 10);
+}
+
+// The format an output file name asks for, by the extension of its file
+// name (after the last "."), letter case ignored.
+OutputFormat FormatOf(const std::string& path) {
+  const std::size_t separator = path.find_last_of("/\\");
+  const std::string name = path.substr(separator == std::string::npos ? 0 : separator + 1);
+  const std::size_t dot = name.rfind('.');
+  const std::string extension = dot == std::string::npos ? std::string() : UpperAscii(name.substr(dot + 1));
+  if (extension == "WMF") return OutputFormat::Metafile;
+  if (extension == "VEZ") return OutputFormat::Document;
+  throw UsageError{"cannot write '" + path + "': the output's extension must be .WMF (metafile) or .VEZ (document)"};
+}
+
+// An option's value: "--name=value" or the next argument.
+std::string OptionValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size() && arg[name.size()] == '=') return arg.substr(name.size() + 1);
+  if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+  return args[++i];
+}
+
+bool IsOption(const std::string& arg, const std::string& name) {
+  return arg == name || (arg.starts_with(name) && arg.size() > name.size() && arg[name.size()] == '=');
+}
+
+ExportRequest ParseExport(const std::vector<std::string>& args) {
+  ExportRequest request;
+  std::optional<std::string> output;
+  std::vector<std::string> inputs;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+      inputs.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (IsOption(arg, "--export")) {
+      if (output) throw UsageError{"--export is given twice"};
+      output = OptionValue(args, i, "--export");
+    } else if (IsOption(arg, "--border")) {
+      if (request.border) throw UsageError{"--border is given twice"};
+      request.border = ParseBorder(OptionValue(args, i, "--border"));
+    } else if (arg == "--transparent") {
+      request.transparent = true;
+    } else {
+      throw UsageError{"unknown option '" + arg + "'"};
+    }
+  }
+  if (!output) {
+    if (!inputs.empty()) throw UsageError{"nothing to do with '" + inputs.front() + "': use --export OUT IN.VEZ"};
+    throw UsageError{"--border and --transparent need --export OUT IN.VEZ"};
+  }
+  if (inputs.empty()) throw UsageError{"--export " + *output + " needs the document to read"};
+  if (inputs.size() > 1) throw UsageError{"only one document can be exported at a time"};
+  request.output = *output;
+  request.input = inputs.front();
+  if (request.output.empty()) throw UsageError{"--export needs a file name"};
+  request.format = FormatOf(request.output);
+  if (request.format == OutputFormat::Document && (request.border || request.transparent))
+    throw UsageError{"--border and --transparent apply to a .WMF export only"};
+  return request;
+}
+
+// Keeps the run settings and the message function of the caller and puts
+// them back when the run ends, however it ends.
+class RunScope {
+ public:
+  explicit RunScope(std::ostream& err)
+      : settings_(RunSettings()),
+        message_(SetMessageFunction([&err](const std::string& text) { err << "warning: " << text << '\n'; })) {}
+  ~RunScope() {
+    SetMessageFunction(message_);
+    RunSettings() = settings_;
+  }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  TRunSettings settings_;
+  MessageFunction message_;
+};
+
+// The message of a failed read or write; the file's name is added where the
+// message does not carry it already.
+std::string FailureText(const std::string& path, const std::exception& e) {
+  if (dynamic_cast<const EFOpenError*>(&e)) return e.what();
+  return path + ": " + e.what();
+}
+
+int RunExport(const ExportRequest& request, std::ostream& err) {
+  RunScope scope(err);
+  if (request.border) RunSettings().ExportBorder = *request.border;
+  if (request.transparent) RunSettings().ExportTransparent = true;
+
+  std::unique_ptr<TSlika> picture;
+  try {
+    // A faulty formula shows its message while the document is read and the
+    // function draws nothing; that is a warning, the export goes on.
+    picture = LoadDocumentFile(request.input);
+  } catch (const std::exception& e) {
+    err << "error: " << FailureText(request.input, e) << '\n';
+    return kExitFailure;
+  }
+  try {
+    if (request.format == OutputFormat::Metafile)
+      ExportPicture(*picture, request.output);
+    else
+      SaveDocumentFile(*picture, request.output);
+  } catch (const EExportTooLarge& e) {
+    err << "error: " << e.what() << '\n';
+    return kExitFailure;
+  } catch (const std::exception& e) {
+    err << "error: " << FailureText(request.output, e) << '\n';
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+std::string CommandLineHelp() {
+  return "Usage: vezla\n"
+         "       vezla --export OUT IN.VEZ [--border MM] [--transparent]\n"
+         "\n"
+         "Without arguments vezla opens its window. With --export it reads the\n"
+         "document IN.VEZ and writes OUT without a window; the extension of OUT\n"
+         "chooses the format (letter case does not matter):\n"
+         "  .WMF  the picture as a placeable Windows metafile at true size\n"
+         "        (one unit is 0.1 mm)\n"
+         "  .VEZ  the document, saved again by this version of the program\n"
+         "\n"
+         "Options:\n"
+         "  --export OUT     write OUT from the document given as the argument\n"
+         "  --border MM      border around the exported page in whole millimetres\n"
+         "                   (default 2; 0 for none)\n"
+         "  --transparent    leave the exported page unfilled: only the lines and\n"
+         "                   texts are drawn\n"
+         "  --help           show this help and exit\n"
+         "  --version        show the version and exit\n"
+         "\n"
+         "A faulty formula in the document is reported as a warning and the\n"
+         "export goes on without its graph. Nothing is written when the export\n"
+         "fails, and an existing OUT is then left as it was.\n"
+         "\n"
+         "Exit status: 0 on success, 1 when reading or writing fails, 2 when the\n"
+         "arguments are wrong.\n";
+}
+
+bool WantsCommandLine(const std::vector<std::string>& args) { return !args.empty(); }
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  // --help and --version answer whatever else is given, as scripts expect.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") {
+      out << CommandLineHelp();
+      return kExitOk;
+    }
+  }
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--version") {
+      out << "vezla " << VEZLA_VERSION << '\n';
+      return kExitOk;
+    }
+  }
+  ExportRequest request;
+  try {
+    request = ParseExport(args);
+  } catch (const UsageError& e) {
+    err << "error: " << e.message << "\nTry 'vezla --help' for more information.\n";
+    return kExitUsage;
+  }
+  return RunExport(request, err);
+}

@@ -1,0 +1,45 @@
+#include "view/Export.h"
+
+#include "model/Prostor.h"
+#include "model/Slika.h"
+#include "platform/Settings.h"
+
+EExportTooLarge::EExportTooLarge(int width, int height)
+    : Exception("The picture with its border is " + std::to_string(width) + " x " + std::to_string(height) +
+                " units of 0.1 mm; a metafile holds at most " + std::to_string(kMaxExportExtent) +
+                " per side"),
+      width_(width),
+      height_(height) {}
+
+std::string ProposeExportName(const std::string& documentPath) {
+  const std::size_t separator = documentPath.find_last_of("/\\");
+  const std::size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+  const std::size_t dot = documentPath.find('.', nameStart);
+  if (dot == std::string::npos) return documentPath;
+  // The whole path is kept, however long: a cut name would write the export
+  // to some other file than the one proposed.
+  return documentPath.substr(0, dot) + ".WMF";
+}
+
+TMetafilePict ExportMetafile(TSlika& picture) {
+  const TProstor* space = picture.Prostor();
+  if (!space) throw Exception("The picture has no page to export");
+  const int b = RunSettings().ExportBorder;
+  const int w = space->Width(), h = space->Height();
+  // The canvas would clamp a larger box to 16 bits, and the file would then
+  // show a cut or distorted picture; such a page is refused instead.
+  if (w + 2 * b > kMaxExportExtent || h + 2 * b > kMaxExportExtent) throw EExportTooLarge(w + 2 * b, h + 2 * b);
+
+  TMetafileCanvas canvas;
+  canvas.Bounds = {-b, -b, w + b, h + b};
+  picture.PaintAll(canvas, true);
+  return canvas.Close();
+}
+
+std::vector<std::uint8_t> ExportPictureBytes(TSlika& picture) {
+  return PlaceableMetafileBytes(ExportMetafile(picture));
+}
+
+void ExportPicture(TSlika& picture, const std::string& path) {
+  SavePlaceableMetafile(path, ExportMetafile(picture));
+}

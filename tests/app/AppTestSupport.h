@@ -1,0 +1,78 @@
+#pragma once
+// Shared helpers of the command-line tests: a private directory, fixture
+// paths, documents built for the case, and a run of the command line with
+// its two output streams.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "model/Document.h"
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+
+inline std::string FixturePath(const std::string& name) { return std::string(VEZLA_FIXTURES) + "/" + name; }
+
+inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A document with one coordinate system and one function of the formula,
+// saved at path. A formula that fails to prepare shows its message while
+// being set; that message is swallowed here.
+inline void SaveFunctionDocument(const std::filesystem::path& path, const std::string& formula) {
+  const MessageFunction old = SetMessageFunction([](const std::string&) {});
+  TSlika picture(nullptr, nullptr);
+  TKoordinatniS* ks = TKoordinatniS::Create(&picture, {300, 400});
+  TFunkcija::Create(&picture, ks)->SetFunkcija(formula);
+  SaveDocumentFile(picture, path.string());
+  SetMessageFunction(old);
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+class CommandLineTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "vezla-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  static RunResult Run(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    RunResult r;
+    r.status = RunCommandLine(args, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+  // The names in the directory, to see that a failure left nothing behind.
+  std::set<std::string> Files() const {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.insert(e.path().filename().string());
+    return out;
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+};

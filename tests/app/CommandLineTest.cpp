@@ -1,0 +1,362 @@
+// The command line, called in the test process: conversions by extension,
+// the border and transparency options, warnings from faulty formulas,
+// failures that write nothing, usage errors, help and version.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../view/WmfTestReader.h"
+#include "AppTestSupport.h"
+#include "platform/Settings.h"
+#include "view/Export.h"
+#include "view/WmfRecords.h"
+
+namespace {
+
+bool IsMetafile(const std::vector<std::uint8_t>& bytes) {
+  return bytes.size() > 4 && bytes[0] == 0xD7 && bytes[1] == 0xCD && bytes[2] == 0xC6 && bytes[3] == 0x9A;
+}
+
+// ---- conversions ----------------------------------------------------------------
+
+struct ConversionCase {
+  const char* name;
+  const char* output;  // file name in the test directory
+  bool metafile;       // else a document
+};
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
+
+class Conversion : public CommandLineTest, public testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(Conversion, ExtensionChoosesTheFormat) {
+  const ConversionCase& c = GetParam();
+  const std::string in = FixturePath("tocke_regresija.vez");
+  const RunResult r = Run({"--export", Path(c.output), in});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Files(), std::set<std::string>{c.output});
+  const std::vector<std::uint8_t> written = ReadBytes(Path(c.output));
+  if (c.metafile) {
+    ASSERT_TRUE(IsMetafile(written));
+    // The same picture as exported in the program itself.
+    EXPECT_EQ(written, ExportPictureBytes(*LoadDocumentFile(in)));
+  } else {
+    // The document as this program saves it; the reference file is byte
+    // for byte what the program writes.
+    EXPECT_EQ(written, SaveDocumentBytes(*LoadDocumentFile(in)));
+    EXPECT_EQ(written, ReadBytes(in));
+  }
+}
+
+const ConversionCase kConversions[] = {
+    {"MetafileUpperCase", "out.WMF", true},
+    {"MetafileLowerCase", "out.wmf", true},
+    {"MetafileMixedCase", "out.wMf", true},
+    {"MetafileAfterOtherDots", "graf.v1.wmf", true},
+    {"DocumentUpperCase", "out.VEZ", false},
+    {"DocumentLowerCase", "out.vez", false},
+    {"DocumentMixedCase", "out.Vez", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, Conversion, testing::ValuesIn(kConversions),
+                         [](const testing::TestParamInfo<ConversionCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandLineTest, ConvertingTheOutputOntoItsInputKeepsTheDocument) {
+  const std::string doc = Path("graf.vez");
+  const auto bytes = ReadBytes(FixturePath("funkcija.vez"));
+  WriteBytes(doc, std::string(bytes.begin(), bytes.end()));
+  const RunResult r = Run({"--export", doc, doc});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(ReadBytes(doc), ReadBytes(FixturePath("funkcija.vez")));
+}
+
+// ---- border and transparency --------------------------------------------------
+
+struct OptionCase {
+  const char* name;
+  std::vector<std::string> options;
+  int box;             // the header's box, square for the 100 mm page
+  std::string origin;  // the first record
+  bool pageFilled;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportOptions : public CommandLineTest, public testing::WithParamInterface<OptionCase> {};
+
+TEST_P(ExportOptions, SetTheExportForThisRun) {
+  const OptionCase& c = GetParam();
+  std::vector<std::string> args = {"--export", Path("out.wmf"), FixturePath("funkcija.vez")};
+  args.insert(args.end(), c.options.begin(), c.options.end());
+  const RunResult r = Run(args);
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  const TParsedWmf m = ParseWmf(ReadBytes(Path("out.wmf")));
+  ASSERT_EQ(m.error, "");
+  EXPECT_EQ(m.box[2], c.box);
+  EXPECT_EQ(m.box[3], c.box);
+  EXPECT_EQ(Dump(m.records[0]), c.origin);
+  EXPECT_EQ(RecordsOf(m, wmf::META_RECTANGLE).empty(), !c.pageFilled);
+  // The settings hold for the run only.
+  EXPECT_EQ(RunSettings().ExportBorder, 20);
+  EXPECT_FALSE(RunSettings().ExportTransparent);
+}
+
+// Window origins give y before x.
+const OptionCase kOptions[] = {
+    {"Defaults", {}, 1040, "SETWINDOWORG 1020 -20", true},
+    {"BorderZero", {"--border", "0"}, 1000, "SETWINDOWORG 1000 0", true},
+    {"BorderFive", {"--border", "5"}, 1100, "SETWINDOWORG 1050 -50", true},
+    {"BorderWithEquals", {"--border=5"}, 1100, "SETWINDOWORG 1050 -50", true},
+    {"BorderLeadingZero", {"--border", "05"}, 1100, "SETWINDOWORG 1050 -50", true},
+    {"LargestBorderForThePage", {"--border", "1588"}, 32760, "SETWINDOWORG 16880 -15880", true},
+    {"Transparent", {"--transparent"}, 1040, "SETWINDOWORG 1020 -20", false},
+    {"TransparentWithoutBorder", {"--transparent", "--border", "0"}, 1000, "SETWINDOWORG 1000 0", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, ExportOptions, testing::ValuesIn(kOptions),
+                         [](const testing::TestParamInfo<OptionCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandLineTest, OptionsMayComeBeforeTheExport) {
+  const RunResult r = Run({"--transparent", "--border", "0", "--export", Path("out.wmf"), FixturePath("funkcija.vez")});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  const TParsedWmf m = ParseWmf(ReadBytes(Path("out.wmf")));
+  EXPECT_EQ(m.box[2], 1000);
+  EXPECT_TRUE(RecordsOf(m, wmf::META_RECTANGLE).empty());
+}
+
+// ---- faulty formulas ------------------------------------------------------------
+
+struct WarningCase {
+  const char* name;
+  const char* formula;
+  const char* output;
+  std::string warning;  // the whole of standard error; empty for none
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaWarning : public CommandLineTest, public testing::WithParamInterface<WarningCase> {};
+
+TEST_P(FormulaWarning, IsReportedAndTheExportGoesOn) {
+  const WarningCase& c = GetParam();
+  SaveFunctionDocument(dir_ / "in.vez", c.formula);
+  const RunResult r = Run({"--export", Path(c.output), Path("in.vez")});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.err, c.warning);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / c.output));
+}
+
+const WarningCase kWarnings[] = {
+    // Fails to prepare: reported while the document is read.
+    {"UnpreparedInMetafile", "((x", "out.wmf", "warning: Manjka zaklepaj\n"},
+    {"UnpreparedInDocument", "((x", "out.vez", "warning: Manjka zaklepaj\n"},
+    // Prepares but cannot be evaluated: reported once, when the graph is drawn.
+    {"UnevaluableInMetafile", "x+q", "out.wmf", "warning: Napaka v formuli\n"},
+    // Converting the document draws nothing, so there is nothing to report.
+    {"UnevaluableInDocument", "x+q", "out.vez", ""},
+    // A division by zero only leaves the sample out.
+    {"MathErrorIsSilent", "1/x", "out.wmf", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWarning, testing::ValuesIn(kWarnings),
+                         [](const testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandLineTest, MessageFunctionIsPutBackAfterTheRun) {
+  SaveFunctionDocument(dir_ / "in.vez", "((x");
+  std::vector<std::string> shown;
+  const MessageFunction old = SetMessageFunction([&](const std::string& t) { shown.push_back(t); });
+  Run({"--export", Path("out.wmf"), Path("in.vez")});
+  ShowMessage("after");
+  SetMessageFunction(old);
+  EXPECT_EQ(shown, std::vector<std::string>{"after"});
+}
+
+// ---- failures -------------------------------------------------------------------
+
+struct FailureCase {
+  const char* name;
+  // Prepares the directory; returns the arguments.
+  std::vector<std::string> (*arrange)(const std::filesystem::path& dir);
+  std::string message;  // a part of standard error
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportFailure : public CommandLineTest, public testing::WithParamInterface<FailureCase> {};
+
+// Each failure reports on standard error, ends with status 1, and leaves the
+// directory as it was: an older export at the output path stays untouched.
+TEST_P(ExportFailure, ReportsAndWritesNothing) {
+  const FailureCase& c = GetParam();
+  WriteBytes(dir_ / "old.wmf", "older export");
+  const std::vector<std::string> args = c.arrange(dir_);
+  const std::set<std::string> before = Files();
+  const RunResult r = Run(args);
+  EXPECT_EQ(r.status, kExitFailure);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("error: ")) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_EQ(Files(), before);
+  const auto old = ReadBytes(dir_ / "old.wmf");
+  EXPECT_EQ(std::string(old.begin(), old.end()), "older export");
+}
+
+const FailureCase kFailures[] = {
+    {"MissingInput",
+     [](const std::filesystem::path& d) {
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "missing.vez").string()};
+     },
+     "Cannot open file"},
+    {"InputIsNotADocument",
+     [](const std::filesystem::path& d) {
+       WriteBytes(d / "in.vez", "this is no document");
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "in.vez").string()};
+     },
+     "in.vez: "},
+    {"TruncatedDocument",
+     [](const std::filesystem::path& d) {
+       const auto bytes = ReadBytes(FixturePath("funkcija.vez"));
+       WriteBytes(d / "in.vez", std::string(bytes.begin(), bytes.begin() + 300));
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "in.vez").string()};
+     },
+     "in.vez: "},
+    {"DocumentWithoutPage",
+     [](const std::filesystem::path& d) {
+       // The signature and an empty picture: no space element.
+       WriteBytes(d / "in.vez", std::string("TPF0\x06TSlika\x00\x00\x00", 14));
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "in.vez").string()};
+     },
+     "Nepravilen format datoteke"},
+    {"InputIsADirectory",
+     [](const std::filesystem::path& d) {
+       std::filesystem::create_directory(d / "in.vez");
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "in.vez").string()};
+     },
+     "in.vez"},
+    {"OutputDirectoryMissing",
+     [](const std::filesystem::path& d) {
+       return std::vector<std::string>{"--export", (d / "missing" / "out.wmf").string(), FixturePath("funkcija.vez")};
+     },
+     "Cannot create file"},
+    {"OutputIsADirectory",
+     [](const std::filesystem::path& d) {
+       std::filesystem::create_directory(d / "out.wmf");
+       return std::vector<std::string>{"--export", (d / "out.wmf").string(), FixturePath("funkcija.vez")};
+     },
+     "Cannot create file"},
+    {"DocumentOutputDirectoryMissing",
+     [](const std::filesystem::path& d) {
+       return std::vector<std::string>{"--export", (d / "missing" / "out.vez").string(), FixturePath("funkcija.vez")};
+     },
+     "Cannot create file"},
+    {"BorderTooBigForThePage",
+     [](const std::filesystem::path& d) {
+       // 100 mm and twice 1589 mm: 32780 units, more than 16 bits hold.
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), "--border", "1589",
+                                       FixturePath("funkcija.vez")};
+     },
+     "32767"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Failures, ExportFailure, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
+
+// ---- usage errors ---------------------------------------------------------------
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;  // "IN" and "OUT" stand for a document and an output path
+  std::string message;            // a part of standard error
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class UsageError : public CommandLineTest, public testing::WithParamInterface<UsageCase> {};
+
+// Status 2, the reason and a pointer to --help; nothing read or written.
+TEST_P(UsageError, IsRefused) {
+  std::vector<std::string> args = GetParam().args;
+  for (std::string& a : args) {
+    if (a == "IN") a = FixturePath("funkcija.vez");
+    if (a.starts_with("OUT")) a = Path(a.substr(3).empty() ? "out.wmf" : a.substr(3));
+  }
+  const RunResult r = Run(args);
+  EXPECT_EQ(r.status, kExitUsage);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(r.err.starts_with("error: ")) << r.err;
+  EXPECT_NE(r.err.find(GetParam().message), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+  EXPECT_TRUE(Files().empty());
+}
+
+const UsageCase kUsage[] = {
+    {"RefusedExtension", {"--export", "OUTout.png", "IN"}, ".WMF"},
+    {"NoExtension", {"--export", "OUTout", "IN"}, "extension"},
+    {"ExtensionOnlyInDirectory", {"--export", "OUTdir.wmf/out", "IN"}, "extension"},
+    {"ExtensionWithoutName", {"--export", "OUTout.", "IN"}, "extension"},
+    {"ExportWithoutValue", {"--export"}, "needs a value"},
+    {"ExportWithoutInput", {"--export", "OUT"}, "needs the document"},
+    {"TwoInputs", {"--export", "OUT", "IN", "IN"}, "one document"},
+    {"ExportTwice", {"--export", "OUT", "--export", "OUTb.wmf", "IN"}, "twice"},
+    {"InputWithoutExport", {"IN"}, "--export"},
+    {"BorderWithoutExport", {"--border", "5"}, "--export"},
+    {"BorderNotANumber", {"--export", "OUT", "--border", "abc", "IN"}, "whole millimetres"},
+    {"BorderNegative", {"--export", "OUT", "--border", "-1", "IN"}, "whole millimetres"},
+    {"BorderWithSign", {"--export", "OUT", "--border", "+3", "IN"}, "whole millimetres"},
+    {"BorderFraction", {"--export", "OUT", "--border", "2.5", "IN"}, "whole millimetres"},
+    {"BorderWithBlanks", {"--export", "OUT", "--border", " 3", "IN"}, "whole millimetres"},
+    {"BorderEmpty", {"--export", "OUT", "--border=", "IN"}, "whole millimetres"},
+    {"BorderWithoutValue", {"--export", "OUT", "IN", "--border"}, "needs a value"},
+    {"BorderAboveTheSetting", {"--export", "OUT", "--border", "3277", "IN"}, "too big"},
+    {"BorderOfManyDigits", {"--export", "OUT", "--border", "99999999999999999999999", "IN"}, "too big"},
+    {"BorderTwice", {"--export", "OUT", "--border", "1", "--border", "2", "IN"}, "twice"},
+    {"BorderForADocument", {"--export", "OUTout.vez", "--border", "1", "IN"}, ".WMF export only"},
+    {"TransparentForADocument", {"--export", "OUTout.vez", "--transparent", "IN"}, ".WMF export only"},
+    {"UnknownOption", {"--export", "OUT", "--frobnicate", "IN"}, "unknown option '--frobnicate'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arguments, UsageError, testing::ValuesIn(kUsage),
+                         [](const testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
+  const auto bytes = ReadBytes(FixturePath("funkcija.vez"));
+  WriteBytes(dir_ / "-in.vez", std::string(bytes.begin(), bytes.end()));
+  const RunResult r = Run({"--export", Path("out.wmf"), "--", Path("-in.vez")});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "out.wmf"));
+}
+
+// ---- help and version -----------------------------------------------------------
+
+TEST_F(CommandLineTest, HelpDescribesTheCommandLine) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--export", "x.png", "--help"}}) {
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, CommandLineHelp());
+  }
+  const std::string help = CommandLineHelp();
+  for (const char* part : {"Usage: vezla", "--export OUT IN.VEZ", ".WMF", ".VEZ", "--border MM", "--transparent",
+                           "--version", "Exit status"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(CommandLineTest, VersionIsOneLine) {
+  const RunResult r = Run({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, std::string("vezla ") + VEZLA_VERSION + "\n");
+}
+
+TEST(CommandLineWork, OnlyAnEmptyCommandLineStartsTheWindow) {
+  EXPECT_FALSE(WantsCommandLine({}));
+  EXPECT_TRUE(WantsCommandLine({"--help"}));
+  EXPECT_TRUE(WantsCommandLine({"graf.vez"}));
+}
+
+}  // namespace

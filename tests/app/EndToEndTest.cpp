@@ -1,0 +1,72 @@
+// The real vezla program started as a script would: exit statuses, the two
+// output streams and the written file.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "../view/WmfTestReader.h"
+#include "AppTestSupport.h"
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string out = "'";
+  for (char ch : s) out += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+  return out + "'";
+}
+
+class EndToEnd : public CommandLineTest {
+ protected:
+  // Runs the program with the arguments (already quoted where needed).
+  RunResult Start(const std::string& args) const {
+    const std::string out = Path("stdout.txt"), err = Path("stderr.txt");
+    const std::string command = Quote(VEZLA_BINARY) + " " + args + " >" + Quote(out) + " 2>" + Quote(err);
+    const int status = std::system(command.c_str());
+    RunResult r;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto o = ReadBytes(out), e = ReadBytes(err);
+    r.out.assign(o.begin(), o.end());
+    r.err.assign(e.begin(), e.end());
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return r;
+  }
+};
+
+TEST_F(EndToEnd, ExportsAMetafile) {
+  const RunResult r = Start("--export " + Quote(Path("GRAF1.WMF")) + " " + Quote(FixturePath("funkcija.vez")));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+  const TParsedWmf m = ParseWmf(ReadBytes(Path("GRAF1.WMF")));
+  EXPECT_EQ(m.error, "");
+  EXPECT_EQ(m.box[2], 1040);
+}
+
+TEST_F(EndToEnd, WarnsAndFailsOnTheRightStreams) {
+  SaveFunctionDocument(dir_ / "in.vez", "((x");
+  const RunResult warned = Start("--export " + Quote(Path("out.wmf")) + " " + Quote(Path("in.vez")));
+  EXPECT_EQ(warned.status, 0);
+  EXPECT_EQ(warned.err, "warning: Manjka zaklepaj\n");
+
+  const RunResult refused = Start("--export " + Quote(Path("out.png")) + " " + Quote(Path("in.vez")));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.err.find("extension"), std::string::npos) << refused.err;
+
+  const RunResult failed = Start("--export " + Quote(Path("x.wmf")) + " " + Quote(Path("missing.vez")));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("Cannot open file"), std::string::npos) << failed.err;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.wmf"));
+}
+
+TEST_F(EndToEnd, WithoutArgumentsSaysTheWindowIsNotThereYet) {
+  const RunResult r = Start("");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("window"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace
