@@ -3,9 +3,9 @@
 // reader alone; and the time to prepare (and compile) each formula.
 //
 // The hand-written functions are written twice over one template: with the
-// double-precision operations the evaluator uses (the reference the ratio is
-// taken against), and with each operation spelt out as long double plus
-// Round48 (for comparison). Before anything is timed, both are checked to
+// operations the evaluator uses (the reference the ratio is taken against),
+// and with each operation spelt out as defined, long double plus Round48,
+// to show what the double-precision operations save. Before anything is timed, both are checked to
 // give the evaluator's results bit for bit, errors included.
 #include <benchmark/benchmark.h>
 
@@ -34,9 +34,16 @@ struct TFastOps {
   static double Sqrt(double a) { return Sqrt48(a); }
   static double Neg(double a) { return Neg48(a); }
   static double Fit(double x) { return Fit48(x); }
+  static double Sin(double a) { return Sin48(a); }
+  static double Cos(double a) { return Cos48(a); }
+  static double Arctan(double a) { return Arctan48(a); }
+  static double Ln(double a) { return Ln48(a); }
+  static double Exp(double a) { return Exp48(a); }
+  static double Pow(double b, double e) { return Power48(b, e); }
 };
 
-// The same operations written out: long double, then Round48.
+// The same operations written out as defined: long double, then Round48,
+// the elementary functions too.
 struct TLongDoubleOps {
   static double Add(double a, double b) { return Round48(static_cast<long double>(a) + b); }
   static double Sub(double a, double b) { return Round48(static_cast<long double>(a) - b); }
@@ -54,6 +61,21 @@ struct TLongDoubleOps {
   }
   static double Neg(double a) { return Round48(-static_cast<long double>(a)); }
   static double Fit(double x) { return Round48(static_cast<long double>(x)); }
+  static double Sin(double a) { return Round48(sinl(a)); }
+  static double Cos(double a) { return Round48(cosl(a)); }
+  static double Arctan(double a) { return Round48(atanl(a)); }
+  static double Ln(double a) {
+    if (a <= 0) throw EInvalidOp();
+    return Round48(logl(a));
+  }
+  static double Exp(double a) { return Round48(expl(a)); }
+  static double Pow(double b, double e) {
+    if (b > 0) return Round48(expl(e * logl(b)));
+    if (b == 0) return 0;
+    if (e != std::trunc(e)) throw ENegativePower();
+    const double r = Round48(expl(e * logl(-b)));
+    return std::fmod(e, 2.0) != 0 ? Neg(r) : r;
+  }
 };
 
 // Each function follows its formula's reading exactly: the same operations on
@@ -62,12 +84,12 @@ struct TLongDoubleOps {
 template <class Op>
 double SinXOverX(double x) {
   x = Op::Fit(x);
-  return Op::Div(Sin48(x), x);
+  return Op::Div(Op::Sin(x), x);
 }
 template <class Op>
 double XSquared(double x) {
   x = Op::Fit(x);
-  return Power48(x, 2);
+  return Op::Pow(x, 2);
 }
 template <class Op>
 double Linear(double x) {
@@ -77,17 +99,17 @@ double Linear(double x) {
 template <class Op>
 double SqrtTimesLn(double x) {
   x = Op::Fit(x);
-  return Op::Mul(Op::Sqrt(x), Ln48(Op::Add(x, 1)));
+  return Op::Mul(Op::Sqrt(x), Op::Ln(Op::Add(x, 1)));
 }
 template <class Op>
 double Gauss(double x) {
   x = Op::Fit(x);
-  return Exp48(Op::Div(Op::Mul(Op::Neg(x), x), 2));
+  return Op::Exp(Op::Div(Op::Mul(Op::Neg(x), x), 2));
 }
 template <class Op>
 double RootOfAbsSin(double x) {
   x = Op::Fit(x);
-  return Power48(std::fabs(Sin48(x)), 0.5);
+  return Op::Pow(std::fabs(Op::Sin(x)), 0.5);
 }
 template <class Op>
 double FactTimesX(double x) {
@@ -102,18 +124,18 @@ const char* const kLongFormula =
 template <class Op>
 double LongFormula(double x) {
   x = Op::Fit(x);
-  const double t1 = Op::Mul(Sin48(x), Cos48(Op::Div(x, 2)));
-  const double t2 = Op::Mul(Op::Sqrt(Op::Add(std::fabs(x), 1)), Ln48(Op::Add(Op::Mul(x, x), 2)));
-  const double t3 = Exp48(Op::Div(Op::Mul(Op::Neg(x), x), 10));
-  const double t4 = Op::Div(Power48(Arctan48(x), 2), Op::Add(1, Power48(x, 2)));
-  const double t5 = Op::Mul(3.5, Power48(x, 3));
-  const double t6 = Op::Mul(2.25, Power48(x, 2));
+  const double t1 = Op::Mul(Op::Sin(x), Op::Cos(Op::Div(x, 2)));
+  const double t2 = Op::Mul(Op::Sqrt(Op::Add(std::fabs(x), 1)), Op::Ln(Op::Add(Op::Mul(x, x), 2)));
+  const double t3 = Op::Exp(Op::Div(Op::Mul(Op::Neg(x), x), 10));
+  const double t4 = Op::Div(Op::Pow(Op::Arctan(x), 2), Op::Add(1, Op::Pow(x, 2)));
+  const double t5 = Op::Mul(3.5, Op::Pow(x, 3));
+  const double t6 = Op::Mul(2.25, Op::Pow(x, 2));
   const double t7 = Op::Mul(0.75, x);
-  const double s = Sin48(Op::Mul(2, x));
+  const double s = Op::Sin(Op::Mul(2, x));
   const double t8 = Op::Mul(s, s);
   const double t9 = Op::Div(24, Op::Add(Op::Mul(x, x), 3));
-  const double t10 = Op::Div(Op::Mul(std::fabs(Op::Sub(x, 0.5)), Cos48(Op::Mul(3, x))),
-                             Op::Add(2, Power48(Sin48(x), 2)));
+  const double t10 = Op::Div(Op::Mul(std::fabs(Op::Sub(x, 0.5)), Op::Cos(Op::Mul(3, x))),
+                             Op::Add(2, Op::Pow(Op::Sin(x), 2)));
   double r = Op::Add(t1, t2);
   r = Op::Sub(r, t3);
   r = Op::Add(r, t4);
