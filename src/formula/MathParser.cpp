@@ -75,9 +75,15 @@ void NormaliseFormula(std::string_view text, std::string& out) {
 }
 
 void TMathParser::Prepare(const std::string& text) {
-  prepared_.clear();
   program_.Clear();
-  NormaliseFormula(text, prepared_);
+  // The text is read in full before the prepared formula is written, so
+  // preparing the parser's own prepared text again is safe.
+  try {
+    NormaliseFormula(text, prepared_);
+  } catch (...) {
+    prepared_.clear();
+    throw;
+  }
   program_.Compile(prepared_);
 }
 

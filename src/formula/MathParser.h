@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "formula/MathErrors.h"
 #include "formula/MathParserProgram.h"
 #include "formula/Real48Ops.h"
 
@@ -40,4 +41,5 @@ class TMathParser {
 // The normalisation of Prepare on its own: blanks removed, brackets counted,
 // operator pairs refused, letters upper-cased, a leading "+" dropped, PI and
 // E written out, the result cut to 255 characters. Raises as Prepare does.
+// text is read in full before out is written (they may be the same string).
 void NormaliseFormula(std::string_view text, std::string& out);

@@ -322,7 +322,7 @@ class TBuilder {
   struct TLinks {
     int left, right;
   };
-  std::array<TLinks, kMaxNodes> links_;  // left unset: set for every node put
+  std::array<TLinks, kMaxNodes> links_;  // not initialised: written as each node is put
 };
 }  // namespace
 

@@ -35,7 +35,7 @@ const std::string kPi = "3.1415926535897932385";
 const std::string kE = "2.718281828";
 }  // namespace
 
-TEST(Prepare, NormalisesTheText) {
+TEST(MathParserPrepare, NormalisesTheText) {
   struct Row {
     const char* name;
     std::string in, prepared;
@@ -72,7 +72,7 @@ TEST(Prepare, NormalisesTheText) {
   }
 }
 
-TEST(Prepare, CutsAt255Characters) {
+TEST(MathParserPrepare, CutsAt255Characters) {
   struct Row {
     const char* name;
     std::string in, prepared;
@@ -99,7 +99,7 @@ TEST(Prepare, CutsAt255Characters) {
   }
 }
 
-TEST(Prepare, Errors) {
+TEST(MathParserPrepare, Errors) {
   const std::string close = "EMathParser: Manjka zaklepaj", open = "EMathParser: Manjka oklepaj",
                     pair = "EMathParser: Napaka v funkciji";
   struct Row {
@@ -123,7 +123,7 @@ TEST(Prepare, Errors) {
   EXPECT_EQ(PrepareError("(-x)"), V(0));
 }
 
-TEST(Prepare, AFailureLeavesTheParserEmpty) {
+TEST(MathParserPrepare, AFailureLeavesTheParserEmpty) {
   TMathParser p;
   p.Prepare("x+1");
   EXPECT_THROW(p.Prepare("((x"), EMathParser);
@@ -131,9 +131,12 @@ TEST(Prepare, AFailureLeavesTheParserEmpty) {
   EXPECT_EQ(Outcome([&] { return p.Evaluate(1); }), "Exception: Function not prepared!");
   p.Prepare("x*2");
   EXPECT_EQ(p.Evaluate(4), 8);
+  p.Prepare(p.Prepared());  // its own text, prepared again
+  EXPECT_EQ(p.Prepared(), "X*2");
+  EXPECT_EQ(p.Evaluate(4), 8);
 }
 
-TEST(Evaluate, GrammarAndBinding) {
+TEST(MathParserEvaluate, GrammarAndBinding) {
   struct Row {
     const char* name;
     const char* formula;
@@ -182,7 +185,7 @@ TEST(Evaluate, GrammarAndBinding) {
   for (const Row& r : rows) EXPECT_EQ(Evaluated(r.formula, r.x), r.expected) << r.name;
 }
 
-TEST(Evaluate, SameValuesForEquivalentWritings) {
+TEST(MathParserEvaluate, SameValuesForEquivalentWritings) {
   struct Row {
     const char* a;
     const char* b;
@@ -194,7 +197,7 @@ TEST(Evaluate, SameValuesForEquivalentWritings) {
       EXPECT_EQ(Evaluated(r.a, x), Evaluated(r.b, x)) << r.a << " / " << r.b << " at " << x;
 }
 
-TEST(Evaluate, Functions) {
+TEST(MathParserEvaluate, Functions) {
   auto ref = [](long double v) { return V(Round48(v)); };
   struct Row {
     const char* name;
@@ -231,7 +234,7 @@ TEST(Evaluate, Functions) {
   EXPECT_TRUE(IsReal48(f33));
 }
 
-TEST(Evaluate, Errors) {
+TEST(MathParserEvaluate, Errors) {
   const std::string formula = "EMathParser: Napaka v formuli", notPrepared = "Exception: Function not prepared!",
                     zeroDivide = "EZeroDivide: Floating point division by zero",
                     invalid = "EInvalidOp: Invalid floating point operation",
@@ -285,7 +288,7 @@ TEST(Evaluate, Errors) {
   for (const Row& r : rows) EXPECT_EQ(Evaluated(r.formula, r.x), r.expected) << r.name;
 }
 
-TEST(Evaluate, ErrorFamilies) {
+TEST(MathParserEvaluate, ErrorFamilies) {
   TMathParser p;
   p.Prepare("1/x");
   EXPECT_THROW(p.Evaluate(0), EMathError);
