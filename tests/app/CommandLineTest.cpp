@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Options, ExportOptions, testing::ValuesIn(kOptions),
                          [](const testing::TestParamInfo<OptionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(CommandLineTest, OptionsMayComeBeforeTheExport) {
-  const RunResult r = Run({"--transparent", "--border", "0", "--export", Path("out.wmf"), FixturePath("funkcija.vez")});
+  const RunResult r =
+      Run({"--transparent", "--border", "0", "--export", Path("out.wmf"), FixturePath("funkcija.vez")});
   ASSERT_EQ(r.status, kExitOk) << r.err;
   const TParsedWmf m = ParseWmf(ReadBytes(Path("out.wmf")));
   EXPECT_EQ(m.box[2], 1000);
@@ -252,6 +253,15 @@ const FailureCase kFailures[] = {
        return std::vector<std::string>{"--export", (d / "missing" / "out.vez").string(), FixturePath("funkcija.vez")};
      },
      "Cannot create file"},
+    {"EmptyPageWithoutBorder",
+     [](const std::filesystem::path& d) {
+       TSlika picture(nullptr, nullptr);
+       picture.Prostor()->StoreSize(0, 0);
+       SaveDocumentFile(picture, (d / "in.vez").string());
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), "--border", "0",
+                                       (d / "in.vez").string()};
+     },
+     "Invalid graphic format"},
     {"BorderTooBigForThePage",
      [](const std::filesystem::path& d) {
        // 100 mm and twice 1589 mm: 32780 units, more than 16 bits hold.

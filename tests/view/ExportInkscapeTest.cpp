@@ -43,7 +43,8 @@ bool MakeFaceNamesAscii(std::vector<std::uint8_t>& file) {
   bool changed = false;
   std::size_t at = kPlacement + 2 * (file[kPlacement + 2] | (file[kPlacement + 3] << 8));
   while (at + 6 <= file.size()) {
-    const std::size_t words = file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) | (std::size_t{file[at + 3]} << 24);
+    const std::size_t words =
+        file[at] | (file[at + 1] << 8) | (file[at + 2] << 16) | (std::size_t{file[at + 3]} << 24);
     const unsigned function = file[at + 4] | (file[at + 5] << 8);
     if (words < 3 || at + 2 * words > file.size()) break;
     if (function == 0x02FB)
@@ -135,8 +136,10 @@ TEST_P(FixtureInkscape, OpensAtTrueSizeWithPageGridAndAxes) {
     if (!ks || !ks->HasAxes()) continue;
     const TKoordinatnaOs& x = *ks->X();
     const TKoordinatnaOs& y = *ks->Y();
-    ExpectSegment(ks->WorldToPage({-x.MinusLength() * x.Merilo(), 0}), ks->WorldToPage({x.PlusLength() * x.Merilo(), 0}));
-    ExpectSegment(ks->WorldToPage({0, -y.MinusLength() * y.Merilo()}), ks->WorldToPage({0, y.PlusLength() * y.Merilo()}));
+    ExpectSegment(ks->WorldToPage({-x.MinusLength() * x.Merilo(), 0}),
+                  ks->WorldToPage({x.PlusLength() * x.Merilo(), 0}));
+    ExpectSegment(ks->WorldToPage({0, -y.MinusLength() * y.Merilo()}),
+                  ks->WorldToPage({0, y.PlusLength() * y.Merilo()}));
   }
 }
 

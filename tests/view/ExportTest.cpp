@@ -126,7 +126,8 @@ Played Play(const TParsedWmf& m) {
       }
       case wmf::META_POLYLINE:
         for (std::size_t i = 1; i < r.Word(0); ++i)
-          out.segments.push_back({{r.Short(2 * i - 1), r.Short(2 * i)}, {r.Short(2 * i + 1), r.Short(2 * i + 2)}, pen});
+          out.segments.push_back(
+              {{r.Short(2 * i - 1), r.Short(2 * i)}, {r.Short(2 * i + 1), r.Short(2 * i + 2)}, pen});
         break;
       case wmf::META_RECTANGLE:
         out.rectangles.push_back({r.Short(3), r.Short(2), r.Short(1), r.Short(0), pen, brush});
@@ -370,6 +371,18 @@ const SizeCase kSizes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, ExportSize, testing::ValuesIn(kSizes),
                          [](const testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.name); });
+
+// A document may hold a page of no size (the reader stores what it reads);
+// without a border there is no picture, which the file writer refuses.
+TEST(ExportEmptyPage, WithoutBorderIsAnInvalidGraphic) {
+  SettingsGuard settings;
+  RunSettings().ExportBorder = 0;
+  TSlika picture(nullptr, nullptr);
+  picture.Prostor()->StoreSize(0, 0);
+  EXPECT_THROW(ExportPictureBytes(picture), EInvalidGraphic);
+  RunSettings().ExportBorder = 20;
+  EXPECT_EQ(ParseWmf(ExportPictureBytes(picture)).box[2], 40);
+}
 
 // ---- the file -----------------------------------------------------------------
 

@@ -130,9 +130,10 @@ void InkscapeTest::ConvertFile(const fs::path& wmf, int timeoutSeconds) {
   const fs::path logPath = dir_ / "inkscape.log";
   // Inkscape keeps its preferences under HOME; a fresh one keeps the run
   // independent of the user's settings.
-  const std::string command = "HOME=" + Quote(dir_.string()) + " timeout " + std::to_string(timeoutSeconds) + " " + Quote(inkscape_) + " " +
-                              Quote(wmf.string()) + " --export-filename=" + Quote(svg.string()) + " >" +
-                              Quote(logPath.string()) + " 2>&1";
+  const std::string command = "HOME=" + Quote(dir_.string()) + " timeout " + std::to_string(timeoutSeconds) +
+                              " " + Quote(inkscape_) + " " + Quote(wmf.string()) +
+                              " --export-filename=" + Quote(svg.string()) + " >" + Quote(logPath.string()) +
+                              " 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream logFile(logPath);
   d.log.assign(std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>());
