@@ -124,18 +124,11 @@ ExportRequest ParseExport(const std::vector<std::string>& args) {
 class RunScope {
  public:
   explicit RunScope(std::ostream& err)
-      : settings_(RunSettings()),
-        message_(SetMessageFunction([&err](const std::string& text) { err << "warning: " << text << '\n'; })) {}
-  ~RunScope() {
-    SetMessageFunction(message_);
-    RunSettings() = settings_;
-  }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
+      : message_([&err](const std::string& text) { err << "warning: " << text << '\n'; }) {}
 
  private:
-  TRunSettings settings_;
-  MessageFunction message_;
+  TSettingsScope settings_;
+  TMessageScope message_;
 };
 
 // The message of a failed read or write; the file's name is added where the

@@ -62,56 +62,45 @@ void TSlika::SetSelected(Telement* element) {
   }
 }
 
-Telement* TSlika::NextElement(Telement* current) const {
+// One step through the list in either direction, wrapping at the ends and
+// passing over unlisted elements; an element outside the list steps to the
+// space. Bounded by the list length, so a list without any listed element ends.
+Telement* TSlika::Step(Telement* current, int direction) const {
   if (!current) return Count() > 0 ? Element(0) : nullptr;
-  // Bounded by the list length, so a list without any listed element ends.
   for (int guard = 0; guard <= Count(); ++guard) {
     const int i = current->Owner() == this ? current->ComponentIndex() : -1;
     if (i < 0)
       current = prostor_;
     else
-      current = Element(i + 1 < Count() ? i + 1 : 0);
+      current = Element((i + direction + Count()) % Count());
     if (!current || current->IsListed()) return current;
   }
   return nullptr;
 }
 
-Telement* TSlika::PrevElement(Telement* current) const {
-  if (!current) return Count() > 0 ? Element(0) : nullptr;
-  for (int guard = 0; guard <= Count(); ++guard) {
-    const int i = current->Owner() == this ? current->ComponentIndex() : -1;
-    if (i < 0)
-      current = prostor_;
-    else
-      current = Element(i > 0 ? i - 1 : Count() - 1);
-    if (!current || current->IsListed()) return current;
-  }
-  return nullptr;
-}
+Telement* TSlika::NextElement(Telement* current) const { return Step(current, +1); }
+Telement* TSlika::PrevElement(Telement* current) const { return Step(current, -1); }
 
 // The walk skips unlisted elements, so from an axis (or from a first element
 // that is one, in a damaged document) it never comes back to its start; one
 // round over the list ends it all the same.
-Telement* TSlika::NextOfClass(Telement* start, ClassTest test) const {
+Telement* TSlika::SearchOfClass(Telement* start, ClassTest test, int direction) const {
   if (!start) start = Count() > 0 ? Element(0) : nullptr;
   if (!start) return nullptr;
   Telement* cur = start;
   int steps = 0;
   do {
-    cur = NextElement(cur);
+    cur = Step(cur, direction);
   } while (cur && !test(cur) && cur != start && ++steps <= Count());
   return cur && test(cur) ? cur : nullptr;
 }
 
+Telement* TSlika::NextOfClass(Telement* start, ClassTest test) const {
+  return SearchOfClass(start, test, +1);
+}
+
 Telement* TSlika::PrevOfClass(Telement* start, ClassTest test) const {
-  if (!start) start = Count() > 0 ? Element(0) : nullptr;
-  if (!start) return nullptr;
-  Telement* cur = start;
-  int steps = 0;
-  do {
-    cur = PrevElement(cur);
-  } while (cur && !test(cur) && cur != start && ++steps <= Count());
-  return cur && test(cur) ? cur : nullptr;
+  return SearchOfClass(start, test, -1);
 }
 
 bool TSlika::AtMostOneOf(ClassTest test) const {

@@ -80,6 +80,8 @@ class TSlika : public TComponent {
  private:
   struct Empty {};
   explicit TSlika(Empty);
+  Telement* Step(Telement* current, int direction) const;
+  Telement* SearchOfClass(Telement* start, ClassTest test, int direction) const;
 
   TProstor* prostor_ = nullptr;
   IPictureView* view_ = nullptr;

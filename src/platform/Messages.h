@@ -4,6 +4,7 @@
 // recorders, and a program without a window prints to standard error.
 #include <functional>
 #include <string>
+#include <utility>
 
 using MessageFunction = std::function<void(const std::string& text)>;
 using QuestionFunction = std::function<bool(const std::string& text)>;
@@ -17,3 +18,16 @@ bool AskYesNo(const std::string& text);
 // the previous handler so that a caller can put it back.
 MessageFunction SetMessageFunction(MessageFunction f);
 QuestionFunction SetQuestionFunction(QuestionFunction f);
+
+// Installs a message function for as long as it lives, then puts the
+// previous one back.
+class TMessageScope {
+ public:
+  explicit TMessageScope(MessageFunction f) : previous_(SetMessageFunction(std::move(f))) {}
+  ~TMessageScope() { SetMessageFunction(std::move(previous_)); }
+  TMessageScope(const TMessageScope&) = delete;
+  TMessageScope& operator=(const TMessageScope&) = delete;
+
+ private:
+  MessageFunction previous_;
+};

@@ -11,3 +11,16 @@ struct TRunSettings {
 
 // The settings of this run; the settings dialog and the command line change them.
 TRunSettings& RunSettings();
+
+// Keeps the settings as they are and puts them back when it goes, however the
+// scope ends.
+class TSettingsScope {
+ public:
+  TSettingsScope() : saved_(RunSettings()) {}
+  ~TSettingsScope() { RunSettings() = saved_; }
+  TSettingsScope(const TSettingsScope&) = delete;
+  TSettingsScope& operator=(const TSettingsScope&) = delete;
+
+ private:
+  TRunSettings saved_;
+};

@@ -55,14 +55,10 @@ class FakeView : public IPictureView {
 // Collects the texts of message boxes while it lives.
 class MessageRecorder {
  public:
-  MessageRecorder() {
-    old_ = SetMessageFunction([this](const std::string& t) { messages.push_back(t); });
-  }
-  ~MessageRecorder() { SetMessageFunction(old_); }
   std::vector<std::string> messages;
 
  private:
-  MessageFunction old_;
+  TMessageScope scope_{[this](const std::string& t) { messages.push_back(t); }};
 };
 
 inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
@@ -75,16 +71,7 @@ inline std::vector<std::uint8_t> ReadFixture(const std::string& name) {
 
 // Puts the run settings back as they were when it goes, so that a test that
 // changes them leaves the next one the defaults.
-class SettingsGuard {
- public:
-  SettingsGuard() : saved_(RunSettings()) {}
-  ~SettingsGuard() { RunSettings() = saved_; }
-  SettingsGuard(const SettingsGuard&) = delete;
-  SettingsGuard& operator=(const SettingsGuard&) = delete;
-
- private:
-  TRunSettings saved_;
-};
+using SettingsGuard = TSettingsScope;
 
 // A fake view that also lends its drawing surface, for drawing between paints.
 class CanvasView : public FakeView {

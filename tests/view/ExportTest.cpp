@@ -22,17 +22,7 @@
 
 namespace {
 
-// Puts the run settings back when it goes.
-class SettingsGuard {
- public:
-  SettingsGuard() : saved_(RunSettings()) {}
-  ~SettingsGuard() { RunSettings() = saved_; }
-  SettingsGuard(const SettingsGuard&) = delete;
-  SettingsGuard& operator=(const SettingsGuard&) = delete;
-
- private:
-  TRunSettings saved_;
-};
+using SettingsGuard = TSettingsScope;
 
 std::vector<std::uint8_t> Fixture(const std::string& name) {
   return ReadWholeFile(std::string(VEZLA_FIXTURES) + "/" + name);
