@@ -130,16 +130,6 @@ struct PendingReference {
   std::string name;
 };
 
-const PropTable& PictureProperties() {
-  static const PropTable table = {
-      {"Name", PropKind::String, [](const TComponent& c) -> PropValue { return c.Name(); },
-       [](TComponent& c, const PropValue& v) { c.SetName(std::get<std::string>(v)); }, false,
-       false, false},
-      {"Tag", PropKind::Integer, [](const TComponent& c) -> PropValue { return c.Tag; },
-       [](TComponent& c, const PropValue& v) { c.Tag = std::get<std::int32_t>(v); }, false, true},
-  };
-  return table;
-}
 
 class DocumentReader {
  public:
@@ -152,7 +142,7 @@ class DocumentReader {
     in_.RawString();  // the root's class and name: the given picture is used
     in_.RawString();
     picture_.SetState(csLoading | csReading);
-    while (in_.Peek() != 0) ReadProperty(picture_, PictureProperties());
+    while (in_.Peek() != 0) ReadProperty(picture_, ComponentProperties());
     in_.Byte();
     while (in_.Peek() != 0) ReadElement(1);
     in_.Byte();

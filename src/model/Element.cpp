@@ -102,7 +102,7 @@ TSlika* Telement::FindPicture(TComponent* component) {
   return nullptr;
 }
 
-const PropTable& Telement::ElementProperties() {
+const PropTable& ComponentProperties() {
   static const PropTable table = {
       {"Name", PropKind::String,
        [](const TComponent& c) -> PropValue { return c.Name(); },
@@ -111,19 +111,17 @@ const PropTable& Telement::ElementProperties() {
       {"Tag", PropKind::Integer,
        [](const TComponent& c) -> PropValue { return c.Tag; },
        [](TComponent& c, const PropValue& v) { c.Tag = std::get<std::int32_t>(v); }, false, true},
-      {"StreamKS", PropKind::Reference,
-       [](const TComponent& c) -> PropValue {
-         return static_cast<TComponent*>(static_cast<const Telement&>(c).KS());
-       },
-       [](TComponent& c, const PropValue& v) {
-         static_cast<Telement&>(c).SetStreamKS(std::get<TComponent*>(v));
-       }},
-      {"longName", PropKind::String,
-       [](const TComponent& c) -> PropValue { return static_cast<const Telement&>(c).longName(); },
-       [](TComponent& c, const PropValue& v) {
-         static_cast<Telement&>(c).SetLongName(std::get<std::string>(v));
-       }},
   };
+  return table;
+}
+
+const PropTable& Telement::ElementProperties() {
+  static const PropTable table = [] {
+    PropTable t = ComponentProperties();
+    t.push_back(Prop<Telement, &Telement::KS, &Telement::SetStreamKS>("StreamKS", PropKind::Reference));
+    t.push_back(Prop<Telement, &Telement::longName, &Telement::SetLongName>("longName", PropKind::String));
+    return t;
+  }();
   return table;
 }
 

@@ -173,44 +173,13 @@ const PropTable& TFunkcija::FunkcijaProperties() {
   using F = TFunkcija;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back({"tockNaCm", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).tockNaCm(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetTockNaCm(std::get<double>(v));
-                 }});
-    t.push_back({"doRoba", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).doRoba(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetDoRoba(std::get<bool>(v));
-                 }});
-    t.push_back({"xMin", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).xMin(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetXMin(std::get<double>(v));
-                 }});
-    t.push_back({"xMax", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).xMax(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetXMax(std::get<double>(v));
-                 }});
-    t.push_back({"funkcija", PropKind::String,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).funkcija(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetFunkcija(std::get<std::string>(v));
-                 }});
-    t.push_back({"debelina", PropKind::Integer,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<std::int32_t>(static_cast<const F&>(c).debelina());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetDebelina(std::get<std::int32_t>(v));
-                 },
-                 true});
-    t.push_back({"barva", PropKind::Color,
-                 [](const TComponent& c) -> PropValue { return static_cast<const F&>(c).barva(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<F&>(c).SetBarva(std::get<std::int32_t>(v));
-                 }});
+    t.push_back(Prop<F, &F::tockNaCm, &F::SetTockNaCm>("tockNaCm", PropKind::Real));
+    t.push_back(Prop<F, &F::doRoba, &F::SetDoRoba>("doRoba", PropKind::Boolean));
+    t.push_back(Prop<F, &F::xMin, &F::SetXMin>("xMin", PropKind::Real));
+    t.push_back(Prop<F, &F::xMax, &F::SetXMax>("xMax", PropKind::Real));
+    t.push_back(Prop<F, &F::funkcija, &F::SetFunkcija>("funkcija", PropKind::String));
+    t.push_back(Prop<F, &F::debelina, &F::SetDebelina>("debelina", PropKind::Integer, true));
+    t.push_back(Prop<F, &F::barva, &F::SetBarva>("barva", PropKind::Color));
     return t;
   }();
   return table;

@@ -243,64 +243,18 @@ const PropTable& TKoordinatnaOs::Properties() const {
   using A = TKoordinatnaOs;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back({"velikost", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).velikost(); },
-                 nullptr});
-    t.push_back({"Merilo", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).Merilo(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetMerilo(std::get<double>(v));
-                 }});
-    t.push_back({"Odmik", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).Odmik(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetOdmik(std::get<double>(v));
-                 }});
-    t.push_back({"obrnjena", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).obrnjena(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetObrnjena(std::get<bool>(v));
-                 }});
-    t.push_back({"visible", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).visible(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetVisible(std::get<bool>(v));
-                 }});
-    t.push_back({"abcisa", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).abcisa(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetAbcisa(std::get<bool>(v));
-                 }});
-    t.push_back({"MinusLength", PropKind::Real,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<const A&>(c).MinusLength();
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetMinusLength(std::get<double>(v));
-                 }});
-    t.push_back({"PlusLength", PropKind::Real,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<const A&>(c).PlusLength();
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetPlusLength(std::get<double>(v));
-                 }});
-    t.push_back({"oznake", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).oznake(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<A&>(c).SetOznake(std::get<bool>(v));
-                 }});
-    t.push_back({"Debelina", PropKind::Integer,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<std::int32_t>(static_cast<const A&>(c).Debelina());
-                 },
-                 nullptr, true});
-    t.push_back({"barva", PropKind::Color,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).barva(); },
-                 nullptr});
-    t.push_back({"prozorne", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const A&>(c).prozorne(); },
-                 nullptr});
+    t.push_back(ReadOnlyProp<A, &A::velikost>("velikost", PropKind::Real));
+    t.push_back(Prop<A, &A::Merilo, &A::SetMerilo>("Merilo", PropKind::Real));
+    t.push_back(Prop<A, &A::Odmik, &A::SetOdmik>("Odmik", PropKind::Real));
+    t.push_back(Prop<A, &A::obrnjena, &A::SetObrnjena>("obrnjena", PropKind::Boolean));
+    t.push_back(Prop<A, &A::visible, &A::SetVisible>("visible", PropKind::Boolean));
+    t.push_back(Prop<A, &A::abcisa, &A::SetAbcisa>("abcisa", PropKind::Boolean));
+    t.push_back(Prop<A, &A::MinusLength, &A::SetMinusLength>("MinusLength", PropKind::Real));
+    t.push_back(Prop<A, &A::PlusLength, &A::SetPlusLength>("PlusLength", PropKind::Real));
+    t.push_back(Prop<A, &A::oznake, &A::SetOznake>("oznake", PropKind::Boolean));
+    t.push_back(ReadOnlyProp<A, &A::Debelina>("Debelina", PropKind::Integer));
+    t.push_back(ReadOnlyProp<A, &A::barva>("barva", PropKind::Color));
+    t.push_back(ReadOnlyProp<A, &A::prozorne>("prozorne", PropKind::Boolean));
     return t;
   }();
   return table;

@@ -146,58 +146,14 @@ const PropTable& TKoordinatniS::Properties() const {
   using K = TKoordinatniS;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back({"FontSize", PropKind::Integer,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<std::int32_t>(static_cast<const K&>(c).FontSize());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetFontSize(std::get<std::int32_t>(v));
-                 },
-                 true});
-    t.push_back({"FontName", PropKind::String,
-                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).FontName(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetFontName(std::get<std::string>(v));
-                 }});
-    t.push_back({"FontStyle", PropKind::FontStyles,
-                 [](const TComponent& c) -> PropValue {
-                   return FontStylesValue{static_cast<const K&>(c).FontStyle()};
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetFontStyle(std::get<FontStylesValue>(v).bits);
-                 }});
-    t.push_back({"prozorne", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).prozorne(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetProzorne(std::get<bool>(v));
-                 }});
-    t.push_back({"X", PropKind::Reference,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<TComponent*>(static_cast<const K&>(c).X());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetX(std::get<TComponent*>(v));
-                 }});
-    t.push_back({"Y", PropKind::Reference,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<TComponent*>(static_cast<const K&>(c).Y());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetY(std::get<TComponent*>(v));
-                 }});
-    t.push_back({"debelina", PropKind::Integer,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<std::int32_t>(static_cast<const K&>(c).debelina());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetDebelina(std::get<std::int32_t>(v));
-                 },
-                 true});
-    t.push_back({"barva", PropKind::Color,
-                 [](const TComponent& c) -> PropValue { return static_cast<const K&>(c).barva(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<K&>(c).SetBarva(std::get<std::int32_t>(v));
-                 }});
+    t.push_back(Prop<K, &K::FontSize, &K::SetFontSize>("FontSize", PropKind::Integer, true));
+    t.push_back(Prop<K, &K::FontName, &K::SetFontName>("FontName", PropKind::String));
+    t.push_back(Prop<K, &K::FontStyle, &K::SetFontStyle>("FontStyle", PropKind::FontStyles));
+    t.push_back(Prop<K, &K::prozorne, &K::SetProzorne>("prozorne", PropKind::Boolean));
+    t.push_back(Prop<K, &K::X, &K::SetX>("X", PropKind::Reference));
+    t.push_back(Prop<K, &K::Y, &K::SetY>("Y", PropKind::Reference));
+    t.push_back(Prop<K, &K::debelina, &K::SetDebelina>("debelina", PropKind::Integer, true));
+    t.push_back(Prop<K, &K::barva, &K::SetBarva>("barva", PropKind::Color));
     return t;
   }();
   return table;

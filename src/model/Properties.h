@@ -4,6 +4,7 @@
 // writer and reader both walk these tables.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -39,5 +40,69 @@ struct PropInfo {
 
 using PropTable = std::vector<PropInfo>;
 
+// The properties every component publishes: Name (carried by the record head,
+// never written as a property) and Tag (written only when not 0).
+const PropTable& ComponentProperties();
+
 // The member names of the font style set, in ordinal order.
 extern const char* const kFontStyleNames[4];
+
+// Table rows made from a getter and a setter of the element class, so that a
+// class lists each property in one line. The value kind follows the getter's
+// type: bool, double, std::string, TFontStyles (a byte), a component pointer,
+// or an integer (colours too).
+namespace props {
+template <typename>
+struct SetterArg;
+template <class C, class A>
+struct SetterArg<void (C::*)(A)> {
+  using type = std::decay_t<A>;
+};
+
+template <typename V>
+PropValue ToValue(const V& v) {
+  if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, double> ||
+                std::is_same_v<V, std::string>)
+    return v;
+  else if constexpr (std::is_pointer_v<V>)
+    return static_cast<TComponent*>(v);
+  else if constexpr (std::is_same_v<V, std::uint8_t>)
+    return FontStylesValue{v};
+  else
+    return static_cast<std::int32_t>(v);
+}
+
+template <typename A>
+A FromValue(const PropValue& v) {
+  if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, double> ||
+                std::is_same_v<A, std::string> || std::is_same_v<A, TComponent*>)
+    return std::get<A>(v);
+  else if constexpr (std::is_same_v<A, std::uint8_t>)
+    return std::get<FontStylesValue>(v).bits;
+  else
+    return static_cast<A>(std::get<std::int32_t>(v));
+}
+
+template <class C, auto Get>
+PropValue Read(const TComponent& c) {
+  return ToValue((static_cast<const C&>(c).*Get)());
+}
+
+template <class C, auto Set>
+void Write(TComponent& c, const PropValue& v) {
+  using A = typename SetterArg<decltype(Set)>::type;
+  (static_cast<C&>(c).*Set)(FromValue<A>(v));
+}
+}  // namespace props
+
+// A stored property: name, kind, getter, setter; bits16 for a 16-bit integer.
+template <class C, auto Get, auto Set>
+PropInfo Prop(const char* name, PropKind kind, bool bits16 = false) {
+  return {name, kind, &props::Read<C, Get>, &props::Write<C, Set>, bits16};
+}
+
+// A read-only property: published, never stored, refused when a file holds it.
+template <class C, auto Get>
+PropInfo ReadOnlyProp(const char* name, PropKind kind) {
+  return {name, kind, &props::Read<C, Get>, nullptr};
+}

@@ -126,15 +126,10 @@ void TProstor::Draw(TCanvas& canvas) {
 }
 
 const PropTable& TProstor::Properties() const {
+  using P = TProstor;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back({"vezlaVidna", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<const TProstor&>(c).vezlaVidna();
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<TProstor&>(c).SetVezlaVidna(std::get<bool>(v));
-                 }});
+    t.push_back(Prop<P, &P::vezlaVidna, &P::SetVezlaVidna>("vezlaVidna", PropKind::Boolean));
     return t;
   }();
   return table;

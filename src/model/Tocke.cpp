@@ -38,15 +38,10 @@ void TRegresija::SetTocke(TComponent* tocke) {
 }
 
 const PropTable& TRegresija::Properties() const {
+  using R = TRegresija;
   static const PropTable table = [] {
     PropTable t = FunkcijaProperties();
-    t.push_back({"tocke", PropKind::Reference,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<TComponent*>(static_cast<const TRegresija&>(c).tocke());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<TRegresija&>(c).SetTocke(std::get<TComponent*>(v));
-                 }});
+    t.push_back(Prop<R, &R::tocke, &R::SetTocke>("tocke", PropKind::Reference));
     return t;
   }();
   return table;
@@ -277,46 +272,13 @@ const PropTable& TTocke::Properties() const {
   using T = TTocke;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back({"debelina", PropKind::Integer,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<std::int32_t>(static_cast<const T&>(c).debelina());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<T&>(c).SetDebelina(std::get<std::int32_t>(v));
-                 },
-                 true});
-    t.push_back({"barva", PropKind::Color,
-                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).barva(); },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<T&>(c).SetBarva(std::get<std::int32_t>(v));
-                 }});
-    t.push_back({"regresijaK", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).regresijaK(); },
-                 nullptr});
-    t.push_back({"regresijaN", PropKind::Real,
-                 [](const TComponent& c) -> PropValue { return static_cast<const T&>(c).regresijaN(); },
-                 nullptr});
-    t.push_back({"regresijaOk", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<const T&>(c).regresijaOk();
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<T&>(c).SetRegresijaOk(std::get<bool>(v));
-                 }});
-    t.push_back({"drawRegresija", PropKind::Boolean,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<const T&>(c).drawRegresija();
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<T&>(c).SetDrawRegresija(std::get<bool>(v));
-                 }});
-    t.push_back({"regresijaF", PropKind::Reference,
-                 [](const TComponent& c) -> PropValue {
-                   return static_cast<TComponent*>(static_cast<const T&>(c).regresijaF());
-                 },
-                 [](TComponent& c, const PropValue& v) {
-                   static_cast<T&>(c).SetRegresijaF(std::get<TComponent*>(v));
-                 }});
+    t.push_back(Prop<T, &T::debelina, &T::SetDebelina>("debelina", PropKind::Integer, true));
+    t.push_back(Prop<T, &T::barva, &T::SetBarva>("barva", PropKind::Color));
+    t.push_back(ReadOnlyProp<T, &T::regresijaK>("regresijaK", PropKind::Real));
+    t.push_back(ReadOnlyProp<T, &T::regresijaN>("regresijaN", PropKind::Real));
+    t.push_back(Prop<T, &T::regresijaOk, &T::SetRegresijaOk>("regresijaOk", PropKind::Boolean));
+    t.push_back(Prop<T, &T::drawRegresija, &T::SetDrawRegresija>("drawRegresija", PropKind::Boolean));
+    t.push_back(Prop<T, &T::regresijaF, &T::SetRegresijaF>("regresijaF", PropKind::Reference));
     return t;
   }();
   return table;
