@@ -12,33 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "BusyPicture.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "view/Export.h"
 
 namespace {
 
-std::unique_ptr<TSlika> BusyPicture() {
-  auto picture = std::make_unique<TSlika>(nullptr, nullptr);
-  picture->Prostor()->SetSize(3000, 2000);
-  picture->Prostor()->SetVezlaVidna(true);
-  // The axes reach to 5 mm from the page edges: x from -14.5 to 14.5,
-  // y from -9.5 to 9.5.
-  auto* ks = TKoordinatniS::Create(picture.get(), {1500, 1000});
-  for (int i = 0; i < 20; ++i) {
-    auto* f = TFunkcija::Create(picture.get(), ks);
-    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + "/4)*3+" + std::to_string(i % 5 - 2));
-  }
-  for (int s = 0; s < 10; ++s) {
-    auto* set = TTocke::Create(picture.get(), ks);
-    std::vector<TRealPoint> points;
-    points.reserve(1000);
-    for (int i = 0; i < 1000; ++i) points.push_back({-14 + i * 0.028, (i % 97) * 0.15 - 7 + s * 0.2});
-    set->ReplacePoints(std::move(points));
-    set->SetDrawRegresija(true);
-  }
-  return picture;
-}
+std::unique_ptr<TSlika> BusyPicture() { return ::BusyPicture(3000, 2000); }
 
 void BM_ExportToBytes(benchmark::State& state) {
   auto picture = BusyPicture();

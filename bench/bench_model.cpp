@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BusyPicture.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "platform/RecordingCanvas.h"
@@ -76,27 +77,8 @@ void BM_SampleGraph_Recording(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleGraph_Recording)->Arg(101)->Arg(32768);
 
-// A picture with the grid on, one coordinate system, 20 functions at the
-// default 10 samples per centimetre over the whole X axis, and 10 point sets
-// of 1000 points each with their regression lines.
-std::unique_ptr<TSlika> BusyPicture() {
-  auto picture = std::make_unique<TSlika>(nullptr, nullptr);
-  picture->Prostor()->SetVezlaVidna(true);
-  auto* ks = TKoordinatniS::Create(picture.get(), {300, 400});
-  for (int i = 0; i < 20; ++i) {
-    auto* f = TFunkcija::Create(picture.get(), ks);
-    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + ")*2+" + std::to_string(i % 3));
-  }
-  for (int s = 0; s < 10; ++s) {
-    auto* set = TTocke::Create(picture.get(), ks);
-    std::vector<TRealPoint> points;
-    points.reserve(1000);
-    for (int i = 0; i < 1000; ++i) points.push_back({-2.4 + i * 0.0088, (i % 97) * 0.05 - 2 + s * 0.1});
-    set->ReplacePoints(std::move(points));
-    set->SetDrawRegresija(true);
-  }
-  return picture;
-}
+// The busy picture on the default 100 x 100 mm page.
+std::unique_ptr<TSlika> BusyPicture() { return ::BusyPicture(1000, 1000); }
 
 void BM_PaintAll_Recording(benchmark::State& state) {
   auto picture = BusyPicture();
