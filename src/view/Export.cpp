@@ -5,9 +5,9 @@
 #include "platform/Settings.h"
 
 EExportTooLarge::EExportTooLarge(int width, int height)
-    : Exception("The picture with its border is " + std::to_string(width) + " x " + std::to_string(height) +
-                " units of 0.1 mm; a metafile holds at most " + std::to_string(kMaxExportExtent) +
-                " per side"),
+    : Exception("Slika z robom meri " + std::to_string(width) + " x " + std::to_string(height) +
+                " desetink milimetra; metadatoteka sprejme največ " + std::to_string(kMaxExportExtent) +
+                " na stran."),
       width_(width),
       height_(height) {}
 
@@ -23,7 +23,7 @@ std::string ProposeExportName(const std::string& documentPath) {
 
 TMetafilePict ExportMetafile(TSlika& picture) {
   const TProstor* space = picture.Prostor();
-  if (!space) throw Exception("The picture has no page to export");
+  if (!space) throw Exception("Nepravilen format datoteke");
   const int b = RunSettings().ExportBorder;
   const int w = space->Width(), h = space->Height();
   // The canvas would clamp a larger box to 16 bits, and the file would then
