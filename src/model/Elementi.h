@@ -5,6 +5,7 @@
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
 #include "model/Prostor.h"
+#include "model/Regresija.h"
 #include "model/Slika.h"
 #include "model/Tocke.h"
 
