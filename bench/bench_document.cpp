@@ -7,7 +7,6 @@
 
 #include "model/Document.h"
 #include "model/Elementi.h"
-#include "platform/Messages.h"
 
 namespace {
 // A coordinate system (4 elements with the space) and 96 more elements:
@@ -88,11 +87,3 @@ BENCHMARK(BM_Load100Elements)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile100000Points)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  SetMessageFunction([](const std::string&) {});
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

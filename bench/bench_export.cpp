@@ -14,7 +14,6 @@
 
 #include "BusyPicture.h"
 #include "model/Elementi.h"
-#include "platform/Messages.h"
 #include "view/Export.h"
 
 namespace {
@@ -51,13 +50,3 @@ void BM_ExportToFile(benchmark::State& state) {
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // No message box may stop a benchmark run.
-  SetMessageFunction([](const std::string&) {});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -8,7 +8,6 @@
 
 #include "BusyPicture.h"
 #include "model/Elementi.h"
-#include "platform/Messages.h"
 #include "platform/RecordingCanvas.h"
 
 namespace {
@@ -108,13 +107,3 @@ void BM_PaintAll_Counting(benchmark::State& state) {
 BENCHMARK(BM_PaintAll_Counting)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // No message box may stop a benchmark run.
-  SetMessageFunction([](const std::string&) {});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
