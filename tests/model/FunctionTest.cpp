@@ -59,6 +59,22 @@ class FunctionPicture : public ::testing::Test {
   MessageRecorder messages;
 };
 
+// A graph of the formula in k; with doRoba off, over lo … hi (the maximum is
+// set on both sides of the minimum, so that neither setter clips the other).
+TFunkcija* MakeGraph(TSlika& pic, TKoordinatniS* k, const std::string& formula, double tockNaCm,
+                     bool doRoba, double lo, double hi) {
+  auto* g = TFunkcija::Create(&pic, k);
+  g->SetFunkcija(formula);
+  g->SetTockNaCm(tockNaCm);
+  g->SetDoRoba(doRoba);
+  if (!doRoba) {
+    g->SetXMax(hi);
+    g->SetXMin(lo);
+    g->SetXMax(hi);
+  }
+  return g;
+}
+
 }  // namespace
 
 TEST_F(FunctionPicture, NewFunctionHasDefaultsAndDrawsNothing) {
@@ -155,15 +171,7 @@ TEST_F(FunctionPicture, SampleCountsOverTheRange) {
     SCOPED_TRACE(r.name);
     TSlika pic(nullptr, nullptr);
     auto* k = TKoordinatniS::Create(&pic, {300, 400});
-    auto* g = TFunkcija::Create(&pic, k);
-    g->SetFunkcija("1");
-    g->SetTockNaCm(r.tockNaCm);
-    g->SetDoRoba(r.doRoba);
-    if (!r.doRoba) {
-      g->SetXMax(r.hi);
-      g->SetXMin(r.lo);
-      g->SetXMax(r.hi);
-    }
+    auto* g = MakeGraph(pic, k, "1", r.tockNaCm, r.doRoba, r.lo, r.hi);
     EXPECT_EQ(g->SampleCount(), r.count);
     const auto runs = Runs(*DrawOf(g));
     ASSERT_EQ(runs.size(), 1u);
@@ -200,15 +208,7 @@ TEST_F(FunctionPicture, RunsOfABrokenGraph) {
     TSlika pic(nullptr, nullptr);
     auto* k = TKoordinatniS::Create(&pic, {300, 400});
     k->Y()->SetMerilo(r.yMerilo);
-    auto* g = TFunkcija::Create(&pic, k);
-    g->SetFunkcija(r.formula);
-    g->SetTockNaCm(r.tockNaCm);
-    g->SetDoRoba(r.doRoba);
-    if (!r.doRoba) {
-      g->SetXMax(r.hi);
-      g->SetXMin(r.lo);
-      g->SetXMax(r.hi);
-    }
+    auto* g = MakeGraph(pic, k, r.formula, r.tockNaCm, r.doRoba, r.lo, r.hi);
     const auto drawn = DrawOf(g);
   const TRecordingCanvas& canvas = *drawn;
     ExpectRunsStartOnASample(canvas);

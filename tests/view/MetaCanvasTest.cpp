@@ -13,6 +13,15 @@ namespace {
 
 TParsedWmf Export(TMetafileCanvas& c) { return ParseWmf(PlaceableMetafileBytes(c.Close())); }
 
+// What a drawing on a 100 x 100 mm page, with no border, records.
+template <typename Draw>
+TParsedWmf Recorded(const Draw& draw) {
+  TMetafileCanvas c;
+  c.Bounds = {0, 0, 1000, 1000};
+  draw(c);
+  return Export(c);
+}
+
 // The records between the two window records and the end record.
 std::vector<std::string> Drawing(const TParsedWmf& m) {
   std::vector<std::string> out;
@@ -32,10 +41,7 @@ void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 class MetafileRecords : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(MetafileRecords, RecordsMatch) {
-  TMetafileCanvas c;
-  c.Bounds = {0, 0, 1000, 1000};
-  GetParam().draw(c);
-  const TParsedWmf m = Export(c);
+  const TParsedWmf m = Recorded(GetParam().draw);
   ASSERT_EQ(m.error, "");
   EXPECT_EQ(CheckObjects(m), "");
   EXPECT_EQ(Drawing(m), GetParam().records);
@@ -358,10 +364,7 @@ void PrintTo(const ObjectCase& c, std::ostream* os) { *os << c.name; }
 class MetafileObjects : public testing::TestWithParam<ObjectCase> {};
 
 TEST_P(MetafileObjects, StaysSmall) {
-  TMetafileCanvas c;
-  c.Bounds = {0, 0, 1000, 1000};
-  GetParam().draw(c);
-  const TParsedWmf m = Export(c);
+  const TParsedWmf m = Recorded(GetParam().draw);
   ASSERT_EQ(m.error, "");
   EXPECT_EQ(CheckObjects(m), "");
   EXPECT_EQ(m.objects, GetParam().objects);
