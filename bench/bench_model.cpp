@@ -8,7 +8,7 @@
 
 #include "BusyPicture.h"
 #include "model/Elementi.h"
-#include "platform/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/PictureView.h"
 #include "platform/Messages.h"
-#include "platform/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 class FakeList : public IElementList {
  public:
