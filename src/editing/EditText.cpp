@@ -1,0 +1,81 @@
+#include "editing/EditText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "formula/Utils.h"
+
+namespace {
+
+// The decimal digits (without the point) and the exponent of the value
+// rounded to `digits` significant digits.
+void Decimal(double value, int digits, std::string& mantissa, int& exponent) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                         digits - 1);
+  std::string s(buf, r.ptr);
+  const auto e = s.find('e');
+  exponent = std::atoi(s.c_str() + e + 1);
+  mantissa.clear();
+  for (std::size_t i = 0; i < e; ++i)
+    if (s[i] != '.') mantissa += s[i];
+}
+
+std::string Fixed(double value, int decimals) {
+  char buf[400];
+  auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+  return std::string(buf, r.ptr);
+}
+
+std::string Scientific(bool negative, std::string mantissa, int exponent) {
+  while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+  std::string s = negative ? "-" : "";
+  s += mantissa[0];
+  if (mantissa.size() > 1) s += "." + mantissa.substr(1);
+  return s + "E" + std::to_string(exponent);
+}
+
+}  // namespace
+
+double StrToFloat(const std::string& text) {
+  const std::string t = TrimBlanks(text);
+  const char* first = t.c_str();
+  const char* last = first + t.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0;
+  auto r = std::from_chars(first, last, value);
+  if (t.empty() || !IsNumber(t) || r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
+    throw EConvertError("'" + text + "' ni veljavno število");
+  return value;
+}
+
+std::string FloatToStrGeneral(double value, int digits) {
+  if (value == 0 || !std::isfinite(value)) return value == 0 ? "0" : "0";
+  std::string mantissa;
+  int exponent = 0;
+  Decimal(value, digits, mantissa, exponent);
+  if (exponent >= digits || exponent < -5) return Scientific(value < 0, mantissa, exponent);
+  std::string s = Fixed(value, std::max(0, digits - 1 - exponent));
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  if (s == "-0") s = "0";
+  return s;
+}
+
+std::string PointCellText(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0.00";
+  std::string mantissa;
+  int exponent = 0;
+  Decimal(value, 5, mantissa, exponent);
+  if (exponent >= 5) return Scientific(value < 0, mantissa, exponent);
+  double rounded = 0;
+  const std::string digits = mantissa.substr(0, 1) + "." + mantissa.substr(1) + "e" +
+                             std::to_string(exponent);
+  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
+  std::string s = Fixed(value < 0 ? -rounded : rounded, 2);
+  if (s == "-0.00") s = "0.00";
+  return s;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Numbers as the editor panels show and read them. All of them use "." as
+// the decimal point whatever the locale, as formulas and the point grid do.
+#include <string>
+
+#include "platform/Exceptions.h"
+
+// A field whose text is not a number.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A store that ends without a message (a refused row of the point grid has
+// shown its own).
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("") {}
+};
+
+// The value a field refuses because the picture cannot hold it.
+inline constexpr const char* kInvalidValue = "Nepravilna vrednost!";
+
+// The text read as a number: optional blanks around it, a sign, digits with
+// one ".", an exponent. Anything else, or a value beyond the range of a
+// double, raises EConvertError.
+double StrToFloat(const std::string& text);
+
+// The shortest text of the value with at most the given number of
+// significant digits: fixed-point ("2.5", "100"), or with an exponent when
+// the value needs more digits or is below 0.00001 ("1.5E-7", "1E20").
+std::string FloatToStrGeneral(double value, int digits);
+
+// A point grid cell: the value rounded to 5 significant digits, then written
+// with 2 decimals ("1.50", "-3.25", "1234.60"); "1.2346E5" when the whole
+// part has more than 5 digits.
+std::string PointCellText(double value);

@@ -1,0 +1,169 @@
+#include "qt/editing/Ceditor.h"
+
+#include <QFont>
+
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+#include "qt/editing/Ueditors.h"
+
+TeditorBox::TeditorBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
+  // The panel keeps its own font, so that it looks the same in the tool box.
+  QFont font("Arial CE");
+  font.setPixelSize(13);
+  setFont(font);
+}
+
+TEditor::TEditor(Telement* element, QWidget* host) : THotSpotOwner(element), Host(host) {}
+
+TEditor::~TEditor() {
+  // Point hot spots call back into the editor when they are told that they
+  // stop being current; that must happen while the editor is still whole.
+  SetCurrent(nullptr);
+}
+
+void TEditor::PaintOverlay(TCanvas&) {}
+
+void TEditor::Refresh() {
+  ++LoadDepth;
+  struct Done {
+    int& depth;
+    ~Done() { --depth; }
+  } done{LoadDepth};
+  LoadControls();
+}
+
+void TEditor::Apply() {
+  if (!IsLoading()) StoreControls();
+}
+
+void TEditor::Show(Telement* element) {
+  if (element) Element = element;
+  if (!Shown && Box) {
+    HomeParent = Box->parentWidget();
+    Box->Editor = this;
+    Box->setParent(Host);
+    Box->move(5, 5);
+    Box->show();
+    Shown = true;
+  }
+  MakeHotSpots();
+  Refresh();
+  if (Box && Box->firstControl) Box->firstControl->setFocus();
+}
+
+void TEditor::Detach() {
+  if (Box && Shown) {
+    Box->hide();
+    Box->setParent(HomeParent);
+  }
+  Shown = false;
+}
+
+void TEditor::Hide() {
+  Apply();
+  Detach();
+}
+
+namespace {
+
+enum class Kind { None, Prostor, KS, Funkcija, Tocke };
+
+Kind KindOf(const Telement* e) {
+  if (dynamic_cast<const TProstor*>(e)) return Kind::Prostor;
+  if (dynamic_cast<const TKoordinatniS*>(e)) return Kind::KS;
+  if (dynamic_cast<const TFunkcija*>(e)) return Kind::Funkcija;
+  if (dynamic_cast<const TTocke*>(e)) return Kind::Tocke;
+  return Kind::None;
+}
+
+Kind KindOf(const TEditor* e) {
+  if (dynamic_cast<const TProstorEditor*>(e)) return Kind::Prostor;
+  if (dynamic_cast<const TKoordinatniSEditor*>(e)) return Kind::KS;
+  if (dynamic_cast<const TFunkcijaEditor*>(e)) return Kind::Funkcija;
+  if (dynamic_cast<const TTockeEditor*>(e)) return Kind::Tocke;
+  return Kind::None;
+}
+
+TEditor* MakeEditor(Kind kind, Telement* element, QWidget* host) {
+  switch (kind) {
+    case Kind::Prostor:
+      return new TProstorEditor(element, host);
+    case Kind::KS:
+      return new TKoordinatniSEditor(element, host);
+    case Kind::Funkcija:
+      return new TFunkcijaEditor(element, host);
+    case Kind::Tocke:
+      return new TTockeEditor(element, host);
+    case Kind::None:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old) {
+  if (old) old->Apply();
+  const Kind kind = KindOf(element);
+  TEditor* result = nullptr;
+  if (kind != Kind::None) result = old && KindOf(old) == kind ? old : MakeEditor(kind, element, host);
+  if (result != old && old) {
+    old->Hide();
+    delete old;
+  }
+  if (result) result->Show(element);
+  return result;
+}
+
+TeditorBox* FindEditorBox(QWidget* control) {
+  TeditorBox* found = nullptr;
+  for (QWidget* w = control; w; w = w->parentWidget())
+    if (auto* box = qobject_cast<TeditorBox*>(w)) found = box;
+  return found;
+}
+
+TEditor* FindEditor(QWidget* control) {
+  TeditorBox* box = FindEditorBox(control);
+  return box ? box->Editor : nullptr;
+}
+
+bool EditorBoxChanged(QWidget* control) {
+  TEditor* editor = FindEditor(control);
+  if (!editor || editor->IsLoading()) return true;
+  bool stored = false;
+  const bool ok = RunReported([&] {
+    struct Reload {
+      TEditor* editor;
+      bool& stored;
+      ~Reload() {
+        // The controls always come back to what the element holds; a failure
+        // of the reload itself cannot be reported from here.
+        try {
+          editor->Refresh();
+        } catch (...) {
+        }
+      }
+    } reload{editor, stored};
+    editor->Apply();
+    stored = true;
+  });
+  return ok && stored;
+}
+
+void ReportException(const std::exception& e) {
+  const std::string text = e.what();
+  if (!text.empty()) ShowMessage(text);
+}
+
+Qt::CursorShape CursorShapeOf(TCursor cursor) {
+  switch (cursor) {
+    case crSize:
+      return Qt::SizeAllCursor;
+    case crHSplit:
+      return Qt::SplitHCursor;
+    case crVSplit:
+      return Qt::SplitVCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}

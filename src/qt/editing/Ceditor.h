@@ -1,0 +1,103 @@
+#pragma once
+// The editor framework: an editor attaches to one element, lends its panel to
+// the main window's tool box, fills the panel's controls from the element
+// and writes changes back. It also owns the element's hot spots.
+//
+// What the main window calls:
+//   SelectEditor(selected element, tool box, current editor) whenever the
+//     selection may have changed; keep the result as the current editor. It
+//     raises (a conversion error of the panel being left): show the message
+//     and restore the previous selection; the old editor then stays.
+//   HotSpotAt, SetCurrent, Current from the mouse and drag handlers;
+//   PaintOverlay(canvas) after each paint of the picture;
+//   Detach when the selected element is deleted; delete the editor after it.
+#include <QGroupBox>
+#include <Qt>
+
+#include "editing/EditText.h"
+#include "editing/HotSpotOwner.h"
+
+class QWidget;
+class TEditor;
+
+// An editor panel: a group box on the holder form.
+class TeditorBox : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit TeditorBox(const QString& title, QWidget* parent = nullptr);
+  // The editor that last showed this panel.
+  TEditor* Editor = nullptr;
+  // Receives the focus when the panel is shown.
+  QWidget* firstControl = nullptr;
+};
+
+class TEditor : public THotSpotOwner {
+ public:
+  TEditor(Telement* element, QWidget* host);
+  ~TEditor() override;
+
+  QWidget* Host;
+  TeditorBox* Box = nullptr;
+  bool Shown = false;
+  int LoadDepth = 0;
+  QWidget* HomeParent = nullptr;
+
+  // Fill the controls from Element / write them into Element.
+  virtual void LoadControls() = 0;
+  virtual void StoreControls() = 0;
+  // Marks drawn on the view after the picture has been painted.
+  virtual void PaintOverlay(TCanvas& canvas);
+  virtual TeditorBox* GetBox() = 0;
+  // Attaches to the element (when given) and shows the panel in Host.
+  virtual void Show(Telement* element);
+  // Stores, then gives the panel back.
+  virtual void Hide();
+
+  // Fills the controls; control events meanwhile store nothing.
+  void Refresh() override;
+  // Stores unless the controls are being filled.
+  void Apply();
+  bool IsLoading() const { return LoadDepth > 0; }
+  // Gives the panel back to the holder form without storing.
+  void Detach();
+
+ protected:
+  // Makes Box; called by the constructors of the concrete editors.
+  void InitBox() { Box = GetBox(); }
+};
+
+// The editor for the element (none for an axis or no element); Old is
+// stored first, reused when it is of the right kind, otherwise hidden and
+// destroyed.
+TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old);
+
+// The outermost panel that contains the control, or none.
+TeditorBox* FindEditorBox(QWidget* control);
+TEditor* FindEditor(QWidget* control);
+// Stores the panel of the control and reloads it, also when the store fails;
+// a failure is then reported with a message box. False after a failure.
+bool EditorBoxChanged(QWidget* control);
+
+// Runs a panel action; an error is shown as a message, a silent abort
+// shows nothing. False after either.
+template <typename F>
+bool RunReported(F&& action);
+
+// The window's cursor for a hot spot's cursor identifier.
+Qt::CursorShape CursorShapeOf(TCursor cursor);
+
+// --- implementation of the template -------------------------------------
+void ReportException(const std::exception& e);
+
+template <typename F>
+bool RunReported(F&& action) {
+  try {
+    action();
+    return true;
+  } catch (const EAbort&) {
+    return false;
+  } catch (const std::exception& e) {
+    ReportException(e);
+    return false;
+  }
+}
