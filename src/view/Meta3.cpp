@@ -72,11 +72,10 @@ wmf::TLogPen TMetafileCanvas::WantedPen() const {
     return p;
   }
   p.style = wmf::PS_SOLID;
-  // Width 0 asks for the thinnest line of the device. In the file it goes
-  // out as 1 (0.1 mm): players never draw a pen thinner than one device
-  // pixel, so it is still the thinnest line on screen, while a reader that
-  // scales widths literally would turn 0 into an invisible stroke.
-  p.width = wmf::Clamp16(std::max(Pen.Width, 1));
+  // Width 0 asks for the thinnest line the device can draw and goes out as
+  // 0, which players draw as exactly that; written as 1 it would look like
+  // the 0.1 mm lines drawn beside it. A negative width means the same.
+  p.width = wmf::Clamp16(std::max(Pen.Width, 0));
   p.color = ColorToRGB(Pen.Color);
   return p;
 }

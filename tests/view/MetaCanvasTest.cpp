@@ -62,13 +62,22 @@ const DrawCase kShapes[] = {
        c.Pen.Color = clRed;
        c.LineTo(5, 5);
      },
-     {"CREATEPENINDIRECT 0 1 0 255 0", "SELECTOBJECT 0", "LINETO 5 5"}},
+     {"CREATEPENINDIRECT 0 0 0 255 0", "SELECTOBJECT 0", "LINETO 5 5"}},
     {"NegativeWidthPenIsThinnestLine",
      [](TMetafileCanvas& c) {
        c.Pen.Width = -3;
        c.LineTo(5, 5);
      },
-     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "LINETO 5 5"}},
+     {"CREATEPENINDIRECT 0 0 0 0 0", "SELECTOBJECT 0", "LINETO 5 5"}},
+    {"ThinnestAndOneUnitPensDiffer",
+     [](TMetafileCanvas& c) {
+       c.Pen.Width = 0;
+       c.LineTo(1, 1);
+       c.Pen.Width = 1;
+       c.LineTo(2, 2);
+     },
+     {"CREATEPENINDIRECT 0 0 0 0 0", "SELECTOBJECT 0", "LINETO 1 1", "CREATEPENINDIRECT 0 1 0 0 0",
+      "SELECTOBJECT 1", "DELETEOBJECT 0", "LINETO 2 2"}},
     {"WidePen",
      [](TMetafileCanvas& c) {
        c.Pen.Width = 5;
@@ -394,8 +403,8 @@ const ObjectCase kObjects[] = {
          c.TextOut(i, i, "x");
        }
      },
-     // Widths 0 and 1 are the same pen, so 257 pens; every brush and font differs from the last.
-     4, 257 + 300 + 300},
+     // Every pen, brush and font differs from the one before it.
+     4, 300 + 300 + 300},
     {"SameStateThroughout",
      [](TMetafileCanvas& c) {
        for (int i = 0; i < 300; ++i) {
@@ -478,6 +487,28 @@ TEST(MetafileRecording, CloseWithoutDrawingRepeatsThePicture) {
   const auto a = PlaceableMetafileBytes(c.Close());
   const auto b = PlaceableMetafileBytes(c.Close());
   EXPECT_EQ(a, b);
+}
+
+}  // namespace
+
+namespace {
+
+// The writer's object table: the lowest free index is taken, and removing an
+// index that is not in use (never given, beyond the table, already removed)
+// changes nothing, so a stray delete cannot free another object's slot.
+TEST(MetafileHandleTable, RemovingAnUnknownHandleChangesNothing) {
+  for (const std::uint16_t unknown : {std::uint16_t{2}, std::uint16_t{1}, std::uint16_t{0xFFFF}}) {
+    wmf::TWmfHandleTable t;
+    EXPECT_EQ(t.Add(), 0);
+    EXPECT_EQ(t.Add(), 1);
+    t.Remove(1);
+    t.Remove(unknown);  // 1 was removed already
+    EXPECT_EQ(t.Alive(), 1) << unknown;
+    EXPECT_EQ(t.Peak(), 2) << unknown;
+    EXPECT_EQ(t.Add(), 1) << unknown;
+    EXPECT_EQ(t.Add(), 2) << unknown;
+    EXPECT_EQ(t.Alive(), 3) << unknown;
+  }
 }
 
 }  // namespace
