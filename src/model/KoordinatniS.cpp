@@ -24,6 +24,8 @@ TKoordinatniS* TKoordinatniS::Create(TComponent* owner, TRealPoint origin) {
   return ks;
 }
 
+// The picture's drawing pass draws the two axes itself, each once; this is
+// for a caller that draws the system alone.
 void TKoordinatniS::Draw(TCanvas& canvas) {
   if (x_) x_->Draw(canvas);
   if (y_) y_->Draw(canvas);

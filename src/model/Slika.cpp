@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "formula/Real48.h"
 #include "formula/Utils.h"
+#include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
 #include "model/Prostor.h"
 #include "platform/Exceptions.h"
@@ -124,10 +127,34 @@ void TSlika::DeleteElement(Telement* element) {
   RefreshList();
 }
 
+// The pass is the space, then the list in order, where a coordinate system
+// stands for its two axes and the axes, being elements too, come again by
+// themselves. On an opaque surface a piece drawn again covers its earlier
+// drawing, so each piece is drawn once, at its last place in that order: the
+// picture is the same, an export is not doubled, and readers that smooth
+// lines do not darken the grid and the axes.
 void TSlika::PaintAll(TCanvas& canvas, bool exporting) {
   exporting_ = exporting;
-  if (prostor_) prostor_->Draw(canvas);
-  for (int i = 0; i < Count(); ++i) Element(i)->Draw(canvas);
+  std::vector<Telement*> pieces;
+  pieces.reserve(static_cast<std::size_t>(Count()) + 1);
+  if (prostor_) pieces.push_back(prostor_);
+  for (int i = 0; i < Count(); ++i) {
+    Telement* e = Element(i);
+    if (const auto* ks = dynamic_cast<const TKoordinatniS*>(e)) {
+      if (ks->X()) pieces.push_back(ks->X());
+      if (ks->Y()) pieces.push_back(ks->Y());
+    } else {
+      pieces.push_back(e);
+    }
+  }
+  // Only the space and the axes can come more than once.
+  std::unordered_map<const Telement*, std::size_t> last;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (pieces[i] == prostor_ || IsA<TKoordinatnaOs>(pieces[i])) last[pieces[i]] = i;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const auto repeated = last.find(pieces[i]);
+    if (repeated == last.end() || repeated->second == i) pieces[i]->Draw(canvas);
+  }
 }
 
 void TSlika::SetElementList(IElementList* list) {

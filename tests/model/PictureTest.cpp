@@ -407,16 +407,79 @@ TEST(PicturePaint, SpaceFirstThenEveryElementAndTheExportFlagStays) {
   picture.PaintAll(canvas, true);
   EXPECT_TRUE(picture.Exporting());
   ASSERT_FALSE(canvas.Calls().empty());
-  // The space draws its page twice: once first, once as element 0.
+  // The space draws its page once, first, although it is element 0 too.
   int pages = 0;
   for (const auto& c : canvas.Calls())
     if (c.op == TRecordingCanvas::Op::Rectangle) ++pages;
-  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(pages, 1);
   EXPECT_EQ(canvas.Calls()[0].op, TRecordingCanvas::Op::Rectangle);
   canvas.Clear();
   picture.PaintAll(canvas, false);
   EXPECT_FALSE(picture.Exporting());
 }
+
+// What a drawing call leaves on the surface.
+std::string Drawn(const TRecordingCanvas& canvas) {
+  std::string out;
+  for (const auto& c : canvas.Calls()) {
+    out += std::to_string(static_cast<int>(c.op)) + ":";
+    for (const TPoint& p : c.points) out += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    out += " " + c.text + " w" + std::to_string(c.pen.Width) + "\n";
+  }
+  return out;
+}
+
+struct PassCase {
+  const char* name;
+  // Builds the picture; returns the pieces in the order the pass must draw them.
+  std::vector<Telement*> (*build)(TSlika& picture);
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class PicturePass : public testing::TestWithParam<PassCase> {};
+
+// The space and every axis are drawn once in a pass, each at its last place:
+// the same calls as drawing the pieces one by one in that order.
+TEST_P(PicturePass, DrawsEachPieceOnceAtItsLastPlace) {
+  TSlika picture(nullptr, nullptr);
+  picture.Prostor()->SetVezlaVidna(true);
+  const std::vector<Telement*> pieces = GetParam().build(picture);
+  TRecordingCanvas pass, expected;
+  picture.PaintAll(pass, true);
+  for (Telement* piece : pieces) piece->Draw(expected);
+  EXPECT_EQ(Drawn(pass), Drawn(expected));
+}
+
+const PassCase kPasses[] = {
+    {"SpaceAlone", [](TSlika& p) { return std::vector<Telement*>{p.Prostor()}; }},
+    {"SystemWithAFunction",
+     [](TSlika& p) {
+       TKoordinatniS* ks = TKoordinatniS::Create(&p, {300, 400});
+       TFunkcija* f = TFunkcija::Create(&p, ks);
+       f->SetFunkcija("x");
+       return std::vector<Telement*>{p.Prostor(), ks->X(), ks->Y(), f};
+     }},
+    // The system's axes come after the function in the list, as a document
+    // may hold them: they are drawn over the function, as before. The axes it
+    // no longer uses still draw themselves as elements.
+    {"AxesAfterAFunction",
+     [](TSlika& p) {
+       TKoordinatniS* ks = TKoordinatniS::Create(&p, {300, 400});
+       TKoordinatnaOs* oldX = ks->X();
+       TKoordinatnaOs* oldY = ks->Y();
+       TFunkcija* f = TFunkcija::Create(&p, ks);
+       f->SetFunkcija("x");
+       TKoordinatnaOs* x = TKoordinatnaOs::Create(&p, ks, true, 500);
+       TKoordinatnaOs* y = TKoordinatnaOs::Create(&p, ks, false, 600);
+       ks->SetX(x);
+       ks->SetY(y);
+       return std::vector<Telement*>{p.Prostor(), oldX, oldY, f, x, y};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PicturePass, testing::ValuesIn(kPasses),
+                         [](const testing::TestParamInfo<PassCase>& i) { return std::string(i.param.name); });
 
 TEST(PictureLoaded, NeedsASpaceAndSelectsIt) {
   std::unique_ptr<TSlika> good(TSlika::CreateEmpty());

@@ -223,9 +223,7 @@ TEST_P(ExportPage, WhiteWithoutOutlineUnlessTransparent) {
     EXPECT_TRUE(p.rectangles.empty());
     return;
   }
-  // The drawing pass draws the space first and then once more as the first
-  // element of the list, so the page may come more than once.
-  ASSERT_FALSE(p.rectangles.empty());
+  ASSERT_EQ(p.rectangles.size(), 1u);
   for (const Rect& r : p.rectangles) {
     EXPECT_EQ(std::tie(r.left, r.top, r.right, r.bottom), std::make_tuple(0, 0, 1000, 1000));
     EXPECT_EQ(r.pen.style, wmf::PS_NULL);
@@ -281,12 +279,10 @@ TEST_P(ExportGrid, EveryLineWithItsPen) {
   for (int i = 0; i <= c.height / 10; ++i) expected.push_back({{0, 10 * i}, {c.width, 10 * i}, penOf(i)});
   for (int i = 0; i <= c.width / 10; ++i) expected.push_back({{10 * i, 0}, {10 * i, c.height}, penOf(i)});
 
-  // The space is drawn twice by the drawing pass (first, and as the first
-  // element of the list), so lines repeat; which lines there are is the point.
+  // Each line once.
   std::vector<Segment> got = Play(ExportParsed(picture)).segments;
   std::sort(expected.begin(), expected.end());
   std::sort(got.begin(), got.end());
-  got.erase(std::unique(got.begin(), got.end()), got.end());
   EXPECT_EQ(got.size(), expected.size());
   EXPECT_TRUE(got == expected);
 }
@@ -302,6 +298,67 @@ const GridCase kGrids[] = {
 
 INSTANTIATE_TEST_SUITE_P(Pages, ExportGrid, testing::ValuesIn(kGrids),
                          [](const testing::TestParamInfo<GridCase>& i) { return std::string(i.param.name); });
+
+// ---- each piece once --------------------------------------------------------
+
+// The drawing records as a player sees them: every segment with its pen and
+// every text with its position, each one line.
+std::vector<std::string> DrawnPieces(const TParsedWmf& m) {
+  std::vector<std::string> out;
+  for (const Segment& s : Play(m).segments)
+    out.push_back("line " + std::to_string(s.a.x) + "," + std::to_string(s.a.y) + " " + std::to_string(s.b.x) +
+                  "," + std::to_string(s.b.y) + " pen " + std::to_string(s.pen.width) + "/" +
+                  std::to_string(s.pen.color));
+  for (const TParsedRecord* t : RecordsOf(m, wmf::META_TEXTOUT))
+    out.push_back("text " + std::string(t->params.begin(), t->params.end()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> Repeated(const std::vector<std::string>& sorted) {
+  std::vector<std::string> out;
+  for (std::size_t i = 1; i < sorted.size(); ++i)
+    if (sorted[i] == sorted[i - 1] && (out.empty() || out.back() != sorted[i])) out.push_back(sorted[i]);
+  return out;
+}
+
+// The default page with its grid on and a coordinate system: three grid
+// levels with three pen widths (the millimetre lines with the thinnest line),
+// and no line or number of the grid or the axes drawn twice.
+TEST(ExportOnce, DefaultPageWithGridAndAxes) {
+  TSlika picture(nullptr, nullptr);
+  picture.Prostor()->SetVezlaVidna(true);
+  TKoordinatniS::Create(&picture, {300, 400});
+  const TParsedWmf m = ExportParsed(picture);
+
+  std::map<int, int> linesOfWidth;
+  for (const Segment& s : Play(m).segments)
+    if (s.pen.color == 0 && (s.a.x == s.b.x ? s.b.y - s.a.y : s.b.x - s.a.x) == 1000) ++linesOfWidth[s.pen.width];
+  // 101 horizontal and 101 vertical lines: 11 + 11 centimetre lines, 10 + 10
+  // half-centimetre lines, the rest millimetre lines.
+  EXPECT_EQ(linesOfWidth, (std::map<int, int>{{0, 160}, {1, 20}, {2, 22}}));
+
+  const std::vector<std::string> pieces = DrawnPieces(m);
+  EXPECT_EQ(Repeated(pieces), std::vector<std::string>{});
+  EXPECT_EQ(RecordsOf(m, wmf::META_RECTANGLE).size(), 1u);
+}
+
+class FixtureExportOnce : public testing::TestWithParam<const char*> {};
+
+TEST_P(FixtureExportOnce, NothingIsDrawnTwice) {
+  std::unique_ptr<TSlika> picture = LoadDocumentBytes(Fixture(GetParam()));
+  const TParsedWmf m = ExportParsed(*picture);
+  EXPECT_EQ(Repeated(DrawnPieces(m)), std::vector<std::string>{});
+  EXPECT_EQ(RecordsOf(m, wmf::META_RECTANGLE).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureExportOnce,
+                         testing::Values("cp1250.vez", "example675.vez", "funkcija.vez", "grid.vez",
+                                         "ks_font_reversed.vez", "tocke_empty.vez", "tocke_regresija.vez"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                           const std::string name = i.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 // ---- what the elements draw -----------------------------------------------
 
