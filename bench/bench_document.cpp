@@ -1,9 +1,11 @@
-// Saving and loading documents: one of 100 elements and one of 100 000 points.
+// Saving and loading documents: one of 100 elements and one of 100 000 points;
+// how loading and deleting grow with the element count.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/Document.h"
 #include "model/Elementi.h"
@@ -34,6 +36,28 @@ std::unique_ptr<TSlika> ManyPoints(int n) {
   points.reserve(n);
   for (int i = 0; i < n; ++i) points.push_back({i * 0.001, (i % 100) * 0.01});
   set->ReplacePoints(std::move(points));
+  return picture;
+}
+
+// One coordinate system, then groups of three elements until the count is
+// reached: a function, a point set of five points and its regression line.
+// Each element is renamed at once, so that every group finds the class names
+// free and the picture holds n distinct names as a large document does.
+std::unique_ptr<TSlika> ManyElements(int n) {
+  auto picture = std::make_unique<TSlika>(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(picture.get(), {300, 400});
+  for (int i = 0; picture->Count() < n; ++i) {
+    const std::string suffix = std::to_string(i);
+    auto* f = TFunkcija::Create(picture.get(), ks);
+    f->SetName("f" + suffix);
+    f->SetFunkcija("sin(x)/x+" + suffix);
+    if (picture->Count() + 2 > n) continue;
+    auto* set = TTocke::Create(picture.get(), ks);
+    set->SetName("t" + suffix);
+    for (int k = 0; k < 5; ++k) set->SetPoint(k, {k * 0.5, k * 1.5 + 1});
+    set->SetDrawRegresija(true);
+    set->regresijaF()->SetName("r" + suffix);
+  }
   return picture;
 }
 
@@ -74,6 +98,48 @@ void BM_Load100000Points(benchmark::State& state) {
   auto picture = ManyPoints(100000);
   Load(state, *picture);
 }
+// Loading (and freeing) a document of n elements.
+void BM_LoadElements(benchmark::State& state) {
+  auto picture = ManyElements(static_cast<int>(state.range(0)));
+  Load(state, *picture);
+  state.counters["elements"] = picture->Count();
+}
+
+// Deleting a function from the middle of a picture of n elements, with the
+// list box filled as the window has it; a new function at the end keeps the
+// count, and is part of the time.
+class TCountingList : public IElementList {
+ public:
+  void BeginUpdate() override {}
+  void EndUpdate() override {}
+  void Clear() override { items_.clear(); }
+  void Add(const std::string& item) override { items_.push_back(item); }
+  int Count() const override { return static_cast<int>(items_.size()); }
+  const std::string& Item(int i) const override { return items_[i]; }
+  int ItemIndex() const override { return index_; }
+  void SetItemIndex(int i) override { index_ = i; }
+
+ private:
+  std::vector<std::string> items_;
+  int index_ = -1;
+};
+
+void BM_DeleteElement(benchmark::State& state) {
+  auto picture = ManyElements(static_cast<int>(state.range(0)));
+  TCountingList list;
+  picture->SetElementList(&list);
+  auto* ks = picture->NextOfClass<TKoordinatniS>(nullptr);
+  int serial = 0;
+  for (auto _ : state) {
+    Telement* middle = picture->Element(picture->Count() / 2);
+    while (!dynamic_cast<TFunkcija*>(middle) || dynamic_cast<TRegresija*>(middle))
+      middle = picture->Element(middle->ComponentIndex() + 1);
+    picture->DeleteElement(middle);
+    TFunkcija::Create(picture.get(), ks)->SetName("n" + std::to_string(serial++));
+  }
+  state.counters["elements"] = picture->Count();
+}
+
 void BM_SaveFile100000Points(benchmark::State& state) {
   auto picture = ManyPoints(100000);
   const std::string path = "/tmp/vezla_bench_points.vez";
@@ -87,3 +153,5 @@ BENCHMARK(BM_Load100Elements)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile100000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadElements)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteElement)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -89,9 +89,11 @@ void Telement::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::Remove && component == ks_) ks_ = nullptr;
 }
 
+void Telement::SetKS(TKoordinatniS* ks) { SetReference(ks_, ks); }
+
 void Telement::SetStreamKS(TComponent* ks) {
   if (ks && !dynamic_cast<TKoordinatniS*>(ks)) throw EInvalidCast("Invalid class typecast");
-  ks_ = static_cast<TKoordinatniS*>(ks);
+  SetKS(static_cast<TKoordinatniS*>(ks));
 }
 
 void Telement::SetLongName(const std::string& name) { longName_ = TruncateCp1250(name, 255); }

@@ -2,6 +2,7 @@
 // The element base: every part of a picture derives from it. It gives each
 // element a unique component name, a long name for display, the picture that
 // owns it and the coordinate system it is drawn in.
+#include <memory>
 #include <string>
 
 #include "formula/RealPoint.h"
@@ -53,7 +54,16 @@ class Telement : public TComponent {
  protected:
   // The rest of the program's constructor: picture link, unique name, list.
   void InitElement();
-  void SetKS(TKoordinatniS* ks) { ks_ = ks; }
+  // The program's construction of an element of class T: the plain one, then
+  // InitElement. Held until the caller has set it up, so that an element
+  // whose construction fails (no free name) leaves the picture again.
+  template <typename T>
+  static std::unique_ptr<T> Construct(TComponent* owner) {
+    std::unique_ptr<T> element(new T(owner));
+    static_cast<Telement*>(element.get())->InitElement();
+    return element;
+  }
+  void SetKS(TKoordinatniS* ks);
   static const PropTable& ElementProperties();
 
  private:

@@ -15,10 +15,9 @@ TFunkcija::TFunkcija(TComponent* owner) : Telement(owner) {}
 TFunkcija::~TFunkcija() = default;
 
 TFunkcija* TFunkcija::Create(TComponent* owner, TKoordinatniS* ks) {
-  auto* f = new TFunkcija(owner);
-  f->InitElement();
+  auto f = Construct<TFunkcija>(owner);
   f->SetDefaults(ks);
-  return f;
+  return f.release();
 }
 
 void TFunkcija::SetDefaults(TKoordinatniS* ks) {

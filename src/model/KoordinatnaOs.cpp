@@ -34,8 +34,7 @@ int DecimalsOf(double x) {
 
 TKoordinatnaOs* TKoordinatnaOs::Create(TComponent* owner, TKoordinatniS* ks, bool abcisa,
                                        double origin) {
-  auto* a = new TKoordinatnaOs(owner);
-  a->InitElement();
+  auto a = Construct<TKoordinatnaOs>(owner);
   a->merilo_ = kDefaultMerilo;
   a->odmik_ = origin;
   a->obrnjena_ = false;
@@ -45,7 +44,7 @@ TKoordinatnaOs* TKoordinatnaOs::Create(TComponent* owner, TKoordinatniS* ks, boo
   a->oznake_ = true;
   Clamp(a->odmik_, 0, a->velikost());
   a->ResetLengths();
-  return a;
+  return a.release();
 }
 
 double TKoordinatnaOs::velikost() const {

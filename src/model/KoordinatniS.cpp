@@ -11,17 +11,26 @@
 #include "platform/Text.h"
 
 TKoordinatniS* TKoordinatniS::Create(TComponent* owner, TRealPoint origin) {
-  auto* ks = new TKoordinatniS(owner);
-  ks->InitElement();
-  ks->x_ = TKoordinatnaOs::Create(owner, ks, true, origin.x);
-  ks->y_ = TKoordinatnaOs::Create(owner, ks, false, origin.y);
+  auto ks = Construct<TKoordinatniS>(owner);
+  // A system whose axes cannot all be made goes with the axes it has; the
+  // list box showed it already and shows the picture as it was again.
+  try {
+    ks->SetX(TKoordinatnaOs::Create(owner, ks.get(), true, origin.x));
+    ks->SetY(TKoordinatnaOs::Create(owner, ks.get(), false, origin.y));
+  } catch (...) {
+    delete ks->X();
+    TSlika* picture = ks->Slika();
+    ks.reset();
+    if (picture) picture->RefreshList();
+    throw;
+  }
   ks->debelina_ = 4;
   ks->barva_ = clBlack;
   ks->prozorne_ = true;
   ks->fontSize_ = 20;
   ks->fontName_ = "Times New Roman CE";
   ks->fontStyle_ = 0;
-  return ks;
+  return ks.release();
 }
 
 // The picture's drawing pass draws the two axes itself, each once; this is
@@ -66,12 +75,12 @@ void TKoordinatniS::Notification(TComponent* component, TOperation operation) {
 
 void TKoordinatniS::SetX(TComponent* axis) {
   if (axis && !dynamic_cast<TKoordinatnaOs*>(axis)) throw EInvalidCast("Invalid class typecast");
-  x_ = static_cast<TKoordinatnaOs*>(axis);
+  SetReference(x_, static_cast<TKoordinatnaOs*>(axis));
 }
 
 void TKoordinatniS::SetY(TComponent* axis) {
   if (axis && !dynamic_cast<TKoordinatnaOs*>(axis)) throw EInvalidCast("Invalid class typecast");
-  y_ = static_cast<TKoordinatnaOs*>(axis);
+  SetReference(y_, static_cast<TKoordinatnaOs*>(axis));
 }
 
 TPoint TKoordinatniS::GetMinSize() const {

@@ -8,8 +8,7 @@
 #include "platform/Settings.h"
 
 TProstor* TProstor::Create(TComponent* owner) {
-  auto* p = new TProstor(owner);
-  p->InitElement();
+  auto p = Construct<TProstor>(owner);
   p->width_ = 1000;
   p->height_ = 1000;
   p->widths_[0] = 0;
@@ -17,7 +16,7 @@ TProstor* TProstor::Create(TComponent* owner) {
   p->widths_[2] = 2;
   p->colors_[0] = p->colors_[1] = p->colors_[2] = clBlack;
   p->vezlaVidna_ = false;
-  return p;
+  return p.release();
 }
 
 void TProstor::SetSize(int width, int height) {

@@ -4,11 +4,10 @@
 #include "platform/Exceptions.h"
 
 TRegresija* TRegresija::Create(TComponent* owner, TKoordinatniS* ks, TTocke* tocke) {
-  auto* r = new TRegresija(owner);
-  r->InitElement();
+  auto r = Construct<TRegresija>(owner);
   r->SetDefaults(ks);
-  r->tocke_ = tocke;
-  return r;
+  r->SetReference(r->tocke_, static_cast<Telement*>(tocke));
+  return r.release();
 }
 
 TRegresija::~TRegresija() {
@@ -26,7 +25,7 @@ void TRegresija::Notification(TComponent* component, TOperation operation) {
 
 void TRegresija::SetTocke(TComponent* tocke) {
   if (tocke && !dynamic_cast<Telement*>(tocke)) throw EInvalidCast("Invalid class typecast");
-  tocke_ = static_cast<Telement*>(tocke);
+  SetReference(tocke_, static_cast<Telement*>(tocke));
 }
 
 const PropTable& TRegresija::Properties() const {

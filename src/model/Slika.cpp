@@ -49,7 +49,9 @@ void TSlika::Notification(TComponent* component, TOperation operation) {
     if (component == selected_) selected_ = nullptr;
     if (component == prostor_) prostor_ = nullptr;
   }
-  TComponent::Notification(component, operation);
+  // A picture may hold a great many elements; only those that refer to the
+  // one that comes or goes are told.
+  NotifyReferrers(component, operation);
 }
 
 void TSlika::SetSelected(Telement* element) {

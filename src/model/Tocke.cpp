@@ -10,12 +10,11 @@
 #include "platform/Exceptions.h"
 
 TTocke* TTocke::Create(TComponent* owner, TKoordinatniS* ks) {
-  auto* t = new TTocke(owner);
-  t->InitElement();
+  auto t = Construct<TTocke>(owner);
   t->SetKS(ks);
   t->debelina_ = 0;
   t->barva_ = clBlack;
-  return t;
+  return t.release();
 }
 
 bool TTocke::PageToWorld(TRealPoint& point) const {
@@ -172,7 +171,12 @@ void TTocke::SetDrawRegresija(bool b) {
   if (b && !drawRegresija_ && !Reading()) {
     TComponent* owner = Slika() ? static_cast<TComponent*>(Slika()) : Owner();
     if (!owner) return;
-    regresijaF_ = TRegresija::Create(owner, KS(), this);
+    try {
+      SetReference(regresijaF_, TRegresija::Create(owner, KS(), this));
+    } catch (...) {
+      settle.value = false;  // no line could be made: none is shown
+      throw;
+    }
     drawRegresija_ = true;
     UpdateRegression();
   }
@@ -180,7 +184,7 @@ void TTocke::SetDrawRegresija(bool b) {
 
 void TTocke::SetRegresijaF(TComponent* f) {
   if (f && !dynamic_cast<TRegresija*>(f)) throw EInvalidCast("Invalid class typecast");
-  regresijaF_ = static_cast<TRegresija*>(f);
+  SetReference(regresijaF_, static_cast<TRegresija*>(f));
 }
 
 void TTocke::SetDebelina(int w) {

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "platform/Exceptions.h"
@@ -10,25 +11,41 @@ TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
+namespace {
+// Takes one entry out of a list, searching from the end: components mostly
+// go in the reverse order of their coming, so the entry is usually last.
+bool EraseFromBack(std::vector<TComponent*>& list, const TComponent* entry) {
+  auto it = std::find(list.rbegin(), list.rend(), entry);
+  if (it == list.rend()) return false;
+  list.erase(std::next(it).base());
+  return true;
+}
+}  // namespace
+
 TComponent::~TComponent() {
   state_ |= csDestroying;
   // Owned components go last to first, each leaving the list as it goes.
   while (!components_.empty()) delete components_.back();
   if (owner_) owner_->RemoveComponent(this);
-}
-
-int TComponent::ComponentIndex() const {
-  if (!owner_) return -1;
-  const auto& list = owner_->components_;
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+  // Nothing refers to this component any more, nor it to anything.
+  for (TComponent* r : referrers_) EraseFromBack(r->referred_, this);
+  for (TComponent* r : referred_) EraseFromBack(r->referrers_, this);
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* c : components_)
-    if (SameTextAscii(c->name_, name)) return c;
-  return nullptr;
+  auto it = names_.find(UpperAscii(name));
+  return it == names_.end() ? nullptr : it->second;
+}
+
+void TComponent::IndexName(TComponent* component) {
+  if (!component->name_.empty()) names_[UpperAscii(component->name_)] = component;
+}
+
+void TComponent::UnindexName(TComponent* component) {
+  if (component->name_.empty()) return;
+  auto it = names_.find(UpperAscii(component->name_));
+  if (it != names_.end() && it->second == component) names_.erase(it);
 }
 
 bool IsValidIdent(const std::string& name) {
@@ -47,6 +64,10 @@ void TComponent::SetName(const std::string& name) {
     TComponent* other = owner_->FindComponent(name);
     if (other && other != this)
       throw EComponentError(FormatMessage("A component named %s already exists", name));
+    owner_->UnindexName(this);
+    name_ = name;
+    owner_->IndexName(this);
+    return;
   }
   name_ = name;
 }
@@ -59,17 +80,36 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
     if (components_[i] != component) components_[i]->Notification(component, operation);
 }
 
+void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
+  // A copy: a component told of the change may record or drop references.
+  const std::vector<TComponent*> referrers = component->referrers_;
+  for (TComponent* r : referrers)
+    if (r != component) r->Notification(component, operation);
+}
+
+void TComponent::FreeNotification(TComponent* other) {
+  if (!other || other == this) return;
+  if (std::find(referred_.begin(), referred_.end(), other) != referred_.end()) return;
+  referred_.push_back(other);
+  other->referrers_.push_back(this);
+}
+
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
+  component->index_ = static_cast<int>(components_.size());
   components_.push_back(component);
+  IndexName(component);
   Notification(component, TOperation::Insert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it == components_.end()) return;
-  components_.erase(it);
+  if (!component || component->owner_ != this) return;
+  const auto index = static_cast<std::size_t>(component->index_);
+  components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
+  for (std::size_t i = index; i < components_.size(); ++i) components_[i]->index_ = static_cast<int>(i);
+  UnindexName(component);
   component->owner_ = nullptr;
+  component->index_ = -1;
   Notification(component, TOperation::Remove);
 }
 

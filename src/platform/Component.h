@@ -4,6 +4,7 @@
 // components (letter case ignored), a Tag and the state flags of streaming.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 enum TComponentStateFlag : unsigned {
@@ -29,7 +30,7 @@ class TComponent {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const { return components_[index]; }
   // Index in the owner's list, -1 without an owner.
-  int ComponentIndex() const;
+  int ComponentIndex() const { return owner_ ? index_ : -1; }
   // The owned component of that name, letter case ignored, or none.
   TComponent* FindComponent(const std::string& name) const;
 
@@ -50,19 +51,46 @@ class TComponent {
   // loading mark.
   virtual void Loaded();
 
-  // Sent to the owner when a component joins or leaves its list; the owner
-  // passes it on to everything it owns, so that references to a destroyed
-  // component can be dropped. Overrides call the base.
+  // Sent to the owner when a component joins or leaves its list, so that
+  // references to a destroyed component can be dropped. The base passes it on
+  // to everything the owner holds; an owner of many components passes it on
+  // with NotifyReferrers only to those that refer to the component. Overrides
+  // call the base or NotifyReferrers.
   virtual void Notification(TComponent* component, TOperation operation);
 
   // Removes an owned component from the list without destroying it.
   void RemoveComponent(TComponent* component);
 
+  // Records that this component refers to other, so that NotifyReferrers
+  // reaches it when other joins or leaves. The record ends when either of the
+  // two is destroyed; recording it twice records it once.
+  void FreeNotification(TComponent* other);
+  // Stores a reference to a component and records it with FreeNotification.
+  template <typename T>
+  void SetReference(T*& field, T* target) {
+    if (target) FreeNotification(target);
+    field = target;
+  }
+
+ protected:
+  // Passes the notification on to every component that refers to the one
+  // that joins or leaves, in the order they first referred to it.
+  void NotifyReferrers(TComponent* component, TOperation operation);
+
  private:
   void InsertComponent(TComponent* component);
+  void IndexName(TComponent* component);
+  void UnindexName(TComponent* component);
 
   TComponent* owner_ = nullptr;
+  int index_ = -1;  // in the owner's list
   std::vector<TComponent*> components_;
+  // The owned components by their names in upper case, for the lookups and
+  // the uniqueness test of a name.
+  std::unordered_map<std::string, TComponent*> names_;
+  // The components that refer to this one, and those this one refers to.
+  std::vector<TComponent*> referrers_;
+  std::vector<TComponent*> referred_;
   std::string name_;
   unsigned state_ = 0;
 };

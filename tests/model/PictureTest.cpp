@@ -11,6 +11,7 @@
 
 #include "TestSupport.h"
 #include "formula/Real48.h"
+#include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
 
@@ -537,4 +538,92 @@ TEST(ElementBase, PageRoundingIsToNearestTiesToEvenWithinSixteenBits) {
   EXPECT_EQ(ClampToPage(40000), 32767);
   EXPECT_EQ(ClampToPage(-40000), -32768);
   EXPECT_EQ(ClampToPage(-5), -5);
+}
+
+namespace {
+// Takes every name an element of the class could get: the 200 numbered ones
+// and every random "a" name, each held by a plain element unless taken.
+void TakeEveryName(TSlika& picture, const std::string& base) {
+  auto take = [&](const std::string& name) {
+    if (!picture.FindComponent(name)) (new Telement(&picture))->SetName(name);
+  };
+  for (int i = 1; i <= 200; ++i) take(base + (i == 1 ? std::string() : std::to_string(i)));
+  for (int i = 0; i < 20000; ++i) take("a" + std::to_string(i));
+}
+}  // namespace
+
+TEST(PictureNames, ConstructionWithoutAFreeNameLeavesNothingBehind) {
+  struct Row {
+    const char* taken;  // the class name whose every candidate is taken
+    void (*make)(TSlika&, TKoordinatniS*, TTocke*);
+  } rows[] = {
+      {"Funkcija", [](TSlika& p, TKoordinatniS* ks, TTocke*) { TFunkcija::Create(&p, ks); }},
+      {"Tocke", [](TSlika& p, TKoordinatniS* ks, TTocke*) { TTocke::Create(&p, ks); }},
+      {"Prostor", [](TSlika& p, TKoordinatniS*, TTocke*) { TProstor::Create(&p); }},
+      {"KoordinatniS", [](TSlika& p, TKoordinatniS*, TTocke*) { TKoordinatniS::Create(&p, {1, 1}); }},
+      // The system gets its name, its axes cannot: the system goes as well.
+      {"KoordinatnaOs", [](TSlika& p, TKoordinatniS*, TTocke*) { TKoordinatniS::Create(&p, {1, 1}); }},
+      {"Regresija", [](TSlika&, TKoordinatniS*, TTocke* set) { set->SetDrawRegresija(true); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.taken);
+    FakeList list;
+    TSlika picture(nullptr, &list);
+    auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+    auto* set = TTocke::Create(&picture, ks);
+    set->SetPoint(0, {0, 1});
+    set->SetPoint(1, {1, 3});
+    TakeEveryName(picture, r.taken);
+    picture.RefreshList();
+    const int count = picture.Count();
+    const Strings shown = list.items;
+    EXPECT_THROW(r.make(picture, ks, set), EComponentError);
+    EXPECT_EQ(picture.Count(), count);
+    EXPECT_EQ(list.items, shown);
+    for (int i = 0; i < picture.Count(); ++i) EXPECT_FALSE(picture.Element(i)->Name().empty()) << i;
+    EXPECT_FALSE(set->drawRegresija());
+    EXPECT_EQ(set->regresijaF(), nullptr);
+  }
+}
+
+TEST(PictureReferences, ElementsForgetADeletedCoordinateSystemAndItsAxes) {
+  // The same links in a picture the program built and in one read from its
+  // document: deleting the system (and then an axis of another) leaves no
+  // element pointing at what is gone, and the picture still draws.
+  for (bool reread : {false, true}) {
+    SCOPED_TRACE(reread ? "read from a document" : "built");
+    auto built = std::make_unique<TSlika>(nullptr, nullptr);
+    auto* ks = TKoordinatniS::Create(built.get(), {300, 400});
+    TKoordinatniS::Create(built.get(), {100, 100});
+    TFunkcija::Create(built.get(), ks)->SetFunkcija("x");
+    auto* set = TTocke::Create(built.get(), ks);
+    set->SetPoint(0, {0, 1});
+    set->SetPoint(1, {1, 3});
+    set->SetDrawRegresija(true);
+    auto picture = reread ? LoadDocumentBytes(SaveDocumentBytes(*built)) : std::move(built);
+
+    auto* system = picture->NextOfClass<TKoordinatniS>(nullptr);
+    auto* other = picture->NextOfClass<TKoordinatniS>(system);
+    auto* f = picture->NextOfClass<TFunkcija>(nullptr);
+    auto* points = picture->NextOfClass<TTocke>(nullptr);
+    auto* line = picture->NextOfClass<TRegresija>(nullptr);
+    auto* axis = static_cast<Telement*>(system->X());
+    ASSERT_TRUE(other && f && points && line && axis && f != line);
+    ASSERT_EQ(points->KS(), system);
+    ASSERT_EQ(points->regresijaF(), line);
+
+    picture->DeleteElement(system);
+    for (Telement* e : std::vector<Telement*>{axis, f, points, line})
+      EXPECT_EQ(e->KS(), nullptr) << e->Name();
+    EXPECT_EQ(points->regresijaF(), line);  // the rest of the links stay
+    EXPECT_EQ(line->tocke(), points);
+    delete other->Y();
+    EXPECT_NE(other->X(), nullptr);
+    EXPECT_EQ(other->Y(), nullptr);
+
+    TRecordingCanvas canvas;
+    picture->PaintAll(canvas, false);
+    points->SetPoint(0, {2, 2});  // the line follows without a system
+    EXPECT_EQ(line->funkcija(), "-1*x+4");
+  }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Exceptions.h"
 
@@ -53,4 +55,107 @@ TEST(Component, NamesAreIdentifiersUniqueWithoutRegardToCase) {
   EXPECT_THROW(b->SetName(std::string(64, 'a')), EComponentError);
   b->SetName(std::string(63, 'a'));
   b->SetName("");  // an empty name is allowed
+}
+
+TEST(Component, NameLookupFollowsRenamesRemovalsAndDestruction) {
+  TThing root(nullptr);
+  auto* a = new TThing(&root);
+  auto* b = new TThing(&root);
+  a->SetName("Os");
+  a->SetName("OS");  // the same component in other letter case
+  EXPECT_EQ(root.FindComponent("os"), a);
+  a->SetName("Tocke");
+  EXPECT_EQ(root.FindComponent("Os"), nullptr);  // the old name is free again
+  b->SetName("os");
+  EXPECT_EQ(root.FindComponent("OS"), b);
+  root.RemoveComponent(a);
+  EXPECT_EQ(root.FindComponent("Tocke"), nullptr);
+  EXPECT_EQ(a->ComponentIndex(), -1);
+  EXPECT_EQ(b->ComponentIndex(), 0);
+  a->SetName("os");  // outside the owner no sibling holds it
+  delete a;
+  delete b;
+  EXPECT_EQ(root.FindComponent("os"), nullptr);
+  EXPECT_EQ(root.FindComponent(""), nullptr);
+  EXPECT_EQ(root.FindComponent("no such name"), nullptr);
+}
+
+TEST(Component, IndexesFollowARemovalFromTheMiddle) {
+  TThing root(nullptr);
+  std::vector<TThing*> items;
+  for (int i = 0; i < 5; ++i) items.push_back(new TThing(&root));
+  delete items[1];
+  items.erase(items.begin() + 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(items[i]->ComponentIndex(), i);
+    EXPECT_EQ(root.Components(i), items[i]);
+  }
+}
+
+namespace {
+// An owner of many components: it tells only those that refer to the
+// component that comes or goes.
+class TCrowd : public TThing {
+ public:
+  using TThing::TThing;
+  std::vector<TComponent*> removed;
+  void Notification(TComponent* c, TOperation op) override {
+    if (op == TOperation::Remove) removed.push_back(c);
+    NotifyReferrers(c, op);
+  }
+};
+
+class TPointer : public TThing {
+ public:
+  using TThing::TThing;
+  TComponent* target = nullptr;
+  int removals = 0;
+  void Notification(TComponent* c, TOperation op) override {
+    if (op == TOperation::Remove) ++removals;
+    if (op == TOperation::Remove && c == target) target = nullptr;
+    TThing::Notification(c, op);
+  }
+};
+}  // namespace
+
+TEST(Component, OwnerThatTellsOnlyReferrersReachesEveryReferrerOnce) {
+  TCrowd root(nullptr);
+  auto* target = new TThing(&root);
+  auto* bystander = new TPointer(&root);
+  auto* first = new TPointer(&root);
+  auto* second = new TPointer(&root);
+  first->SetReference(first->target, static_cast<TComponent*>(target));
+  first->SetReference(first->target, static_cast<TComponent*>(target));  // recorded once
+  second->SetReference(second->target, static_cast<TComponent*>(target));
+  delete target;
+  EXPECT_EQ(root.removed, std::vector<TComponent*>{target});
+  EXPECT_EQ(first->target, nullptr);
+  EXPECT_EQ(second->target, nullptr);
+  EXPECT_EQ(first->removals, 1);
+  EXPECT_EQ(bystander->removals, 0);
+  EXPECT_EQ(bystander->seenRemoved, nullptr);
+}
+
+TEST(Component, ReferencesEndWithEitherSide) {
+  // A referrer that goes first leaves nothing behind in its target, and a
+  // target that goes first leaves nothing in its referrer: each side may then
+  // go in any order without touching the other.
+  for (bool referrerFirst : {true, false}) {
+    SCOPED_TRACE(referrerFirst ? "referrer first" : "target first");
+    TCrowd root(nullptr);
+    auto* target = new TThing(&root);
+    auto* referrer = new TPointer(&root);
+    referrer->SetReference(referrer->target, static_cast<TComponent*>(target));
+    if (referrerFirst) {
+      delete referrer;
+      delete target;
+    } else {
+      delete target;
+      EXPECT_EQ(referrer->target, nullptr);
+      auto* next = new TThing(&root);
+      delete referrer;
+      delete next;
+    }
+    EXPECT_EQ(root.ComponentCount(), 0);
+  }
 }
