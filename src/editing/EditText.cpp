@@ -71,11 +71,21 @@ std::string PointCellText(double value) {
   int exponent = 0;
   Decimal(value, 5, mantissa, exponent);
   if (exponent >= 5) return Scientific(value < 0, mantissa, exponent);
-  double rounded = 0;
-  const std::string digits = mantissa.substr(0, 1) + "." + mantissa.substr(1) + "e" +
-                             std::to_string(exponent);
-  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
-  std::string s = Fixed(value < 0 ? -rounded : rounded, 2);
-  if (s == "-0.00") s = "0.00";
-  return s;
+  // The five digits d make the value d · 10^(exponent - 4); in hundredths
+  // that is d · 10^(exponent - 2), rounded half up on the decimal digits.
+  long long cents = std::stoll(mantissa);
+  const int shift = exponent - 2;
+  if (shift >= 0) {
+    for (int i = 0; i < shift; ++i) cents *= 10;
+  } else if (shift < -5) {
+    cents = 0;
+  } else {
+    long long div = 1;
+    for (int i = 0; i < -shift; ++i) div *= 10;
+    cents = (cents + div / 2) / div;
+  }
+  if (cents == 0) return "0.00";
+  std::string frac = std::to_string(cents % 100);
+  if (frac.size() < 2) frac = "0" + frac;
+  return (value < 0 ? "-" : "") + std::to_string(cents / 100) + "." + frac;
 }

@@ -1,10 +1,80 @@
 #include "qt/editing/Ueditors.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "editing/EditText.h"
+#include "formula/Real48.h"
 #include "model/Elementi.h"
+#include "qt/editing/PanelValues.h"
 
 namespace {
+
 TEditorsForm* form = nullptr;
+
+QFont PanelFont() {
+  QFont font("Arial CE");
+  font.setPixelSize(13);
+  return font;
 }
+
+void SetHint(QWidget* w, const char* hint) {
+  if (!hint || !*hint) return;
+  w->setToolTip(QString::fromUtf8(hint));
+  w->setStatusTip(QString::fromUtf8(hint));
+}
+
+template <typename W>
+W* Place(W* w, const char* name, int x, int y, int width, int height, const char* hint = nullptr) {
+  w->setObjectName(name);
+  w->setGeometry(x, y, width, height);
+  SetHint(w, hint);
+  return w;
+}
+
+QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y,
+              bool right = false) {
+  auto* label = new QLabel(QString::fromUtf8(text), panel);
+  label->setObjectName(name);
+  label->adjustSize();
+  label->move(right ? x - 0 : x, y);
+  if (right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+// A raised line across the whole panel.
+void Bevel(QWidget* panel, int y) {
+  auto* line = new QFrame(panel);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Raised);
+  line->setGeometry(0, y, 185, 2);
+}
+
+// A memo in which Enter stores the panel instead of starting a new line.
+class TEnterFilter : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        form->EditorEnterPressed(qobject_cast<QWidget*>(watched));
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 TEditorsForm* CreateEditorsForm() {
   if (!form) form = new TEditorsForm;
@@ -17,61 +87,405 @@ void DestroyEditorsForm() {
 }
 
 TEditorsForm::TEditorsForm(QWidget* parent) : QWidget(parent) {
+  setObjectName("EditorsForm");
+  form = this;
   BuildProstor();
   BuildKs();
   BuildFunc();
   BuildTocke();
 }
 
-TEditorsForm::~TEditorsForm() = default;
+TEditorsForm::~TEditorsForm() {
+  if (form == this) form = nullptr;
+}
+
+namespace {
+
+QLineEdit* NumberEdit(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint = nullptr) {
+  auto* edit = Place(new QLineEdit(panel), name, x, y, w, 22, hint);
+  QObject::connect(edit, &QLineEdit::returnPressed, f, [f, edit] { f->EditorEnterPressed(edit); });
+  return edit;
+}
+
+QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* text, int x, int y,
+                 int w, const char* hint = nullptr, bool changes = true) {
+  auto* box = Place(new QCheckBox(QString::fromUtf8(text), panel), name, x, y, w, 17, hint);
+  if (changes) QObject::connect(box, &QCheckBox::toggled, f, [f, box] { f->EditorChanged(box); });
+  return box;
+}
+
+QComboBox* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint) {
+  auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
+  combo->setFont(PanelFont());
+  FillLineWidths(combo);
+  ShowLineWidth(combo, 1);
+  QObject::connect(combo, &QComboBox::activated, f, [f, combo] { f->EditorChanged(combo); });
+  return combo;
+}
+
+QComboBox* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint) {
+  auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
+  combo->setFont(PanelFont());
+  FillColors(combo);
+  ShowColor(combo, clGreen);
+  QObject::connect(combo, &QComboBox::activated, f, [f, combo](int index) {
+    PickColor(combo, index);
+    f->EditorChanged(combo);
+  });
+  return combo;
+}
+
+QPushButton* Button(QWidget* panel, const char* name, const char* text, int x, int y, int w,
+                    int h, const char* hint) {
+  auto* button = Place(new QPushButton(QString::fromUtf8(text), panel), name, x, y, w, h, hint);
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+}  // namespace
 
 void TEditorsForm::BuildProstor() {
-  ProstorEditor = new TeditorBox("Prostor", this);
-  ProstorEditor->resize(185, 379);
+  auto* p = ProstorEditor = new TeditorBox("Prostor", this);
+  p->setObjectName("ProstorEditor");
+  p->resize(185, 379);
+  Label(p, "Label1", "Širina", 12, 31);
+  ProstorSirina = NumberEdit(this, p, "ProstorSirina", 56, 24, 121, "Širina slike v mm");
+  Label(p, "Label2", "Višina", 13, 59);
+  ProstorVisina = NumberEdit(this, p, "ProstorVisina", 56, 56, 121, "Višina slike v mm");
+  ProstorRisiVezla = Check(this, p, "ProstorRisiVezla", "Riši Vezla", 56, 88, 97);
+  Bevel(p, 117);
+  Label(p, "Label9", "Centimetrske črte", 16, 109);
+  prostorCMw = WidthCombo(this, p, "prostorCMw", 16, 130, 145, "Debelina črt");
+  prostorCMc = ColorCombo(this, p, "prostorCMc", 16, 162, 145, "Barva črt");
+  Bevel(p, 203);
+  Label(p, "Label10", "Polcentimetrske črte", 16, 195);
+  prostor5CMw = WidthCombo(this, p, "prostor5CMw", 16, 218, 145, "Debelina črt");
+  prostor5CMc = ColorCombo(this, p, "prostor5CMc", 16, 250, 145, "Barva črt");
+  Bevel(p, 290);
+  Label(p, "Label11", "Milimetrske črte", 16, 282);
+  prostorMMw = WidthCombo(this, p, "prostorMMw", 16, 306, 145, "Debelina črt");
+  prostorMMc = ColorCombo(this, p, "prostorMMc", 16, 338, 145, "Barva črt");
+  p->firstControl = ProstorSirina;
 }
+
 void TEditorsForm::BuildKs() {
-  ksEditor = new TeditorBox("Koordinatni sistem", this);
-  ksEditor->resize(185, 441);
+  auto* p = ksEditor = new TeditorBox("Koordinatni sistem", this);
+  p->setObjectName("ksEditor");
+  p->resize(185, 441);
+  p->setAutoFillBackground(true);
+  p->setBackgroundRole(QPalette::Button);
+  Label(p, "Label3", "Izhodišče X", 12, 30);
+  ProstorIX = NumberEdit(this, p, "ProstorIX", 96, 24, 81);
+  Label(p, "Label4", "Izhodišče Y", 13, 59);
+  ProstorIY = NumberEdit(this, p, "ProstorIY", 96, 56, 81);
+  koDebelina = WidthCombo(this, p, "koDebelina", 8, 93, 169, "Debelina koordinatnih osi");
+  koBarva = ColorCombo(this, p, "koBarva", 8, 125, 169, "Barva koordinatnih osi");
+  const char* marksHint = "Ali naj ima koordinatna os številke oznake";
+  const char* reverseHint = "Ali naj bo koordinatna os nasprotno usmerjena";
+  const char* stretchHint = "Raztegni koordinatno os do roba slika";
+  const char* scaleHint = "Koliko enotam ustreza 1 cm";
+  Bevel(p, 160);
+  Label(p, "Label5", "X os", 16, 152);
+  koXoznake = Check(this, p, "koXoznake", "oznake", 56, 152, 73, marksHint);
+  koObrnjenaX = Check(this, p, "koObrnjenaX", "Obrnjena", 16, 170, 97, reverseHint);
+  koRaztegniX = Button(p, "koRaztegniX", "Raztegni", 96, 170, 81, 17, stretchHint);
+  connect(koRaztegniX, &QPushButton::clicked, this, [this] { koRaztegniXClick(); });
+  Label(p, "Label7", "Merilo", 16, 200);
+  koMeriloX = NumberEdit(this, p, "koMeriloX", 64, 192, 113, scaleHint);
+  Bevel(p, 240);
+  Label(p, "Label6", "Y os", 16, 232);
+  koYoznake = Check(this, p, "koYoznake", "oznake", 57, 231, 72, marksHint);
+  koObrnjenaY = Check(this, p, "koObrnjenaY", "Obrnjena", 16, 248, 97, reverseHint);
+  koRaztegniY = Button(p, "koRaztegniY", "Raztegni", 96, 248, 81, 17, stretchHint);
+  connect(koRaztegniY, &QPushButton::clicked, this, [this] { koRaztegniYClick(); });
+  Label(p, "Label8", "Merilo", 16, 280);
+  koMeriloY = NumberEdit(this, p, "koMeriloY", 64, 272, 113, scaleHint);
+  Bevel(p, 314);
+  Label(p, "Label12", "Številke", 16, 306);
+  koProzorne = Check(this, p, "koProzorne", "Prozorne", 16, 324, 81, "Ali naj bodo številke prozorne");
+  Label(p, "Label13", "Velikost", 16, 347);
+
+  koFontSize = Place(new QComboBox(p), "koFontSize", 96, 341, 72, 22);
+  koFontSize->setEditable(true);
+  koFontSize->setInsertPolicy(QComboBox::NoInsert);
+  FillFontSizes(koFontSize);
+  koFontSize->setEditText("0");
+  connect(koFontSize, &QComboBox::activated, this, [this] { EditorChanged(koFontSize); });
+  connect(koFontSize->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { EditorChanged(koFontSize); });
+
+  koFontName = Place(new QComboBox(p), "koFontName", 16, 373, 153, 22);
+  koFontName->setEditable(true);
+  koFontName->setInsertPolicy(QComboBox::NoInsert);
+  FillFontNames(koFontName);
+  koFontName->setEditText("koFontName");
+  connect(koFontName, &QComboBox::activated, this, [this] { EditorChanged(koFontName); });
+  connect(koFontName->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { EditorChanged(koFontName); });
+
+  koFontStyle = Place(new QComboBox(p), "koFontStyle", 16, 409, 153, 22);
+  FillFontStyles(koFontStyle);
+  koFontStyle->setCurrentIndex(-1);
+  connect(koFontStyle, &QComboBox::activated, this, [this] { EditorChanged(koFontStyle); });
+  for (QComboBox* c : {koFontSize, koFontName, koFontStyle}) c->setFont(PanelFont());
+  p->firstControl = ProstorIX;
 }
+
 void TEditorsForm::BuildFunc() {
-  funcEditor = new TeditorBox("Funkcija", this);
-  funcEditor->resize(185, 323);
+  auto* p = funcEditor = new TeditorBox("Funkcija", this);
+  p->setObjectName("funcEditor");
+  p->resize(185, 323);
+  funkcijaNazaj = Button(p, "funkcijaNazaj", "<", 144, 0, 17, 17, "Predhodna funkcija");
+  funkcijaNaprej = Button(p, "funkcijaNaprej", ">", 160, 0, 17, 17, "Naslednja funkcija");
+  connect(funkcijaNazaj, &QPushButton::clicked, this, [this] { NazajClick(funkcijaNazaj); });
+  connect(funkcijaNaprej, &QPushButton::clicked, this, [this] { NaprejClick(funkcijaNaprej); });
+  funcFunkcija = Place(new QPlainTextEdit(p), "funcFunkcija", 14, 24, 156, 89,
+                       "Vnesi funkicjo v POSTFIKSNEM zapisu");
+  funcFunkcija->installEventFilter(new TEnterFilter(funcFunkcija));
+  btnGoTocke = Button(p, "btnGoTocke", "Uredi točke  \u25B6", 16, 114, 153, 17,
+                      "Naslednja skupina točk");
+  btnGoTocke->hide();
+  connect(btnGoTocke, &QPushButton::clicked, this, [this] { btnGoRegresijaClick(btnGoTocke); });
+  Label(p, "labelx", "Min X", 33, 143);
+  funcXMin = NumberEdit(this, p, "funcXMin", 72, 136, 98);
+  Label(p, "Label15", "Max X", 29, 171);
+  funcXMax = NumberEdit(this, p, "funcXMax", 72, 168, 98);
+  SetHint(Label(p, "Label14", "Točk/cm", 16, 203), "Kako natančno je izrisana funkcija");
+  funcTockNaCm = NumberEdit(this, p, "funcTockNaCm", 72, 200, 98);
+  funcDoRoba = Check(this, p, "funcDoRoba", "do roba", 65, 232, 97, nullptr, false);
+  connect(funcDoRoba, &QCheckBox::toggled, this, [this] { funcDoRobaClick(); });
+  funcDebelina = WidthCombo(this, p, "funcDebelina", 16, 253, 154, "Debelina črte za funkcijo");
+  funcBarva = ColorCombo(this, p, "funcBarva", 16, 285, 154, "Barva črt za funkijo");
+  p->firstControl = funcFunkcija;
 }
+
 void TEditorsForm::BuildTocke() {
   tockeEditor = new TeditorBox("Točke", this);
+  tockeEditor->setObjectName("tockeEditor");
   tockeEditor->resize(185, 371);
 }
 
 void TEditorsForm::EditorEnterPressed(QWidget* sender) { EditorBoxChanged(sender); }
 void TEditorsForm::EditorChanged(QWidget* sender) { EditorBoxChanged(sender); }
-void TEditorsForm::koRaztegniXClick() {}
-void TEditorsForm::koRaztegniYClick() {}
-void TEditorsForm::funcDoRobaClick() {}
-void TEditorsForm::NaprejClick(QWidget*) {}
-void TEditorsForm::NazajClick(QWidget*) {}
-void TEditorsForm::btnGoRegresijaClick(QWidget*) {}
+
+namespace {
+
+TKoordinatniS* KSOfEditor(TEditor* e) { return e ? dynamic_cast<TKoordinatniS*>(e->Element) : nullptr; }
+
+void Stretch(QWidget* button, bool x) {
+  RunReported([&] {
+    TEditor* e = FindEditor(button);
+    TKoordinatniS* ks = KSOfEditor(e);
+    if (!ks || !ks->HasAxes()) return;
+    (x ? ks->X() : ks->Y())->ResetLengths();
+    e->MakeHotSpots();
+  });
+}
+
+// The class that previous/next steps through: a regression line counts as a
+// function.
+TSlika::ClassTest NavigationClass(const Telement* e) {
+  if (dynamic_cast<const TFunkcija*>(e)) return &TSlika::IsA<TFunkcija>;
+  if (dynamic_cast<const TTocke*>(e)) return &TSlika::IsA<TTocke>;
+  return nullptr;
+}
+
+void Navigate(QWidget* button, bool next) {
+  RunReported([&] {
+    TEditor* e = FindEditor(button);
+    if (!e || !e->Element || !e->Picture()) return;
+    TSlika* picture = e->Picture();
+    TSlika::ClassTest test = NavigationClass(e->Element);
+    if (!test) return;
+    Telement* target = next ? picture->NextOfClass(picture->Selected(), test)
+                            : picture->PrevOfClass(picture->Selected(), test);
+    picture->SetSelected(target);
+  });
+}
+
+}  // namespace
+
+void TEditorsForm::koRaztegniXClick() { Stretch(koRaztegniX, true); }
+void TEditorsForm::koRaztegniYClick() { Stretch(koRaztegniY, false); }
+
+void TEditorsForm::funcDoRobaClick() {
+  const bool free = !funcDoRoba->isChecked();
+  funcXMin->setEnabled(free);
+  funcXMax->setEnabled(free);
+}
+
+void TEditorsForm::NaprejClick(QWidget* sender) { Navigate(sender, true); }
+void TEditorsForm::NazajClick(QWidget* sender) { Navigate(sender, false); }
+
+void TEditorsForm::btnGoRegresijaClick(QWidget* sender) {
+  RunReported([&] {
+    TEditor* e = FindEditor(sender);
+    if (!e || !e->Picture()) return;
+    Telement* target = nullptr;
+    if (auto* points = dynamic_cast<TTocke*>(e->Element))
+      target = points->regresijaF();
+    else if (auto* line = dynamic_cast<TRegresija*>(e->Element))
+      target = line->tocke();
+    else
+      return;
+    e->Picture()->SetSelected(target);
+  });
+}
+
 void TEditorsForm::tockeEditorChanged(QWidget*) {}
 void TEditorsForm::cbDrawRegresijaClick() {}
 
-TProstorEditor::TProstorEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
-void TProstorEditor::LoadControls() {}
-void TProstorEditor::StoreControls() {}
-TeditorBox* TProstorEditor::GetBox() { return EditorsForm()->ProstorEditor; }
+// --- the space ---------------------------------------------------------
 
-TKoordinatniSEditor::TKoordinatniSEditor(Telement* element, QWidget* host) : TEditor(element, host) {
+TProstorEditor::TProstorEditor(Telement* element, QWidget* host) : TEditor(element, host) {
   InitBox();
 }
-void TKoordinatniSEditor::LoadControls() {}
-void TKoordinatniSEditor::StoreControls() {}
+
+TeditorBox* TProstorEditor::GetBox() { return EditorsForm()->ProstorEditor; }
+
+void TProstorEditor::LoadControls() {
+  auto* s = dynamic_cast<TProstor*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!s) return;
+  ShowNumber(f->ProstorSirina, s->Width() / 10.0, 15);
+  ShowNumber(f->ProstorVisina, s->Height() / 10.0, 15);
+  f->ProstorRisiVezla->setChecked(s->vezlaVidna());
+  ShowLineWidth(f->prostorMMw, s->LineWidth(0));
+  ShowLineWidth(f->prostor5CMw, s->LineWidth(1));
+  ShowLineWidth(f->prostorCMw, s->LineWidth(2));
+  ShowColor(f->prostorMMc, s->LineColor(0));
+  ShowColor(f->prostor5CMc, s->LineColor(1));
+  ShowColor(f->prostorCMc, s->LineColor(2));
+}
+
+void TProstorEditor::StoreControls() {
+  auto* s = dynamic_cast<TProstor*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!s) return;
+  const int w = ReadPageUnits(f->ProstorSirina);
+  const int h = ReadPageUnits(f->ProstorVisina);
+  s->SetSize(w, h);
+  s->SetVezlaVidna(f->ProstorRisiVezla->isChecked());
+  s->SetLineWidth(0, LineWidthOf(f->prostorMMw));
+  s->SetLineWidth(1, LineWidthOf(f->prostor5CMw));
+  s->SetLineWidth(2, LineWidthOf(f->prostorCMw));
+  s->SetLineColor(0, ColorOf(f->prostorMMc));
+  s->SetLineColor(1, ColorOf(f->prostor5CMc));
+  s->SetLineColor(2, ColorOf(f->prostorCMc));
+  MakeHotSpots();
+}
+
+// --- a coordinate system -------------------------------------------------
+
+TKoordinatniSEditor::TKoordinatniSEditor(Telement* element, QWidget* host)
+    : TEditor(element, host) {
+  InitBox();
+}
+
 TeditorBox* TKoordinatniSEditor::GetBox() { return EditorsForm()->ksEditor; }
+
 void TKoordinatniSEditor::MakeHotSpots() {
   SetHotSpots(MakeKSHotSpotList(this, dynamic_cast<TKoordinatniS*>(Element)));
 }
 
-TFunkcijaEditor::TFunkcijaEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
-void TFunkcijaEditor::LoadControls() {}
-void TFunkcijaEditor::StoreControls() {}
+void TKoordinatniSEditor::LoadControls() {
+  auto* ks = dynamic_cast<TKoordinatniS*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!ks || !ks->HasAxes()) return;
+  const TRealPoint o = ks->GetOrigin();
+  ShowNumber(f->ProstorIX, static_cast<double>(o.x / 10.0L), 15);
+  ShowNumber(f->ProstorIY, static_cast<double>(o.y / 10.0L), 15);
+  ShowNumber(f->koMeriloX, static_cast<double>(ks->X()->Merilo() * 100.0L), 5);
+  ShowNumber(f->koMeriloY, static_cast<double>(ks->Y()->Merilo() * 100.0L), 5);
+  ShowLineWidth(f->koDebelina, ks->debelina());
+  ShowColor(f->koBarva, ks->barva());
+  f->koObrnjenaX->setChecked(ks->X()->obrnjena());
+  f->koObrnjenaY->setChecked(ks->Y()->obrnjena());
+  f->koXoznake->setChecked(ks->X()->oznake());
+  f->koYoznake->setChecked(ks->Y()->oznake());
+  f->koProzorne->setChecked(ks->prozorne());
+  ShowFontStyle(f->koFontStyle, ks->FontStyle());
+  f->koFontName->setEditText(QString::fromStdString(ks->FontName()));
+  f->koFontSize->setEditText(QString::number(ks->FontSize()));
+}
+
+void TKoordinatniSEditor::StoreControls() {
+  auto* ks = dynamic_cast<TKoordinatniS*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!ks || !ks->HasAxes()) return;
+  auto pageUnits = [](QLineEdit* e) {
+    return Round48Saturate(std::nearbyint(std::fabs(static_cast<long double>(ReadNumber(e))) * 10));
+  };
+  const double x = pageUnits(f->ProstorIX);
+  const double y = pageUnits(f->ProstorIY);
+  ks->SetOrigin({x, y});
+  ks->X()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloX))) / 100));
+  ks->Y()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloY))) / 100));
+  ks->X()->SetObrnjena(f->koObrnjenaX->isChecked());
+  ks->Y()->SetObrnjena(f->koObrnjenaY->isChecked());
+  ks->SetDebelina(LineWidthOf(f->koDebelina));
+  ks->SetBarva(ColorOf(f->koBarva));
+  ks->SetProzorne(f->koProzorne->isChecked());
+  ks->X()->SetOznake(f->koXoznake->isChecked());
+  ks->Y()->SetOznake(f->koYoznake->isChecked());
+  ks->SetFontStyle(FontStyleOf(f->koFontStyle));
+  ks->SetFontName(ElementText(f->koFontName->currentText()));
+  ks->SetFontSize(FontSizeOf(f->koFontSize));
+  MakeHotSpots();
+}
+
+// --- a function or regression line ----------------------------------------
+
+// More samples per centimetre than this are refused: beyond it a graph
+// takes longer to draw than any screen or printer can show.
+constexpr double kMaxSamplesPerCm = 1000;
+
+TFunkcijaEditor::TFunkcijaEditor(Telement* element, QWidget* host) : TEditor(element, host) {
+  InitBox();
+}
+
 TeditorBox* TFunkcijaEditor::GetBox() { return EditorsForm()->funcEditor; }
+
+void TFunkcijaEditor::LoadControls() {
+  auto* fn = dynamic_cast<TFunkcija*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!fn) return;
+  const bool regression = dynamic_cast<TRegresija*>(fn) != nullptr;
+  f->funcFunkcija->setPlainText(QString::fromStdString(fn->funkcija()));
+  ShowNumber(f->funcXMin, fn->xMin(), 5);
+  ShowNumber(f->funcXMax, fn->xMax(), 5);
+  ShowLineWidth(f->funcDebelina, fn->debelina());
+  ShowColor(f->funcBarva, fn->barva());
+  f->funcDoRoba->setChecked(fn->doRoba());
+  f->funcXMin->setEnabled(!fn->doRoba());
+  f->funcXMax->setEnabled(!fn->doRoba());
+  ShowNumber(f->funcTockNaCm, fn->tockNaCm(), 5);
+  const bool many = Picture() && !Picture()->AtMostOneOf<TFunkcija>();
+  f->funkcijaNazaj->setEnabled(many);
+  f->funkcijaNaprej->setEnabled(many);
+  f->btnGoTocke->setVisible(regression);
+  f->funcFunkcija->setReadOnly(regression);
+}
+
+void TFunkcijaEditor::StoreControls() {
+  auto* fn = dynamic_cast<TFunkcija*>(Element);
+  TEditorsForm* f = EditorsForm();
+  if (!fn) return;
+  fn->SetFunkcija(ElementText(f->funcFunkcija->toPlainText()));
+  fn->SetXMin(ReadNumber(f->funcXMin));
+  fn->SetXMax(ReadNumber(f->funcXMax));
+  fn->SetDebelina(LineWidthOf(f->funcDebelina));
+  fn->SetBarva(ColorOf(f->funcBarva));
+  fn->SetDoRoba(f->funcDoRoba->isChecked());
+  const double density = std::fabs(ReadNumber(f->funcTockNaCm));
+  if (density > kMaxSamplesPerCm) throw Exception(kInvalidValue);
+  fn->SetTockNaCm(density);
+}
+
+// --- a point set ------------------------------------------------------------
 
 TTockeEditor::TTockeEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
 TTockeEditor::~TTockeEditor() { SetCurrent(nullptr); }

@@ -7,15 +7,11 @@
 #include "qt/editing/Ceditor.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class TLineWCombo;
-class TColorCombo;
-class TFontNameCombo;
-class TFontSizeCombo;
-class TFontStyleCombo;
 class TMyGrid;
 class THSTocka;
 class TTocke;
@@ -33,19 +29,19 @@ class TEditorsForm : public QWidget {
   QLineEdit* ProstorSirina = nullptr;
   QLineEdit* ProstorVisina = nullptr;
   QCheckBox* ProstorRisiVezla = nullptr;
-  TLineWCombo* prostorCMw = nullptr;
-  TColorCombo* prostorCMc = nullptr;
-  TLineWCombo* prostor5CMw = nullptr;
-  TColorCombo* prostor5CMc = nullptr;
-  TLineWCombo* prostorMMw = nullptr;
-  TColorCombo* prostorMMc = nullptr;
+  QComboBox* prostorCMw = nullptr;
+  QComboBox* prostorCMc = nullptr;
+  QComboBox* prostor5CMw = nullptr;
+  QComboBox* prostor5CMc = nullptr;
+  QComboBox* prostorMMw = nullptr;
+  QComboBox* prostorMMc = nullptr;
 
   // A coordinate system.
   TeditorBox* ksEditor = nullptr;
   QLineEdit* ProstorIX = nullptr;
   QLineEdit* ProstorIY = nullptr;
-  TLineWCombo* koDebelina = nullptr;
-  TColorCombo* koBarva = nullptr;
+  QComboBox* koDebelina = nullptr;
+  QComboBox* koBarva = nullptr;
   QCheckBox* koXoznake = nullptr;
   QCheckBox* koObrnjenaX = nullptr;
   QPushButton* koRaztegniX = nullptr;
@@ -55,9 +51,9 @@ class TEditorsForm : public QWidget {
   QPushButton* koRaztegniY = nullptr;
   QLineEdit* koMeriloY = nullptr;
   QCheckBox* koProzorne = nullptr;
-  TFontSizeCombo* koFontSize = nullptr;
-  TFontNameCombo* koFontName = nullptr;
-  TFontStyleCombo* koFontStyle = nullptr;
+  QComboBox* koFontSize = nullptr;
+  QComboBox* koFontName = nullptr;
+  QComboBox* koFontStyle = nullptr;
 
   // A function or regression line.
   TeditorBox* funcEditor = nullptr;
@@ -69,16 +65,16 @@ class TEditorsForm : public QWidget {
   QLineEdit* funcXMax = nullptr;
   QLineEdit* funcTockNaCm = nullptr;
   QCheckBox* funcDoRoba = nullptr;
-  TLineWCombo* funcDebelina = nullptr;
-  TColorCombo* funcBarva = nullptr;
+  QComboBox* funcDebelina = nullptr;
+  QComboBox* funcBarva = nullptr;
 
   // A point set.
   TeditorBox* tockeEditor = nullptr;
   QPushButton* TockeNazaj = nullptr;
   QPushButton* TockeNaprej = nullptr;
   TMyGrid* MyGrid1 = nullptr;
-  TLineWCombo* tockaLineW = nullptr;
-  TColorCombo* tockaColor = nullptr;
+  QComboBox* tockaLineW = nullptr;
+  QComboBox* tockaColor = nullptr;
   QCheckBox* cbDrawRegresija = nullptr;
   QPushButton* btnGoRegresija = nullptr;
 

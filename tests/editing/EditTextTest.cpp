@@ -1,0 +1,53 @@
+// The number texts of the editor panels: general format, point grid cells
+// and reading typed numbers.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editing/EditText.h"
+
+namespace {
+
+struct GeneralCase {
+  double value;
+  int digits;
+  const char* text;
+};
+
+TEST(EditText, GeneralFormat) {
+  const GeneralCase cases[] = {
+      {0, 15, "0"},           {100, 15, "100"},          {100.5, 15, "100.5"},
+      {2.5, 5, "2.5"},        {-250, 15, "-250"},        {0.025 * 100, 5, "2.5"},
+      {1.0 / 3, 5, "0.33333"}, {1.0 / 3, 15, "0.333333333333333"},
+      {123456, 5, "1.2346E5"}, {99999.5, 5, "1E5"},       {0.00001, 5, "0.00001"},
+      {0.0000015, 5, "1.5E-6"}, {-6.5, 5, "-6.5"},         {1e20, 15, "1E20"},
+      {9.99996, 5, "10"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FloatToStrGeneral(c.value, c.digits), c.text) << c.value << " / " << c.digits;
+}
+
+TEST(EditText, PointCells) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0.00"},        {1.5, "1.50"},          {-3.25, "-3.25"},    {1234.567, "1234.60"},
+      {0.001234, "0.00"}, {-0.001, "0.00"},       {2.005, "2.01"},     {99999, "99999.00"},
+      {123456, "1.2346E5"}, {12.3456789, "12.35"},
+  };
+  for (const auto& [value, text] : cases) EXPECT_EQ(PointCellText(value), text) << value;
+}
+
+TEST(EditText, ReadsNumbersAndRefusesTheRest) {
+  const std::pair<const char*, double> good[] = {
+      {"2.5", 2.5}, {" -250 ", -250}, {"+3", 3}, {"1E3", 1000}, {".5", 0.5}, {"5.", 5}};
+  for (const auto& [text, value] : good) EXPECT_EQ(StrToFloat(text), value) << text;
+  for (const char* bad : {"", " ", "abc", "1,5", "2.5x", "1e999", "--1", "."}) {
+    try {
+      StrToFloat(bad);
+      ADD_FAILURE() << "accepted '" << bad << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), std::string("'") + bad + "' ni veljavno število");
+    }
+  }
+}
+
+}  // namespace
