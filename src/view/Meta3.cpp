@@ -176,20 +176,39 @@ void TMetafileCanvas::FlushMove() {
   pendingMove_.reset();
 }
 
+namespace {
+TPoint Written(TPoint p) { return {wmf::Clamp16(p.x), wmf::Clamp16(p.y)}; }
+}  // namespace
+
+// A line to the point where the line just written ended adds nothing: a
+// densely sampled graph would otherwise repeat each page unit thousands of
+// times. Only a line straight after such a line is left out; anything in
+// between (a move, a pen, other drawing) writes the line as it comes.
 void TMetafileCanvas::LineTo(int x, int y) {
   Record();
   UsePen();
   UseRop();
+  const TPoint to = Written({x, y});
+  if (!pendingMove_ && lastLineEnd_ && *lastLineEnd_ == to && drawing_.Bytes().size() == lastLineBytes_) return;
   FlushMove();
-  drawing_.LineTo(x, y);
+  drawing_.LineTo(to.x, to.y);
+  lastLineEnd_ = to;
+  lastLineBytes_ = drawing_.Bytes().size();
 }
 
+// Consecutive points on the same page unit go out once. A line that stays
+// on one unit keeps two points, so it is drawn (or not) as before.
 void TMetafileCanvas::Polyline(const std::vector<TPoint>& points) {
   Record();
   if (points.size() < 2) return;  // a single point draws nothing
   UsePen();
   UseRop();
-  drawing_.Polyline(points);
+  std::vector<TPoint> kept;
+  kept.reserve(points.size());
+  for (const TPoint& p : points)
+    if (kept.empty() || Written(p) != kept.back()) kept.push_back(Written(p));
+  if (kept.size() == 1) kept.push_back(kept.front());
+  drawing_.Polyline(kept);
 }
 
 void TMetafileCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -82,6 +82,10 @@ class TMetafileCanvas : public TCanvas {
   std::optional<std::uint16_t> bkMode_;
   std::optional<std::uint32_t> bkColor_;
   std::optional<TPoint> pendingMove_;  // a move not yet written, see MoveTo
+  // Where the last line written ended, and the size of the drawing just
+  // after it: a line to the same point straight after it is left out.
+  std::optional<TPoint> lastLineEnd_;
+  std::size_t lastLineBytes_ = 0;
 
   bool recording_ = false;
   TBoundsRect recordedBounds_;

@@ -63,6 +63,7 @@ struct Played {
   std::vector<Segment> segments;
   std::vector<Rect> rectangles;
   std::vector<Pen> pensCreated;
+  int sameObjectsSelected = 0;  // a pen or brush selected while an equal one was
 };
 
 Played Play(const TParsedWmf& m) {
@@ -75,6 +76,7 @@ Played Play(const TParsedWmf& m) {
   std::vector<Object> table(m.objects);
   Pen pen;
   Brush brush;
+  bool penSelected = false, brushSelected = false;
   TPoint at{0, 0};
   for (const TParsedRecord& r : m.records) {
     switch (r.function) {
@@ -98,8 +100,17 @@ Played Play(const TParsedWmf& m) {
       }
       case wmf::META_SELECTOBJECT: {
         const Object& o = table.at(r.Word(0));
-        if (o.kind == 0) pen = o.pen;
-        if (o.kind == 1) brush = o.brush;
+        if (o.kind == 0) {
+          if (penSelected && o.pen == pen) ++out.sameObjectsSelected;
+          pen = o.pen;
+          penSelected = true;
+        }
+        if (o.kind == 1) {
+          if (brushSelected && o.brush.style == brush.style && o.brush.color == brush.color)
+            ++out.sameObjectsSelected;
+          brush = o.brush;
+          brushSelected = true;
+        }
         break;
       }
       case wmf::META_DELETEOBJECT:
@@ -345,11 +356,14 @@ TEST(ExportOnce, DefaultPageWithGridAndAxes) {
 
 class FixtureExportOnce : public testing::TestWithParam<const char*> {};
 
+// Nothing is drawn twice, and no pen or brush is made again while an equal
+// one is in use.
 TEST_P(FixtureExportOnce, NothingIsDrawnTwice) {
   std::unique_ptr<TSlika> picture = LoadDocumentBytes(Fixture(GetParam()));
   const TParsedWmf m = ExportParsed(*picture);
   EXPECT_EQ(Repeated(DrawnPieces(m)), std::vector<std::string>{});
   EXPECT_EQ(RecordsOf(m, wmf::META_RECTANGLE).size(), 1u);
+  EXPECT_EQ(Play(m).sameObjectsSelected, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureExportOnce,
@@ -359,6 +373,22 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureExportOnce,
                            const std::string name = i.param;
                            return name.substr(0, name.find('.'));
                          });
+
+// A graph sampled far more densely than the page units it crosses writes
+// each unit once: the line y = x over the 9 cm of the axis, at 100 000
+// samples a centimetre, has no more lines than units on its way.
+TEST(ExportDenseGraph, WritesEachPageUnitOnce) {
+  TSlika picture(nullptr, nullptr);
+  TKoordinatniS* ks = TKoordinatniS::Create(&picture, {300, 400});
+  TFunkcija* f = TFunkcija::Create(&picture, ks);
+  f->SetFunkcija("x");
+  f->SetTockNaCm(100000);
+  const TParsedWmf m = ExportParsed(picture);
+  const std::size_t lines = RecordsOf(m, wmf::META_LINETO).size();
+  EXPECT_GT(lines, 300u);  // the graph is there
+  EXPECT_LE(lines, 2000u);
+  EXPECT_LT(ExportPictureBytes(picture).size(), 40000u);
+}
 
 // ---- what the elements draw -----------------------------------------------
 

@@ -161,6 +161,61 @@ const DrawCase kShapes[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Shapes, MetafileRecords, testing::ValuesIn(kShapes), CaseName);
 
+// Points that fall on the page unit of the point before them go out once;
+// a line to the same point after a move or a new pen still goes out.
+const DrawCase kRepeatedPoints[] = {
+    {"LineRunOnOnePoint",
+     [](TMetafileCanvas& c) {
+       c.MoveTo(0, 0);
+       c.LineTo(5, 5);
+       c.LineTo(5, 5);
+       c.LineTo(5, 5);
+       c.LineTo(6, 6);
+       c.LineTo(5, 5);
+     },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "MOVETO 0 0", "LINETO 5 5", "LINETO 6 6",
+      "LINETO 5 5"}},
+    {"LineAfterAMoveToThatPoint",
+     [](TMetafileCanvas& c) {
+       c.LineTo(5, 5);
+       c.MoveTo(5, 5);
+       c.LineTo(5, 5);
+     },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "LINETO 5 5", "MOVETO 5 5", "LINETO 5 5"}},
+    {"LineWithANewPen",
+     [](TMetafileCanvas& c) {
+       c.LineTo(5, 5);
+       c.Pen.Color = clRed;
+       c.LineTo(5, 5);
+     },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "LINETO 5 5", "CREATEPENINDIRECT 0 1 0 255 0",
+      "SELECTOBJECT 1", "DELETEOBJECT 0", "LINETO 5 5"}},
+    {"LineAfterOtherDrawing",
+     [](TMetafileCanvas& c) {
+       c.LineTo(5, 5);
+       c.Polyline({{1, 1}, {2, 2}});
+       c.LineTo(5, 5);
+     },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "LINETO 5 5", "POLYLINE 2 1 1 2 2", "LINETO 5 5"}},
+    {"LinesClampedToOnePoint",
+     [](TMetafileCanvas& c) {
+       c.LineTo(40000, 0);
+       c.LineTo(50000, 0);
+     },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "LINETO 0 32767"}},
+    {"PolylineRuns",
+     [](TMetafileCanvas& c) { c.Polyline({{1, 1}, {1, 1}, {2, 2}, {2, 2}, {2, 2}, {1, 1}, {1, 1}}); },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "POLYLINE 3 1 1 2 2 1 1"}},
+    {"PolylineClampedToOnePoint",
+     [](TMetafileCanvas& c) { c.Polyline({{-40000, 3}, {-50000, 3}, {1, 1}}); },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "POLYLINE 2 -32768 3 1 1"}},
+    // A line on one unit keeps two points, so readers draw it as before.
+    {"PolylineOnOnePoint",
+     [](TMetafileCanvas& c) { c.Polyline({{3, 3}, {3, 3}, {3, 3}}); },
+     {"CREATEPENINDIRECT 0 1 0 0 0", "SELECTOBJECT 0", "POLYLINE 2 3 3 3 3"}},
+};
+INSTANTIATE_TEST_SUITE_P(RepeatedPoints, MetafileRecords, testing::ValuesIn(kRepeatedPoints), CaseName);
+
 // Text state: alignment, colour and background, written before the first
 // text and then only when it changes. The font record is checked by
 // MetafileFont below.
