@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "model/Document.h"
+#include "model/Prostor.h"
 #include "model/Slika.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
@@ -55,6 +58,30 @@ std::int16_t ParseBorder(const std::string& text) {
   if (value > kMaxBorderMm)
     throw UsageError{"--border " + text + " is too big: at most " + std::to_string(kMaxBorderMm) + " mm"};
   return static_cast<std::int16_t>(value * 10);
+}
+
+// Page units as millimetres: "100" or "100.5".
+std::string MmText(int units) {
+  std::string text = std::to_string(units / 10);
+  if (units % 10 != 0) text += "." + std::to_string(std::abs(units % 10));
+  if (units < 0 && units > -10) text = "-" + text;
+  return text;
+}
+
+// A border given with --border must leave the bordered page within what a
+// metafile holds; checked once the page is known, before anything is drawn.
+// A page side is 16 bits, so a border of 0 always fits.
+void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
+  if (!request.border || request.format != OutputFormat::Metafile || !picture.Prostor()) return;
+  const TProstor& space = *picture.Prostor();
+  const int side = std::max(space.Width(), space.Height());
+  const int border = *request.border;
+  if (side + 2 * border <= kMaxExportExtent) return;
+  const int largestMm = (kMaxExportExtent - side) / 2 / 10;
+  throw UsageError{"--border " + MmText(border) + " does not fit with the page of " + request.input + " (" +
+                   MmText(space.Width()) + " x " + MmText(space.Height()) + " mm): the page and its border " +
+                   "must fit " + MmText(kMaxExportExtent) + " mm a side, so the border can be at most " +
+                   std::to_string(largestMm) + " mm"};
 }
 
 // The format an output file name asks for, by the extension of its file
@@ -138,6 +165,11 @@ std::string FailureText(const std::string& path, const std::exception& e) {
   return path + ": " + e.what();
 }
 
+int ReportUsageError(const UsageError& e, std::ostream& err) {
+  err << "error: " << e.message << "\nTry 'vezla --help' for more information.\n";
+  return kExitUsage;
+}
+
 int RunExport(const ExportRequest& request, std::ostream& err) {
   RunScope scope(err);
   if (request.border) RunSettings().ExportBorder = *request.border;
@@ -151,6 +183,11 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   } catch (const std::exception& e) {
     err << "error: " << FailureText(request.input, e) << '\n';
     return kExitFailure;
+  }
+  try {
+    CheckBorderFits(request, *picture);
+  } catch (const UsageError& e) {
+    return ReportUsageError(e, err);
   }
   try {
     if (request.format == OutputFormat::Metafile)
@@ -183,7 +220,8 @@ std::string CommandLineHelp() {
          "Options:\n"
          "  --export OUT     write OUT from the document given as the argument\n"
          "  --border MM      border around the exported page in whole millimetres\n"
-         "                   (default 2; 0 for none)\n"
+         "                   (default 2; 0 for none); the page and its border must\n"
+         "                   fit 3276.7 mm a side\n"
          "  --transparent    leave the exported page unfilled: only the lines and\n"
          "                   texts are drawn\n"
          "  --help           show this help and exit\n"
@@ -219,8 +257,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     request = ParseExport(args);
   } catch (const UsageError& e) {
-    err << "error: " << e.message << "\nTry 'vezla --help' for more information.\n";
-    return kExitUsage;
+    return ReportUsageError(e, err);
   }
   return RunExport(request, err);
 }

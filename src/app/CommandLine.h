@@ -8,7 +8,7 @@
 // Exit statuses of RunCommandLine.
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;  // the export itself failed; nothing was written
-constexpr int kExitUsage = 2;    // the arguments were wrong; nothing was read or written
+constexpr int kExitUsage = 2;    // the arguments were wrong; nothing was written
 
 // True when the arguments (without the program name) ask for work without a
 // window; false for none at all, which starts the window.

@@ -262,11 +262,14 @@ const FailureCase kFailures[] = {
                                        (d / "in.vez").string()};
      },
      "Invalid graphic format"},
-    {"BorderTooBigForThePage",
+    {"PageTooBigForTheDefaultBorder",
      [](const std::filesystem::path& d) {
-       // 100 mm and twice 1589 mm: 32780 units, more than 16 bits hold.
-       return std::vector<std::string>{"--export", (d / "old.wmf").string(), "--border", "1589",
-                                       FixturePath("funkcija.vez")};
+       // 3276 mm and twice the 2 mm that no option asked for: the export
+       // refuses the page.
+       TSlika picture(nullptr, nullptr);
+       picture.Prostor()->StoreSize(32760, 1000);
+       SaveDocumentFile(picture, (d / "in.vez").string());
+       return std::vector<std::string>{"--export", (d / "old.wmf").string(), (d / "in.vez").string()};
      },
      "32767"},
 };
@@ -321,6 +324,9 @@ const UsageCase kUsage[] = {
     {"BorderEmpty", {"--export", "OUT", "--border=", "IN"}, "whole millimetres"},
     {"BorderWithoutValue", {"--export", "OUT", "IN", "--border"}, "needs a value"},
     {"BorderAboveTheSetting", {"--export", "OUT", "--border", "3277", "IN"}, "too big"},
+    // 100 mm and twice 1589 mm: 32780 units, more than a metafile holds.
+    {"BorderTooBigForThePage", {"--export", "OUT", "--border", "1589", "IN"}, "at most 1588 mm"},
+    {"BorderFarTooBigForThePage", {"--export", "OUT", "--border", "3276", "IN"}, "does not fit with the page"},
     {"BorderOfManyDigits", {"--export", "OUT", "--border", "99999999999999999999999", "IN"}, "too big"},
     {"BorderTwice", {"--export", "OUT", "--border", "1", "--border", "2", "IN"}, "twice"},
     {"BorderForADocument", {"--export", "OUTout.vez", "--border", "1", "IN"}, ".WMF export only"},
@@ -330,6 +336,21 @@ const UsageCase kUsage[] = {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, UsageError, testing::ValuesIn(kUsage),
                          [](const testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
+
+// The largest border depends on the page: grid.vez is 150 x 210 mm, so
+// 1533 mm fit (2100 + 2 x 15330 = 32760 units) and 1534 mm do not.
+TEST_F(CommandLineTest, BorderIsRefusedForTheLargerSideOfThePage) {
+  const RunResult refused = Run({"--export", Path("out.wmf"), "--border", "1534", FixturePath("grid.vez")});
+  EXPECT_EQ(refused.status, kExitUsage);
+  EXPECT_EQ(refused.err, "error: --border 1534 does not fit with the page of " + FixturePath("grid.vez") +
+                             " (150 x 210 mm): the page and its border must fit 3276.7 mm a side, so the border "
+                             "can be at most 1533 mm\nTry 'vezla --help' for more information.\n");
+  EXPECT_TRUE(Files().empty());
+
+  const RunResult largest = Run({"--export", Path("out.wmf"), "--border", "1533", FixturePath("grid.vez")});
+  EXPECT_EQ(largest.status, kExitOk) << largest.err;
+  EXPECT_EQ(ParseWmf(ReadBytes(Path("out.wmf"))).box[3], 2100 + 2 * 15330);
+}
 
 TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
   const auto bytes = ReadBytes(FixturePath("funkcija.vez"));
