@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formula/Real48.h"
+#include "platform/Text.h"
 
 bool IsNumber(const std::string& text) {
   std::size_t i = 0;
@@ -55,8 +56,21 @@ void SplitAt(std::string& head, char separator, std::string& rest) {
 }
 
 bool AllCharsIn(const std::string& text, const std::string& set) {
-  for (char c : text)
-    if (set.find(c) == std::string::npos) return false;
+  // Whole characters are compared: "č" (bytes C4 8D) is not in a set of "Č"
+  // (C4 8C) and "Í" (C3 8D), though each of its bytes is.
+  auto inSet = [&](std::string_view c) {
+    for (std::size_t i = 0; i < set.size();) {
+      const std::size_t len = Utf8CharLength(set, i);
+      if (std::string_view(set).substr(i, len) == c) return true;
+      i += len;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = Utf8CharLength(text, i);
+    if (!inSet(std::string_view(text).substr(i, len))) return false;
+    i += len;
+  }
   return true;
 }
 

@@ -149,8 +149,8 @@ void TFunkcija::Draw(TCanvas& canvas) {
   canvas.Pen.Style = TPenStyle::Solid;
   canvas.Pen.Color = barva_;
   canvas.Pen.Width = debelina_;
-  const TKoordinatnaOs* yAxis = KS()->Y();
-  const double yLo = AxisRangeEnd(yAxis, false), yHi = AxisRangeEnd(yAxis, true);
+  // The system's y range as it stores it, in 6-byte reals like the samples.
+  const double yLo = KS()->YMin(), yHi = KS()->YMax();
 
   bool previousOk = false;
   for (int i = 0; i <= count; ++i) {

@@ -89,7 +89,9 @@ void TTocke::ComputeRegression() {
     }
     const double k = static_cast<double>((mxy - static_cast<long double>(mx) * my) / d);
     const double nn = static_cast<double>(my - static_cast<long double>(mx) * k);
-    if (!std::isfinite(k) || !std::isfinite(nn)) {
+    // A line that no formula can carry (beyond the 6-byte range) has nothing
+    // to draw: the fit does not count.
+    if (TTocke::RegressionFormula(k, nn).empty()) {
       regresijaOk_ = false;
       return;
     }
@@ -131,7 +133,7 @@ std::string FormatGeneral15(double v) {
 std::string TTocke::RegressionFormula(double k, double n) {
   // Beyond the 6-byte range the formula could not be evaluated anyway; an
   // empty text leaves the line undrawn.
-  auto inRange = [](double v) { return std::fabs(v) <= kReal48Max; };
+  auto inRange = [](double v) { return std::isfinite(v) && std::fabs(v) <= kReal48Max; };
   if (!inRange(k) || !inRange(n)) return {};
   std::string text = FormatGeneral15(k) + "*x";
   if (n >= 0) text += "+";

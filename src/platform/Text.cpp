@@ -89,6 +89,12 @@ void Walk(std::string_view utf8, F emit) {
 }
 }  // namespace
 
+std::size_t Utf8CharLength(std::string_view utf8, std::size_t i) {
+  char32_t c = 0;
+  const std::size_t len = DecodeUtf8(utf8, i, c);
+  return len == 0 ? 1 : len;
+}
+
 std::string UpperAscii(std::string_view s) {
   std::string out(s);
   for (char& ch : out)

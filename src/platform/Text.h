@@ -10,6 +10,10 @@ std::string UpperAscii(std::string_view s);
 // Equal when the texts are equal after UpperAscii.
 bool SameTextAscii(std::string_view a, std::string_view b);
 
+// The byte length of the UTF-8 character at utf8[i]: 1 for a byte that
+// begins no well-formed character, so that a walk over any text ends.
+std::size_t Utf8CharLength(std::string_view utf8, std::size_t i);
+
 // Windows-1250 bytes to UTF-8. Every byte has a meaning: the five bytes the
 // code page leaves undefined become U+0081, U+0083, U+0088, U+0090, U+0098,
 // so any file's strings survive a load and a save unchanged.

@@ -51,6 +51,21 @@ TEST(Utils, AllCharsIn) {
   EXPECT_TRUE(AllCharsIn("", "abc"));
   EXPECT_TRUE(AllCharsIn("aaa", "a"));
   EXPECT_FALSE(AllCharsIn("a", ""));
+  // Characters, not bytes, of UTF-8 texts.
+  struct Row {
+    const char* text;
+    const char* set;
+    bool all;
+  } rows[] = {
+      {"č", "ČÍ", false},  // each byte of č occurs in the set, the character does not
+      {"čšž", "abčdšž", true},
+      {"aač", "ač", true},
+      {"Í", "č", false},
+      {"\x8d", "č", false},  // a stray byte matches no byte inside a character
+      {"\x8d", "a\x8d", true},
+      {"\xc4", "č", false},  // a cut character is not the whole one
+  };
+  for (const Row& r : rows) EXPECT_EQ(AllCharsIn(r.text, r.set), r.all) << r.text << " in " << r.set;
 }
 
 TEST(Utils, NumbersAndTies) {

@@ -255,6 +255,32 @@ TEST(FunctionClipping, ParabolaIsCutByTheYRangeAtSamples) {
   EXPECT_EQ(twoRuns[1].front(), (TPoint{780, 129}));
 }
 
+TEST(FunctionClipping, SamplesOnTheStoredEndsOfTheYRangeAreDrawn) {
+  // Y lengths of 302 at the default scale: the range ends are 3.02 rounded to
+  // a 6-byte real, a little above the double 3.02. A constant at an end is
+  // inside; one a step of the 6-byte form beyond is not.
+  struct Row {
+    const char* formula;
+    bool drawn;
+  } rows[] = {
+      {"3.02", true},
+      {"-3.02", true},
+      {"3.02+0.0000000001", false},
+      {"-3.02-0.0000000001", false},
+  };
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  ks->Y()->SetPlusLength(302);
+  ks->Y()->SetMinusLength(302);
+  ASSERT_GT(ks->YMax(), 3.02);
+  ASSERT_EQ(ks->YMin(), -ks->YMax());
+  auto* f = TFunkcija::Create(&picture, ks);
+  for (const Row& r : rows) {
+    f->SetFunkcija(r.formula);
+    EXPECT_EQ(Runs(*DrawOf(f)).size(), r.drawn ? 1u : 0u) << r.formula;
+  }
+}
+
 TEST_F(FunctionPicture, PenAndFarPointsStayInThe16BitRange) {
   f->SetFunkcija("x/1000");
   f->SetDebelina(9);

@@ -261,6 +261,19 @@ TEST_F(PointSetPicture, OverflowingSumsGiveNoLineAndNoMessage) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(PointSetPicture, SlopeBeyondTheRealRangeIsNoLine) {
+  // The sums fit, the slope (about 1e39) does not: no formula can carry the
+  // line, so the fit does not count and the last one's values stay.
+  set->SetDrawRegresija(true);
+  SetPoints({{0, 0}, {2, 5}});
+  ASSERT_TRUE(set->regresijaOk());
+  set->SetPoint(1, {1e-4, 1e35});
+  EXPECT_FALSE(set->regresijaOk());
+  EXPECT_EQ(set->regresijaK(), 2.5);
+  EXPECT_EQ(set->regresijaN(), 0);
+  EXPECT_EQ(set->regresijaF()->funkcija(), "");
+}
+
 TEST_F(PointSetPicture, InsertedPointEntersTheFitAtOnce) {
   set->SetDrawRegresija(true);
   SetPoints({{1, 1}, {2, 2}});
