@@ -1,0 +1,447 @@
+#include "qt/zoom/Zoom.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "platform/Exceptions.h"
+#include "platform/Messages.h"
+#include "qt/zoom/Prompt.h"
+
+namespace {
+// Runs an event handler; what it raises is shown as the program shows every
+// error that no one caught, and never escapes into Qt's event loop.
+template <typename F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+}
+
+void ApplyBar(QScrollBar* bar, const TScrollBarState& state) {
+  if (!bar) return;
+  const QSignalBlocker block(bar);
+  if (!state.enabled) {
+    bar->setEnabled(false);
+    return;
+  }
+  bar->setRange(state.minimum, state.maximum);
+  bar->setPageStep(state.largeStep);
+  bar->setValue(state.position);
+  bar->setEnabled(true);
+}
+
+bool InParentLayout(QWidget* w) {
+  QWidget* parent = w->parentWidget();
+  return parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
+}
+}  // namespace
+
+TZoom::TZoom(QWidget* parent) : QWidget(parent), canvas_(this) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  resize(100, 100);
+}
+
+TZoom::~TZoom() {
+  if (ownsHsb_) delete hsb_.data();
+  if (ownsVsb_) delete vsb_.data();
+}
+
+// --- scroll bars -----------------------------------------------------------
+
+void TZoom::SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical) {
+  auto replace = [this](QPointer<QScrollBar>& bar, bool& owns, QScrollBar* with) {
+    if (bar == with) return;
+    if (bar) {
+      disconnect(bar, nullptr, this, nullptr);
+      if (owns) delete bar.data();
+    }
+    owns = false;
+    bar = with;
+    if (!bar) return;
+    bar->setSingleStep(1);
+    bar->setEnabled(false);
+    QScrollBar* b = bar;
+    connect(b, &QScrollBar::valueChanged, this, [this, b](int position) { ScrollBarScroll(b, position); });
+  };
+  replace(hsb_, ownsHsb_, horizontal);
+  replace(vsb_, ownsVsb_, vertical);
+  barsConnected_ = true;
+  UpdateScrollBars();
+}
+
+void TZoom::MakeOwnScrollBars() {
+  barsConnected_ = true;
+  QWidget* parent = parentWidget();
+  if (!parent) return;
+  QScrollBar* h = hsb_ ? hsb_.data() : new QScrollBar(Qt::Horizontal, parent);
+  QScrollBar* v = vsb_ ? vsb_.data() : new QScrollBar(Qt::Vertical, parent);
+  const bool madeH = !hsb_, madeV = !vsb_;
+  SetScrollBars(h, v);
+  ownsHsb_ = madeH;
+  ownsVsb_ = madeV;
+  h->show();
+  v->show();
+  PlaceScrollBars();
+}
+
+void TZoom::PlaceScrollBars() {
+  const int hHeight = hsb_ ? hsb_->sizeHint().height() : 0;
+  if (hsb_ && hsb_->parentWidget() == parentWidget() && !InParentLayout(hsb_))
+    hsb_->setGeometry(x(), y() + height(), width(), hHeight);
+  if (vsb_ && vsb_->parentWidget() == parentWidget() && !InParentLayout(vsb_))
+    vsb_->setGeometry(x() + width(), y(), vsb_->sizeHint().width(), height() + hHeight);
+}
+
+void TZoom::ScrollBarScroll(QScrollBar* bar, int position) {
+  const TZoomMapping& m = canvas_.Mapping();
+  const TPoint origin = bar->orientation() == Qt::Horizontal ? m.OriginForHorizontal(position)
+                                                             : m.OriginForVertical(bar->maximum(), position);
+  canvas_.SetOrigin(origin);
+}
+
+void TZoom::UpdateScrollBars() {
+  canvas_.UpdateMapping();
+  ApplyBar(hsb_, canvas_.Mapping().HorizontalBar(pageWidth_));
+  ApplyBar(vsb_, canvas_.Mapping().VerticalBar(pageHeight_));
+}
+
+void TZoom::ClampOrigin() {
+  canvas_.UpdateMapping();
+  canvas_.SetOrigin(canvas_.Mapping().ClampedOrigin(pageWidth_, pageHeight_));
+}
+
+// --- mapping ---------------------------------------------------------------
+
+void TZoom::SetPageSize(int width, int height) {
+  pageWidth_ = width;
+  pageHeight_ = height;
+  UpdateScrollBars();
+}
+
+void TZoom::Invalidate() {
+  pictureDirty_ = true;
+  update();
+}
+
+void TZoom::UpdateMapping() { canvas_.UpdateMapping(); }
+
+TPoint TZoom::DeviceToLogical(TPoint pixel) { return canvas_.DeviceToLogical(pixel); }
+
+TPoint TZoom::LogicalToDevice(TPoint page) { return canvas_.LogicalToDevice(page); }
+
+void TZoom::MappingChanged() {
+  UpdateScrollBars();
+  Invalidate();
+}
+
+void TZoom::ZoomTo(double z) {
+  if (z == 0) {
+    // A page without area cannot be fitted; the zoom stays as it is.
+    if (pageWidth_ <= 0 || pageHeight_ <= 0) return;
+    canvas_.UpdateMapping();
+    z = canvas_.Mapping().FitZoom(pageWidth_, pageHeight_);
+    canvas_.SetOrigin({0, 0});
+  }
+  canvas_.SetZoom(z);
+  ClampOrigin();
+}
+
+void TZoom::SetColor(TColor color) {
+  if (color == color_) return;
+  color_ = color;
+  Invalidate();
+}
+
+void TZoom::SetAntialiasing(bool on) {
+  if (on == canvas_.Antialiasing) return;
+  canvas_.Antialiasing = on;
+  Invalidate();
+}
+
+// --- painting --------------------------------------------------------------
+
+void TZoom::Paint(TZoomCanvas& canvas) {
+  if (!OnPaint) {
+    PaintTestImage(canvas);
+    return;
+  }
+  canvas.UpdateMapping();
+  canvas.Brush.Color = color_;
+  canvas.Brush.Style = TBrushStyle::Solid;
+  canvas.Pen.Style = TPenStyle::Clear;
+  if (GetZoom() == lastZoom_) {
+    // The page covers the rest; the two strips overlap its top and right
+    // edges by 1 mm.
+    canvas.Rectangle(-10, pageHeight_ - 10, pageWidth_, 32767);
+    canvas.Rectangle(pageWidth_ - 10, -10, 32767, 32767);
+  } else {
+    canvas.Rectangle(0, 0, 32767, 32767);
+    lastZoom_ = GetZoom();
+  }
+  canvas.Pen.Style = TPenStyle::Solid;
+  OnPaint(*this, canvas);
+}
+
+void TZoom::PaintTestImage(TZoomCanvas& canvas) {
+  // The white ground in pixels, before the millimetre mapping applies.
+  if (QPainter* p = canvas.Painter()) p->fillRect(QRect(0, 0, width(), height()), Qt::white);
+  canvas.UpdateMapping();
+  canvas.Font.Name = "Arial CE";
+  canvas.Pen.Width = 0;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(100, 0);
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(0, 100);
+  canvas.Pen.Width = 2;
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(100, 100);
+  canvas.TextOut(0, 0, "To je test");
+}
+
+void TZoom::RenderPicture() {
+  pictureDirty_ = false;
+  // Painting the picture must not copy it because the screen still shares it.
+  screen_ = QImage();
+  marks_.erase(std::remove_if(marks_.begin(), marks_.end(), [](const TZoomMark& m) { return !m.Xor(); }),
+               marks_.end());
+  pending_.clear();
+  screenDirty_ = true;
+  ++pictureRenders_;
+  QPainter painter(&picture_);
+  canvas_.UpdateMapping();
+  canvas_.Begin(painter);
+  try {
+    Paint(canvas_);
+  } catch (...) {
+    canvas_.End();
+    throw;
+  }
+  canvas_.End();
+}
+
+void TZoom::ComposeScreen() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+  if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+    screen_ = QImage();
+    picture_ = QImage(pixels, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(ToQColor(color_));
+    pictureDirty_ = true;
+  }
+  if (pictureDirty_) RenderPicture();
+  const std::vector<TZoomMark>& todo = screenDirty_ ? marks_ : pending_;
+  if (screenDirty_) screen_ = picture_;  // shared until a mark is drawn on it
+  if (!todo.empty()) {
+    QPainter painter(&screen_);
+    TZoomPainter marks(painter, canvas_.Mapping(), canvas_.Antialiasing);
+    for (const TZoomMark& m : todo) marks.Mark(m);
+  }
+  pending_.clear();
+  screenDirty_ = false;
+}
+
+void TZoom::paintEvent(QPaintEvent* event) {
+  std::vector<std::string> held;
+  painting_ = true;
+  {
+    // Messages of the drawing pass wait until the paint is over: no modal
+    // box may open inside it.
+    const TMessageScope hold([&held](const std::string& text) { held.push_back(text); });
+    try {
+      ComposeScreen();
+    } catch (const std::exception& e) {
+      held.push_back(e.what());
+    }
+  }
+  painting_ = false;
+
+  QPainter painter(this);
+  const qreal ratio = screen_.devicePixelRatio();
+  for (const QRect& r : event->region())
+    painter.drawImage(QRectF(r), screen_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+
+  for (std::string& text : held)
+    QTimer::singleShot(0, qApp, [text = std::move(text)] { ShowMessage(text); });
+}
+
+void TZoom::AddMark(TZoomMark mark) {
+  if (mark.Xor()) {
+    const auto same = std::find(marks_.begin(), marks_.end(), mark);
+    if (same != marks_.end())
+      marks_.erase(same);
+    else
+      marks_.push_back(mark);
+  } else {
+    marks_.push_back(mark);
+  }
+  update(TZoomPainter::Bounds(canvas_.Mapping(), mark));
+  pending_.push_back(std::move(mark));
+}
+
+void TZoom::ClearOverlay() {
+  if (marks_.empty() && pending_.empty()) return;
+  marks_.clear();
+  pending_.clear();
+  screenDirty_ = true;
+  update();
+}
+
+// --- events ----------------------------------------------------------------
+
+void TZoom::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  PlaceScrollBars();
+  UpdateScrollBars();
+  ClampOrigin();
+  pictureDirty_ = true;
+}
+
+void TZoom::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  PlaceScrollBars();
+}
+
+void TZoom::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!barsConnected_) MakeOwnScrollBars();
+  UpdateScrollBars();
+}
+
+void TZoom::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ParentChange) {
+    if (ownsHsb_ && hsb_) hsb_->setParent(parentWidget());
+    if (ownsVsb_ && vsb_) vsb_->setParent(parentWidget());
+    canvas_.UpdateMapping();
+    PlaceScrollBars();
+  }
+}
+
+void TZoom::SetCursorId(TCursor cursor) {
+  cursorId_ = cursor;
+  ShowCursor();
+}
+
+void TZoom::ShowCursor() {
+  if (dragging_)
+    setCursor(CursorShape(dragInside_ && dragAccepted_ ? dragCursor_ : crNoDrop));
+  else
+    setCursor(CursorShape(cursorId_));
+}
+
+void TZoom::BeginPointSelection(void* where, int tip, const std::string& prompt) {
+  if (selecting_) throw Exception("Izbira ze poteka");
+  selecting_ = true;
+  selWhere_ = where;
+  selTip_ = tip;
+  selPrompt_ = prompt;
+  ShowPrompt(prompt);
+}
+
+void TZoom::RefreshMouse(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons) {
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  if (!isVisible() || !rect().contains(p) || dragging_ || !OnMouseMove) return;
+  // A mouse message carries no Alt state.
+  Guarded([&] { OnMouseMove(*this, shift & ~Qt::AltModifier, buttons, p.x(), p.y()); });
+}
+
+void TZoom::mousePressEvent(QMouseEvent* event) {
+  if (!selecting_ && !dragging_ && dragMode_ == TDragMode::Automatic && event->button() == Qt::LeftButton) {
+    dragging_ = true;
+    dragInside_ = false;
+    dragAccepted_ = false;
+    DragTo(event->position().toPoint());
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TZoom::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (dragging_) {
+    DragTo(p);
+    return;
+  }
+  if (OnMouseMove) Guarded([&] { OnMouseMove(*this, event->modifiers(), event->buttons(), p.x(), p.y()); });
+}
+
+void TZoom::DragTo(QPoint p) {
+  bool accept = false;
+  if (rect().contains(p)) {
+    const TDragState state = dragInside_ ? TDragState::Move : TDragState::Enter;
+    dragInside_ = true;
+    if (OnDragOver) Guarded([&] { OnDragOver(*this, p.x(), p.y(), state, accept); });
+    dragAccepted_ = accept;
+  } else if (dragInside_) {
+    dragInside_ = false;
+    dragAccepted_ = false;
+    if (OnDragOver) Guarded([&] { OnDragOver(*this, p.x(), p.y(), TDragState::Leave, accept); });
+  }
+  ShowCursor();
+}
+
+void TZoom::FinishDrag(QPoint p) {
+  const bool accepted = dragInside_ && dragAccepted_ && rect().contains(p);
+  dragging_ = false;
+  dragInside_ = false;
+  dragAccepted_ = false;
+  ShowCursor();
+  if (accepted && OnDragDrop) Guarded([&] { OnDragDrop(*this, p.x(), p.y()); });
+  if (OnEndDrag) Guarded([&] { OnEndDrag(*this, p.x(), p.y(), accepted); });
+}
+
+void TZoom::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (dragging_ && event->button() == Qt::LeftButton) {
+    FinishDrag(p);
+    return;
+  }
+  if (!selecting_ || !rect().contains(p)) {
+    QWidget::mouseReleaseEvent(event);
+    return;
+  }
+  selecting_ = false;
+  const bool aborted = event->button() != Qt::LeftButton;
+  std::string failure;
+  try {
+    if (OnPointSelected) OnPointSelected(*this, selWhere_, selTip_, {p.x(), p.y()}, aborted);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  selWhere_ = nullptr;
+  selTip_ = 0;
+  selPrompt_.clear();
+  ShowPrompt("");
+  if (!failure.empty()) ShowMessage(failure);
+}
+
+void TZoom::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown)
+    Guarded([&] { OnKeyDown(*this, *event); });
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void TZoom::keyReleaseEvent(QKeyEvent* event) {
+  if (OnKeyUp)
+    Guarded([&] { OnKeyUp(*this, *event); });
+  else
+    QWidget::keyReleaseEvent(event);
+}
+

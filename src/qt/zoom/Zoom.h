@@ -1,0 +1,191 @@
+#pragma once
+// The zoom view: the widget that shows the picture at a zoom factor and a
+// scroll position, with two scroll bars in step with it, and a one-shot point
+// selection (the next button release over the view is reported).
+//
+// Painting. Only paintEvent draws on the screen. The view keeps the picture
+// as a cached image (at the screen's device pixel ratio), drawn by OnPaint
+// only when the picture changed: Invalidate, a new zoom, origin, size or
+// pixel ratio. A message that the drawing raises (platform ShowMessage) is
+// held back while the paint runs and shown once the paint has finished.
+//
+// Overlay. Between paints, Canvas() is still the view's TZoomCanvas, but its
+// calls only record marks in page units and ask for update() of the pixels
+// they touch; the next paint draws the marks over the cached picture:
+// - a mark drawn with an exclusive-or pen (TPenMode::Xor) inverts what is
+//   under it; drawing the same mark again (same call, same state) removes
+//   it, as exclusive-or drawing on a screen does. Such marks stay until
+//   removed so, or until ClearOverlay, across picture changes and zooms;
+// - a copy-mode mark (a point's highlight) stays until the picture is next
+//   drawn (the picture's own drawing then shows what is to stay) or until
+//   ClearOverlay.
+// A drag image therefore costs one small update per mouse move and never a
+// new drawing of the picture.
+//
+// Dragging. In automatic drag mode a left button press starts a drag of the
+// view (unless a point selection runs). The view is both the source and the
+// only target: OnDragOver is raised at the start (Enter), at every mouse
+// move inside the view (Move, or Enter after it came back) and once when the
+// pointer leaves it (Leave); on the release OnDragDrop is raised when the last
+// OnDragOver accepted and the pointer is inside, then OnEndDrag. During a
+// drag the pointer shows DragCursor where the drop is accepted and the
+// no-drop cursor elsewhere, and OnMouseMove is not raised.
+#include <QImage>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/PictureView.h"
+#include "qt/zoom/Cursors.h"
+#include "qt/zoom/ZoomCanvas.h"
+
+class TZoom : public QWidget, public IPictureView {
+  Q_OBJECT
+
+ public:
+  enum class TDragMode { Manual, Automatic };
+  enum class TDragState { Enter, Leave, Move };
+
+  explicit TZoom(QWidget* parent = nullptr);
+  ~TZoom() override;
+
+  // Events, by the names the main window binds.
+  std::function<void(TZoom& sender, TZoomCanvas& canvas)> OnPaint;
+  // koor: the release position in view pixels; aborted: not the left button.
+  std::function<void(TZoom& sender, void* where, int tip, TPoint koor, bool aborted)> OnPointSelected;
+  std::function<void(TZoom& sender, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y)>
+      OnMouseMove;
+  std::function<void(TZoom& sender, QKeyEvent& event)> OnKeyDown;
+  std::function<void(TZoom& sender, QKeyEvent& event)> OnKeyUp;
+  std::function<void(TZoom& sender, int x, int y, TDragState state, bool& accept)> OnDragOver;
+  std::function<void(TZoom& sender, int x, int y)> OnDragDrop;
+  std::function<void(TZoom& sender, int x, int y, bool accepted)> OnEndDrag;
+
+  // The scroll bars. A form gives its own (placed by its layout); when none
+  // is given by the time the view is first shown, the view makes its own in
+  // its parent and places them below and right of itself. Either may be null.
+  void SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical);
+  QScrollBar* hsb() const { return hsb_; }
+  QScrollBar* vsb() const { return vsb_; }
+
+  // IPictureView.
+  void SetPageSize(int width, int height) override;
+  void Invalidate() override;
+  void UpdateMapping() override;
+  TPoint DeviceToLogical(TPoint pixel) override;
+  TPoint LogicalToDevice(TPoint page) override;
+  TCanvas* Canvas() override { return &canvas_; }
+
+  TZoomCanvas& ZoomCanvas() { return canvas_; }
+  int PageWidth() const { return pageWidth_; }
+  int PageHeight() const { return pageHeight_; }
+
+  // 0 fits the whole page (origin (0, 0)); any other z becomes the zoom
+  // (|z|, at most 1000). The origin is then kept on the page.
+  void ZoomTo(double z);
+  double GetZoom() const { return canvas_.Zoom(); }
+  void UpdateScrollBars();
+  void ClampOrigin();
+
+  // The background outside the page (the view's colour).
+  void SetColor(TColor color);
+  TColor Color() const { return color_; }
+  // The zoom of the last paint that filled the whole background; 0 at start.
+  double LastZoom() const { return lastZoom_; }
+
+  // Starts waiting for a click; raises Exception("Izbira ze poteka") while a
+  // selection runs. The prompt goes to ShowPrompt.
+  void BeginPointSelection(void* where, int tip, const std::string& prompt);
+  bool Selecting() const { return selecting_; }
+
+  // Raises OnMouseMove at the pointer's position with the given state when
+  // the pointer is over the view, so that what follows the mouse is
+  // refreshed although it did not move.
+  void RefreshMouse(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons = Qt::NoButton);
+
+  void SetDragMode(TDragMode mode) { dragMode_ = mode; }
+  TDragMode DragMode() const { return dragMode_; }
+  void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
+  TCursor DragCursor() const { return dragCursor_; }
+  bool Dragging() const { return dragging_; }
+  // The view's own cursor (shown when no drag runs).
+  void SetCursorId(TCursor cursor);
+  TCursor CursorId() const { return cursorId_; }
+
+  // Removes every overlay mark and repaints what they covered.
+  void ClearOverlay();
+  // Antialiasing of the picture's drawing (off by default).
+  void SetAntialiasing(bool on);
+  bool Antialiasing() const { return canvas_.Antialiasing; }
+
+  // The number of times the picture itself was drawn (for tests and
+  // measurements: an overlay change must not raise it).
+  int PictureRenders() const { return pictureRenders_; }
+
+  QSize sizeHint() const override { return {100, 100}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+
+ private:
+  friend class TZoomCanvas;
+  // From the canvas: a zoom or origin change; a mark drawn between paints.
+  void MappingChanged();
+  void AddMark(TZoomMark mark);
+
+  void ScrollBarScroll(QScrollBar* bar, int position);
+  void PlaceScrollBars();
+  void MakeOwnScrollBars();
+  void RenderPicture();
+  void Paint(TZoomCanvas& canvas);
+  void PaintTestImage(TZoomCanvas& canvas);
+  void ComposeScreen();
+  void DragTo(QPoint pixel);
+  void FinishDrag(QPoint pixel);
+  void ShowCursor();
+
+  TZoomCanvas canvas_;
+  QPointer<QScrollBar> hsb_;
+  QPointer<QScrollBar> vsb_;
+  bool ownsHsb_ = false;
+  bool ownsVsb_ = false;
+  bool barsConnected_ = false;
+  int pageWidth_ = 0;
+  int pageHeight_ = 0;
+  TColor color_ = clWhite;
+  double lastZoom_ = 0;
+
+  bool selecting_ = false;
+  void* selWhere_ = nullptr;
+  int selTip_ = 0;
+  std::string selPrompt_;
+
+  TDragMode dragMode_ = TDragMode::Manual;
+  TCursor dragCursor_ = crDefault;
+  TCursor cursorId_ = crDefault;
+  bool dragging_ = false;
+  bool dragInside_ = false;
+  bool dragAccepted_ = false;
+
+  // The picture as last drawn, and the picture with the overlay marks.
+  QImage picture_;
+  QImage screen_;
+  bool pictureDirty_ = true;
+  bool screenDirty_ = true;
+  bool painting_ = false;
+  std::vector<TZoomMark> marks_;    // shown now, in drawing order
+  std::vector<TZoomMark> pending_;  // drawn since the last paint
+  int pictureRenders_ = 0;
+};

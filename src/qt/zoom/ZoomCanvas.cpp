@@ -1,0 +1,81 @@
+#include "qt/zoom/ZoomCanvas.h"
+
+#include <utility>
+
+#include "qt/zoom/Zoom.h"
+
+TZoomCanvas::TZoomCanvas(TZoom* view) : view_(view) {
+  if (view_) Font.PixelsPerInch = view_->logicalDpiY();
+}
+
+void TZoomCanvas::UpdateMapping() {
+  if (!view_) return;
+  mapping_.SetResolution(view_->logicalDpiX(), view_->logicalDpiY());
+  mapping_.SetViewSize(view_->width(), view_->height());
+}
+
+void TZoomCanvas::SetZoom(double z) {
+  if (!mapping_.SetZoom(z)) return;
+  UpdateMapping();
+  if (view_) view_->MappingChanged();
+}
+
+void TZoomCanvas::SetOrigin(TPoint p) {
+  if (!mapping_.SetOrigin(p)) return;
+  UpdateMapping();
+  if (view_) view_->MappingChanged();
+}
+
+void TZoomCanvas::Begin(QPainter& painter) {
+  painter_.emplace(painter, mapping_, Antialiasing);
+  qpainter_ = &painter;
+}
+
+void TZoomCanvas::End() {
+  painter_.reset();
+  qpainter_ = nullptr;
+}
+
+void TZoomCanvas::Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text) {
+  TZoomMark mark;
+  mark.kind = kind;
+  mark.points = std::move(points);
+  mark.text = text;
+  mark.pen = Pen;
+  mark.brush = Brush;
+  mark.font = Font;
+  mark.align = TextAlign();
+  if (view_) view_->AddMark(std::move(mark));
+}
+
+void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
+
+void TZoomCanvas::LineTo(int x, int y) {
+  const TPoint from = position_;
+  position_ = {x, y};
+  if (painter_)
+    painter_->Line(Pen, from, position_);
+  else
+    Record(TZoomMark::Kind::Line, {from, position_});
+}
+
+void TZoomCanvas::Polyline(const std::vector<TPoint>& points) {
+  if (painter_)
+    painter_->Polyline(Pen, points);
+  else
+    Record(TZoomMark::Kind::Polyline, points);
+}
+
+void TZoomCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (painter_)
+    painter_->Rectangle(Pen, Brush, {x1, y1}, {x2, y2});
+  else
+    Record(TZoomMark::Kind::Rectangle, {{x1, y1}, {x2, y2}});
+}
+
+void TZoomCanvas::TextOut(int x, int y, const std::string& text) {
+  if (painter_)
+    painter_->Text(Font, Brush, TextAlign(), {x, y}, text);
+  else
+    Record(TZoomMark::Kind::Text, {{x, y}}, text);
+}

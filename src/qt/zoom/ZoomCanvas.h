@@ -1,0 +1,67 @@
+#pragma once
+// The view's drawing surface: page units of 0.1 mm with y up, mapped onto the
+// zoom view's pixels at its zoom and scroll position.
+//
+// While the view paints, the calls draw into the view's cached picture. At
+// any other time they do not touch the screen: they become marks of the
+// view's overlay (see TZoom), which the next paint draws over the picture.
+#include <QPainter>
+#include <optional>
+
+#include "platform/Canvas.h"
+#include "qt/zoom/ZoomPainter.h"
+#include "view/ZoomMapping.h"
+
+class TZoom;
+
+class TZoomCanvas : public TCanvas {
+ public:
+  // A surface bound to a view (which gives it its size and resolution), or a
+  // free one whose Mapping() the caller sets up (benchmarks, image export).
+  explicit TZoomCanvas(TZoom* view = nullptr);
+
+  // Takes the view's size and the screen's logical pixels per inch.
+  void UpdateMapping();
+  // |z|, at most 1000; when it changes, the view updates its scroll bars and
+  // repaints. Setting the current value does nothing.
+  void SetZoom(double z);
+  // The page point at the view's bottom-left corner; as SetZoom.
+  void SetOrigin(TPoint p);
+
+  double Zoom() const { return mapping_.Zoom(); }
+  TPoint Origin() const { return mapping_.Origin(); }
+  double UnitPixelsX() const { return mapping_.UnitPixelsX(); }
+  double UnitPixelsY() const { return mapping_.UnitPixelsY(); }
+  TZoomRect WindowRect() const { return mapping_.WindowRect(); }
+  TZoomRect ViewportRect() const { return mapping_.ViewportRect(); }
+  TPoint LogicalToDevice(TPoint page) const { return mapping_.LogicalToDevice(page); }
+  TPoint DeviceToLogical(TPoint pixel) const { return mapping_.DeviceToLogical(pixel); }
+  const TZoomMapping& Mapping() const { return mapping_; }
+  TZoomMapping& Mapping() { return mapping_; }
+
+  // Copy-mode drawing with antialiasing; off by default (crisp one-pixel
+  // lines, as the page grid wants).
+  bool Antialiasing = false;
+
+  // Draws onto the painter (device coordinates = view pixels) until End.
+  void Begin(QPainter& painter);
+  void End();
+  bool Painting() const { return painter_.has_value(); }
+  // The painter between Begin and End, else null.
+  QPainter* Painter() const { return qpainter_; }
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Polyline(const std::vector<TPoint>& points) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, const std::string& text) override;
+
+ private:
+  void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});
+
+  TZoom* view_;
+  TZoomMapping mapping_;
+  TPoint position_;
+  std::optional<TZoomPainter> painter_;
+  QPainter* qpainter_ = nullptr;
+};

@@ -1,0 +1,183 @@
+#include "qt/zoom/ZoomPainter.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+QColor ToQColor(TColor color) {
+  const std::uint32_t rgb = ColorToRGB(color);
+  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+namespace {
+// Pixel centres lie half a pixel inside the pixel's corner; antialiased lines
+// drawn through them stay as sharp as aliased ones.
+constexpr double Half = 0.5;
+
+QPoint Device(const TZoomMapping& m, TPoint p) {
+  const TPoint d = m.LogicalToDevice(p);
+  return {d.x, d.y};
+}
+
+// A pen's width in pixels; 0 stays 0 (a cosmetic one-pixel line), any other
+// width is at least one pixel, as on a screen nothing is thinner.
+double PenPixels(const TZoomMapping& m, const TPen& pen) {
+  if (pen.Width <= 0) return 0;
+  return std::max(1.0, std::abs(pen.Width) * m.ScaleX());
+}
+
+// The text cell of a text at device point p: (left, baseline) and its size.
+struct TextPlace {
+  QPointF baseline;
+  QRectF cell;
+};
+
+TextPlace PlaceText(const QFontMetricsF& fm, const QString& s, unsigned align, QPoint p) {
+  const double w = fm.horizontalAdvance(s);
+  double x = p.x();
+  switch (align & TA_HORIZONTAL_MASK) {
+    case TA_CENTER: x -= w / 2; break;
+    case TA_RIGHT: x -= w; break;
+    default: break;
+  }
+  double base = p.y();
+  switch (align & TA_VERTICAL_MASK) {
+    case TA_BASELINE: break;
+    case TA_BOTTOM: base -= fm.descent(); break;
+    default: base += fm.ascent(); break;
+  }
+  return {{x, base}, QRectF(x, base - fm.ascent(), w, fm.ascent() + fm.descent())};
+}
+}  // namespace
+
+TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool antialiasing)
+    : painter_(painter), mapping_(mapping), antialiasing_(antialiasing) {}
+
+void TZoomPainter::UseMode(bool xorMode) {
+  if (xor_ == xorMode) return;
+  xor_ = xorMode;
+  painter_.setCompositionMode(xorMode ? QPainter::RasterOp_SourceXorDestination
+                                      : QPainter::CompositionMode_SourceOver);
+  painter_.setRenderHint(QPainter::Antialiasing, antialiasing_ && !xorMode);
+}
+
+bool TZoomPainter::UsePen(const TPen& pen) {
+  UseMode(pen.Mode == TPenMode::Xor);
+  if (pen_ == pen) return pen.Style != TPenStyle::Clear;
+  pen_ = pen;
+  if (pen.Style == TPenStyle::Clear) {
+    painter_.setPen(Qt::NoPen);
+    return false;
+  }
+  QPen q(ToQColor(pen.Color));
+  const double w = PenPixels(mapping_, pen);
+  q.setWidthF(w);
+  q.setCosmetic(w == 0);
+  // Wide pens end and join round, as the screen's geometric pens do.
+  q.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
+  q.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+  painter_.setPen(q);
+  return true;
+}
+
+void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
+  if (!UsePen(pen)) return;
+  const QPoint a = Device(mapping_, from), b = Device(mapping_, to);
+  if (painter_.testRenderHint(QPainter::Antialiasing))
+    painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
+  else
+    painter_.drawLine(a, b);
+}
+
+void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) {
+  if (points.size() < 2 || !UsePen(pen)) return;
+  if (painter_.testRenderHint(QPainter::Antialiasing)) {
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& p : points) poly << QPointF(Device(mapping_, p)) + QPointF(Half, Half);
+    painter_.drawPolyline(poly);
+  } else {
+    QPolygon poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& p : points) poly << Device(mapping_, p);
+    painter_.drawPolyline(poly);
+  }
+}
+
+void TZoomPainter::Rectangle(const TPen& pen, const TBrush& brush, TPoint a, TPoint b) {
+  const QPoint da = Device(mapping_, a), db = Device(mapping_, b);
+  const QRect r = QRect(da, db).normalized().adjusted(0, 0, -1, -1);  // right/bottom excluded
+  if (r.isEmpty()) return;
+  const bool outline = UsePen(pen);
+  if (brush.Style == TBrushStyle::Solid) painter_.fillRect(r, ToQColor(brush.Color));
+  if (!outline) return;
+  painter_.setBrush(Qt::NoBrush);
+  if (painter_.testRenderHint(QPainter::Antialiasing))
+    painter_.drawRect(QRectF(r).adjusted(Half, Half, -Half, -Half));
+  else
+    painter_.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+QFont TZoomPainter::ToQFont(const TFont& font, const TZoomMapping& mapping) {
+  QFont q(QString::fromStdString(font.Name));
+  const double px = font.HeightUnits() * mapping.ScaleY();
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
+  q.setBold(font.Style & fsBold);
+  q.setItalic(font.Style & fsItalic);
+  q.setUnderline(font.Style & fsUnderline);
+  q.setStrikeOut(font.Style & fsStrikeOut);
+  if (font.Pitch == TFontPitch::Fixed) {
+    q.setFixedPitch(true);
+    q.setStyleHint(QFont::TypeWriter);
+  }
+  return q;
+}
+
+const QFont& TZoomPainter::UseFont(const TFont& font) {
+  if (fontKey_ != font) {
+    fontKey_ = font;
+    font_ = ToQFont(font, mapping_);
+    painter_.setFont(font_);
+  }
+  return font_;
+}
+
+void TZoomPainter::Text(const TFont& font, const TBrush& brush, unsigned align, TPoint at,
+                        const std::string& text, bool xorMode) {
+  if (text.empty()) return;
+  UseMode(xorMode);
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QFontMetricsF fm(UseFont(font), painter_.device());
+  const TextPlace place = PlaceText(fm, s, align, Device(mapping_, at));
+  if (brush.Style == TBrushStyle::Solid) painter_.fillRect(place.cell, ToQColor(brush.Color));
+  painter_.setPen(ToQColor(font.Color));
+  pen_.reset();
+  painter_.drawText(place.baseline, s);
+}
+
+void TZoomPainter::Mark(const TZoomMark& mark) {
+  switch (mark.kind) {
+    case TZoomMark::Kind::Line: Line(mark.pen, mark.points[0], mark.points[1]); break;
+    case TZoomMark::Kind::Polyline: Polyline(mark.pen, mark.points); break;
+    case TZoomMark::Kind::Rectangle: Rectangle(mark.pen, mark.brush, mark.points[0], mark.points[1]); break;
+    case TZoomMark::Kind::Text:
+      Text(mark.font, mark.brush, mark.align, mark.points[0], mark.text, mark.Xor());
+      break;
+  }
+}
+
+QRect TZoomPainter::Bounds(const TZoomMapping& mapping, const TZoomMark& mark) {
+  if (mark.points.empty()) return {};
+  if (mark.kind == TZoomMark::Kind::Text) {
+    const QFontMetricsF fm(ToQFont(mark.font, mapping));
+    const QString s = QString::fromUtf8(mark.text.data(), static_cast<qsizetype>(mark.text.size()));
+    const TextPlace place = PlaceText(fm, s, mark.align, Device(mapping, mark.points[0]));
+    return place.cell.toAlignedRect().adjusted(-2, -2, 2, 2);
+  }
+  QRect r(Device(mapping, mark.points[0]), QSize(1, 1));
+  for (const TPoint& p : mark.points) r |= QRect(Device(mapping, p), QSize(1, 1));
+  const int grow = static_cast<int>(std::ceil(PenPixels(mapping, mark.pen) / 2)) + 2;
+  return r.adjusted(-grow, -grow, grow, grow);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Drawing calls in page units turned into QPainter calls through the zoom
+// mapping. Points are mapped to device pixels here and drawn with the
+// painter's own (device) coordinates, so text is never drawn through a
+// mirrored y-up transform.
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPen>
+#include <QRect>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "view/ZoomMapping.h"
+
+class QPainter;
+
+// One drawing call with the drawing state it was made with: what the view's
+// overlay keeps between paints.
+struct TZoomMark {
+  enum class Kind : std::uint8_t { Line, Polyline, Rectangle, Text };
+  Kind kind = Kind::Line;
+  std::vector<TPoint> points;  // Line and Rectangle: two; Polyline: all
+  std::string text;
+  TPen pen;
+  TBrush brush;
+  TFont font;
+  unsigned align = 0;
+
+  bool Xor() const { return pen.Mode == TPenMode::Xor; }
+  friend bool operator==(const TZoomMark&, const TZoomMark&) = default;
+};
+
+QColor ToQColor(TColor color);
+
+class TZoomPainter {
+ public:
+  // Antialiasing applies to copy-mode drawing; exclusive-or drawing is always
+  // aliased, so that drawing the same thing twice restores every pixel.
+  TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool antialiasing);
+
+  void Line(const TPen& pen, TPoint from, TPoint to);
+  void Polyline(const TPen& pen, const std::vector<TPoint>& points);
+  // Fills with the brush and outlines with the pen; covers the pixels from
+  // the left/top corner up to, not including, the right/bottom one.
+  void Rectangle(const TPen& pen, const TBrush& brush, TPoint a, TPoint b);
+  // The text (UTF-8) placed at the page point by the alignment flags; a
+  // solid brush fills the text's cell behind it.
+  void Text(const TFont& font, const TBrush& brush, unsigned align, TPoint at, const std::string& text,
+            bool xorMode = false);
+  void Mark(const TZoomMark& mark);
+
+  // The device pixels (view coordinates) that a mark may touch.
+  static QRect Bounds(const TZoomMapping& mapping, const TZoomMark& mark);
+  // The Qt font of a canvas font at the mapping's scale.
+  static QFont ToQFont(const TFont& font, const TZoomMapping& mapping);
+
+ private:
+  bool UsePen(const TPen& pen);
+  void UseMode(bool xorMode);
+  const QFont& UseFont(const TFont& font);
+
+  QPainter& painter_;
+  const TZoomMapping& mapping_;
+  bool antialiasing_;
+  std::optional<TPen> pen_;
+  std::optional<bool> xor_;
+  std::optional<TFont> fontKey_;
+  QFont font_;
+};

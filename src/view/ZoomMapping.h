@@ -1,0 +1,108 @@
+#pragma once
+// The millimetre mapping of the zoom view, as plain arithmetic: page units of
+// 0.1 mm with y up, shown in a view of W × H pixels at a zoom factor and a
+// scroll position (the page point at the view's bottom-left corner).
+//
+// The visible window is a whole number of page units: visW = Trunc(W /
+// (UnitPixelsX × Zoom)), visH likewise, and it is stretched over the whole
+// view, so the effective scale W / visW is a little larger than
+// UnitPixelsX × Zoom. Every conversion between pixels and page units uses
+// exactly that stretched window, rounded to the nearest integer.
+//
+// The mapping is recomputed whenever one of its inputs changes, so the window
+// always describes the current view size, zoom and origin.
+#include "platform/Canvas.h"
+
+// A rectangle of four integers; for the window (page units) top > bottom.
+struct TZoomRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const TZoomRect&, const TZoomRect&) = default;
+};
+
+// What one scroll bar shows: enabled with position, range and large step, or
+// disabled (the other fields are then of no meaning and left at 0).
+struct TScrollBarState {
+  bool enabled = false;
+  int position = 0;
+  int minimum = 0;
+  int maximum = 0;
+  int largeStep = 0;
+  friend bool operator==(const TScrollBarState&, const TScrollBarState&) = default;
+};
+
+class TZoomMapping {
+ public:
+  static constexpr double MaxZoom = 1000;
+
+  // Logical pixels per inch of the screen; UnitPixels = dpi / 254.
+  void SetResolution(double dpiX, double dpiY);
+  // The view's client size in pixels.
+  void SetViewSize(int width, int height);
+
+  // The zoom becomes |z|, at most 1000. Returns false when that is the
+  // current zoom (nothing changes then). A zoom of 0 is refused the same way:
+  // it would make the visible window infinite.
+  bool SetZoom(double z);
+  // Returns false when p is the current origin.
+  bool SetOrigin(TPoint p);
+
+  double UnitPixelsX() const { return unitX_; }
+  double UnitPixelsY() const { return unitY_; }
+  double Zoom() const { return zoom_; }
+  TPoint Origin() const { return origin_; }
+  int ViewWidth() const { return width_; }
+  int ViewHeight() const { return height_; }
+
+  // The page area shown: (Origin.x, Origin.y + visH, Origin.x + visW, Origin.y).
+  TZoomRect WindowRect() const;
+  // (0, 0, W, H).
+  TZoomRect ViewportRect() const { return {0, 0, width_, height_}; }
+  int VisibleWidth() const { return visW_; }
+  int VisibleHeight() const { return visH_; }
+
+  // The zoom that fits a page of positive size into the view: the smaller of
+  // the two ratios, less 0.001 so that the truncated window still holds the
+  // whole page. The caller sets the origin to (0, 0) with it.
+  double FitZoom(int pageWidth, int pageHeight) const;
+
+  // Page point to pixel and back, rounded to the nearest integer (ties to
+  // even). With an empty view or window every result is the corner point.
+  TPoint LogicalToDevice(TPoint page) const;
+  TPoint DeviceToLogical(TPoint pixel) const;
+  // The same without rounding, for drawing.
+  double DeviceX(double pageX) const;
+  double DeviceY(double pageY) const;
+  // Pixels per page unit of the installed window (W / visW and H / visH).
+  double ScaleX() const;
+  double ScaleY() const;
+
+  // The two scroll bars for a page of the given size. The horizontal position
+  // is the origin's x; the vertical bar runs the other way, so that position
+  // 0 shows the top of the page.
+  TScrollBarState HorizontalBar(int pageWidth) const;
+  TScrollBarState VerticalBar(int pageHeight) const;
+  // The origin that a bar's new position asks for.
+  TPoint OriginForHorizontal(int position) const { return {position, origin_.y}; }
+  TPoint OriginForVertical(int barMaximum, int position) const {
+    return {origin_.x, barMaximum - position};
+  }
+  // The origin pulled back so that no background shows beyond the page's
+  // right and top edges, unless the page is smaller than the window, where
+  // that coordinate becomes 0.
+  TPoint ClampedOrigin(int pageWidth, int pageHeight) const;
+
+ private:
+  void Recompute();
+
+  double unitX_ = 96.0 / 254.0;
+  double unitY_ = 96.0 / 254.0;
+  double zoom_ = 1;
+  TPoint origin_;
+  int width_ = 0;
+  int height_ = 0;
+  int visW_ = 0;
+  int visH_ = 0;
+};

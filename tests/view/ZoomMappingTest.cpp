@@ -1,0 +1,171 @@
+// The zoom view's mapping: the truncated visible window, the zoom steps,
+// fitting the page, both scroll bars and the pixel <-> page conversions.
+#include <gtest/gtest.h>
+
+#include "view/ZoomMapping.h"
+
+namespace {
+TZoomMapping Mapping(int width, int height, double zoom, TPoint origin = {}) {
+  TZoomMapping m;
+  m.SetResolution(96, 96);
+  m.SetViewSize(width, height);
+  m.SetZoom(zoom);
+  m.SetOrigin(origin);
+  return m;
+}
+
+std::string Str(TPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+}  // namespace
+
+TEST(ZoomMapping, VisibleWindowIsTruncatedAndStretchedOverTheView) {
+  const struct {
+    int w, h;
+    double zoom;
+    TPoint origin;
+    TZoomRect window;
+  } rows[] = {
+      {500, 400, 1, {0, 0}, {0, 1058, 1322, 0}},
+      {500, 400, 1, {100, 200}, {100, 1258, 1422, 200}},
+      {500, 400, 10, {0, 0}, {0, 105, 132, 0}},
+      {499, 392, 2, {0, 0}, {0, 518, 660, 0}},
+      {0, 0, 1, {5, 5}, {5, 5, 5, 5}},
+  };
+  for (const auto& r : rows) {
+    const TZoomMapping m = Mapping(r.w, r.h, r.zoom, r.origin);
+    SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + " zoom " + std::to_string(r.zoom));
+    EXPECT_EQ(m.WindowRect(), r.window);
+    EXPECT_EQ(m.ViewportRect(), (TZoomRect{0, 0, r.w, r.h}));
+  }
+  // 96 / 254, held as a 6-byte real.
+  EXPECT_NEAR(Mapping(1, 1, 1).UnitPixelsX(), 0.377952755906, 1e-11);
+}
+
+TEST(ZoomMapping, ResolutionComesFromTheScreensPixelsPerInch) {
+  TZoomMapping m;
+  m.SetViewSize(500, 400);
+  m.SetResolution(120, 192);
+  EXPECT_EQ(m.VisibleWidth(), 1058);   // 500 / (120 / 254)
+  EXPECT_EQ(m.VisibleHeight(), 529);   // 400 / (192 / 254)
+}
+
+TEST(ZoomMapping, ZoomStepsTakeTheMagnitudeAndStopAt1000) {
+  const struct {
+    double from, set;
+    bool changed;
+    double result;
+  } rows[] = {
+      {1, -2, true, 2},   {1, 5000, true, 1000}, {1, 1, false, 1},
+      {2, -2, false, 2},  {1, 0, false, 1},      {1, 0.25, true, 0.25},
+      {1000, 1e9, false, 1000},
+  };
+  for (const auto& r : rows) {
+    TZoomMapping m = Mapping(500, 400, r.from);
+    SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.set));
+    EXPECT_EQ(m.SetZoom(r.set), r.changed);
+    EXPECT_EQ(m.Zoom(), r.result);
+  }
+  TZoomMapping m = Mapping(500, 400, 1, {3, 4});
+  EXPECT_FALSE(m.SetOrigin({3, 4}));
+  EXPECT_TRUE(m.SetOrigin({3, 5}));
+}
+
+TEST(ZoomMapping, TinyZoomKeepsTheWindowWithinRange) {
+  TZoomMapping m = Mapping(1600, 1000, 1e-30);
+  EXPECT_GT(m.VisibleWidth(), 0);
+  EXPECT_EQ(m.LogicalToDevice({0, 0}).x, 0);
+}
+
+TEST(ZoomMapping, FitPageLeavesTheWholePageInView) {
+  // 1000 × 1000 page in 499 × 392 pixels: zx = 1.3203, zy = 1.0372.
+  TZoomMapping m = Mapping(499, 392, 1);
+  const double z = m.FitZoom(1000, 1000);
+  EXPECT_NEAR(z, 1.0362, 5e-5);
+  m.SetZoom(z);
+  EXPECT_EQ(m.VisibleWidth(), 1274);
+  EXPECT_EQ(m.VisibleHeight(), 1000);
+  EXPECT_FALSE(m.HorizontalBar(1000).enabled);  // narrower than the window
+  EXPECT_FALSE(m.VerticalBar(1000).enabled);    // fits exactly
+
+  // A 300 × 200 mm page in 500 × 400 pixels is bound by its width.
+  TZoomMapping wide = Mapping(500, 400, 1);
+  wide.SetZoom(wide.FitZoom(3000, 2000));
+  EXPECT_NEAR(wide.Zoom(), 0.43997, 5e-6);
+  EXPECT_EQ(wide.VisibleWidth(), 3006);
+  EXPECT_EQ(wide.VisibleHeight(), 2405);
+  EXPECT_EQ(wide.LogicalToDevice({3000, 2000}), (TPoint{499, 67}));
+}
+
+TEST(ZoomMapping, ScrollBarsAtZoom2) {
+  TZoomMapping m = Mapping(499, 392, 2);
+  EXPECT_EQ(m.HorizontalBar(1000), (TScrollBarState{true, 0, 0, 340, 660}));
+  // Origin y 0 shows the page's bottom: the vertical bar is at its end.
+  EXPECT_EQ(m.VerticalBar(1000), (TScrollBarState{true, 482, 0, 482, 518}));
+  EXPECT_EQ(m.OriginForHorizontal(100), (TPoint{100, 0}));
+  // Position 0 of the vertical bar puts the page's top edge at the view's top.
+  EXPECT_EQ(m.OriginForVertical(482, 0), (TPoint{0, 482}));
+  m.SetOrigin({100, 482});
+  EXPECT_EQ(m.HorizontalBar(1000).position, 100);
+  EXPECT_EQ(m.VerticalBar(1000).position, 0);
+  EXPECT_EQ(m.WindowRect().top, 1000);
+}
+
+TEST(ZoomMapping, BarsWithoutPageOrWindowAreDisabled) {
+  EXPECT_FALSE(Mapping(499, 392, 2).HorizontalBar(0).enabled);
+  EXPECT_FALSE(Mapping(0, 0, 2).VerticalBar(1000).enabled);
+  EXPECT_FALSE(Mapping(499, 392, 2).HorizontalBar(660).enabled);  // equal: nothing to scroll
+}
+
+TEST(ZoomMapping, ClampedOriginKeepsBackgroundOffThePageEdges) {
+  const struct {
+    int w, h;
+    TPoint origin, clamped;
+  } rows[] = {
+      {499, 392, {340, 482}, {340, 482}},  // at the right and top edges already
+      {600, 392, {340, 482}, {207, 482}},  // wider view: pulled back to 1000 - 793
+      {998, 392, {340, 482}, {0, 482}},    // whole width fits: x becomes 0
+      {499, 800, {0, 482}, {0, 0}},        // whole height fits
+      {499, 392, {-5, -5}, {-5, -5}},      // only the far edges are clamped
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.w) + "x" + std::to_string(r.h) + " " + Str(r.origin));
+    EXPECT_EQ(Mapping(r.w, r.h, 2, r.origin).ClampedOrigin(1000, 1000), r.clamped);
+  }
+}
+
+TEST(ZoomMapping, PixelsAndPageUnitsRoundToNearest) {
+  const struct {
+    const char* name;
+    int w, h;
+    double zoom;
+    TPoint origin, pixel, page;
+  } toPage[] = {
+      {"100 % bottom-left", 500, 400, 1, {0, 0}, {0, 400}, {0, 0}},
+      {"100 % centre", 500, 400, 1, {0, 0}, {250, 200}, {661, 529}},
+      {"100 % scrolled", 500, 400, 1, {100, 200}, {250, 200}, {761, 729}},
+      {"1000 % tie to even", 500, 400, 10, {0, 0}, {250, 200}, {66, 52}},
+      {"1000 % scrolled", 500, 400, 10, {1000, 2000}, {250, 200}, {1066, 2052}},
+      {"fit top-right", 500, 400, 0.43997222222, {0, 0}, {500, 0}, {3006, 2405}},
+  };
+  for (const auto& r : toPage) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(Mapping(r.w, r.h, r.zoom, r.origin).DeviceToLogical(r.pixel), r.page);
+  }
+  const struct {
+    const char* name;
+    double zoom;
+    TPoint origin, page, pixel;
+  } toDevice[] = {
+      {"origin at bottom-left", 1, {0, 0}, {0, 0}, {0, 400}},
+      {"10 units up: 3.8 pixels", 1, {0, 0}, {0, 10}, {0, 396}},
+      {"scrolled origin", 1, {100, 200}, {100, 200}, {0, 400}},
+      {"left of the view", 1, {100, 200}, {0, 200}, {-38, 400}},
+      {"1000 %", 10, {0, 0}, {66, 52}, {250, 202}},
+      {"1000 % scrolled", 10, {1000, 2000}, {1066, 2052}, {250, 202}},
+  };
+  for (const auto& r : toDevice) {
+    SCOPED_TRACE(r.name);
+    const TZoomMapping m = Mapping(500, 400, r.zoom, r.origin);
+    EXPECT_EQ(m.LogicalToDevice(r.page), r.pixel);
+  }
+  EXPECT_NEAR(Mapping(500, 400, 1).DeviceY(10), 400 - 10 * 400.0 / 1058, 1e-9);
+}
