@@ -1,0 +1,132 @@
+#include "qt/controls/Cfonts.h"
+
+#include <QCollator>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/ComboItems.h"
+
+namespace {
+
+constexpr int kMaxFontNameLength = 255;
+
+// An edit field without completion: what the user types stays as typed.
+void MakeEditable(QComboBox* combo) {
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+}
+
+bool IsReturn(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
+  SetOwnFont(this, "MS Sans Serif");
+  MakeEditable(this);
+  lineEdit()->setMaxLength(kMaxFontNameLength);
+  QStringList names = QFontDatabase::families();
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(names.begin(), names.end(),
+            [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+  addItems(names);
+  setEditText(QString());
+  lineEdit()->installEventFilter(this);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    if (onChange) onChange(this);
+  });
+  connect(this, &QComboBox::activated, this, [this] {
+    if (onChange) onChange(this);
+  });
+}
+
+QString TFontNameCombo::SelectedFont() const { return currentText(); }
+
+void TFontNameCombo::SetSelectedFont(const QString& name) {
+  const QString text = name.left(kMaxFontNameLength);
+  if (currentText() != text) setEditText(text);
+}
+
+bool TFontNameCombo::eventFilter(QObject* object, QEvent* event) {
+  // Enter takes the text as it is. Qt's editable combo would look it up in
+  // the list (and do nothing for a name that is not there).
+  if (object == lineEdit() && event->type() == QEvent::KeyPress && IsReturn(static_cast<QKeyEvent*>(event))) {
+    if (onChange) onChange(this);
+    return true;
+  }
+  return QComboBox::eventFilter(object, event);
+}
+
+TFontSizeCombo::TFontSizeCombo(QWidget* parent) : QComboBox(parent) {
+  resize(width() / 2, height());
+  SetOwnFont(this, "MS Sans Serif");
+  MakeEditable(this);
+  for (int size = 10; size <= 55; size += 5) addItem(QString::number(size));
+  setEditText(QString());
+  lineEdit()->installEventFilter(this);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &TFontSizeCombo::TextChanged);
+  connect(this, &QComboBox::activated, this, &TFontSizeCombo::TextChanged);
+}
+
+int TFontSizeCombo::SelectedFontSize() const { return FontSizeOfText(currentText().toStdString()); }
+
+void TFontSizeCombo::SetSelectedFontSize(int size) {
+  const QString text = QString::number(size);
+  if (currentText() != text) setEditText(text);
+}
+
+void TFontSizeCombo::TextChanged() {
+  const std::optional<int> size = FontSizeAfterEdit(currentText().toStdString());
+  if (!size) return;
+  const QString text = QString::number(*size);
+  if (currentText() != text) setEditText(text);
+  if (onChange) onChange(this);
+}
+
+bool TFontSizeCombo::eventFilter(QObject* object, QEvent* event) {
+  if (object != lineEdit() || event->type() != QEvent::KeyPress) return QComboBox::eventFilter(object, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  // Enter is let through by the typing filter but has nothing to do here;
+  // Qt's combo would pick the matching item and report a change twice.
+  if (IsReturn(key)) return true;
+  // Only digits and Backspace type; the caret keys, Delete and Tab (which
+  // type nothing) work as in any field. Every other character, also the
+  // control characters of Ctrl+V and the like, is dropped.
+  const QString text = key->text();
+  const bool types = !text.isEmpty() && key->key() != Qt::Key_Delete && key->key() != Qt::Key_Tab &&
+                     key->key() != Qt::Key_Backtab && key->key() != Qt::Key_Escape;
+  if (types) {
+    const QChar c = text.front();
+    if (!(c >= u'0' && c <= u'9') && c != u'\b') return true;
+  }
+  return QComboBox::eventFilter(object, event);
+}
+
+TFontStyleCombo::TFontStyleCombo(QWidget* parent) : TDrawnCombo(parent) {
+  SetOwnFont(this, "MS Serif");
+  for (const char* item : FontStyleItems()) addItem(QString::fromLatin1(item));
+  connect(this, &QComboBox::activated, this, [this] {
+    if (onChange) onChange(this);
+  });
+}
+
+TFontStyles TFontStyleCombo::SelectedFontStyle() const { return FontStylesOfItem(currentIndex()); }
+
+void TFontStyleCombo::SetSelectedFontStyle(TFontStyles styles) { setCurrentIndex(FontStyleItemIndex(styles)); }
+
+void TFontStyleCombo::DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const {
+  FillItem(painter, rect, selected);
+  if (index < 0 || index >= count()) return;
+  QFont styled = font();
+  const TFontStyles styles = FontStylesOfItem(index);
+  styled.setBold(styles & fsBold);
+  styled.setItalic(styles & fsItalic);
+  painter.setFont(styled);
+  const QFontMetrics metrics(styled);
+  painter.drawText(rect.left() + 2, rect.top() + (rect.height() - metrics.height()) / 2 + metrics.ascent(),
+                   itemText(index));
+}

@@ -1,0 +1,329 @@
+// The point grid driven from the keyboard and the mouse as a user drives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt/controls/Mysgrid.h"
+
+namespace {
+
+class GridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    grid = new TMyGrid;
+    after = new QLineEdit;
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->SetCells(0, 0, "X");
+    grid->SetCells(1, 0, "Y");
+    window_->resize(300, 400);
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    grid->setFocus();
+  }
+
+  // Binds every event of the grid to the log; refuse* make the leave events
+  // say no.
+  void Record() {
+    grid->OnCellLeave = [this](TMyGrid*, int col, int row, bool& ok) {
+      log.push_back("cell " + std::to_string(col) + " " + std::to_string(row));
+      ok = !refuseCell;
+    };
+    grid->OnColLeave = [this](TMyGrid*, int col, bool& ok) {
+      log.push_back("col " + std::to_string(col));
+      ok = !refuseCol;
+    };
+    grid->OnRowLeave = [this](TMyGrid*, int row, bool& ok) {
+      log.push_back("row " + std::to_string(row));
+      ok = !refuseRow;
+    };
+    grid->OnRowArrive = [this](TMyGrid*, int row) { log.push_back("arrive " + std::to_string(row)); };
+    grid->BeforeDeleteRow = [this](TMyGrid*, int row, bool& ok) {
+      log.push_back("delete " + std::to_string(row));
+      ok = !refuseDelete;
+    };
+    grid->AfterInsertRow = [this](TMyGrid*, int row) { log.push_back("insert " + std::to_string(row)); };
+  }
+
+  // Rows of "x y" texts below the heading; the cursor goes to (0, 1).
+  void Fill(const std::vector<std::pair<QString, QString>>& rows) {
+    TMyGrid::UpdateScope update(*grid);
+    grid->SetRowCount(static_cast<int>(rows.size()) + 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      grid->SetCells(0, static_cast<int>(i) + 1, rows[i].first);
+      grid->SetCells(1, static_cast<int>(i) + 1, rows[i].second);
+    }
+    grid->MoveTo(0, 1);
+  }
+
+  std::vector<QString> Column(int col) const {
+    std::vector<QString> texts;
+    for (int r = 1; r < grid->RowCount(); ++r) texts.push_back(grid->Cells(col, r));
+    return texts;
+  }
+
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  void ClickCell(int col, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  }
+
+  std::unique_ptr<QWidget> window_;
+  TMyGrid* grid = nullptr;
+  QLineEdit* after = nullptr;
+  std::vector<std::string> log;
+  bool refuseCell = false, refuseCol = false, refuseRow = false, refuseDelete = false;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(GridTest, TypedTextIsInTheCellAtOnceAndEnterGoesToTheOwner) {
+  std::vector<int> keys;
+  grid->OnKeyDown = [&](TMyGrid*, int& key, Qt::KeyboardModifiers) {
+    keys.push_back(key);
+    if (key == Qt::Key_Return) key = 0;
+  };
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+  Type("1.5");
+  EXPECT_EQ(grid->Cells(0, 1), "1.5");
+  Key(Qt::Key_Return);
+  EXPECT_EQ(keys, std::vector<int>{Qt::Key_Return});
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 0);
+  ASSERT_NE(grid->Editor(), nullptr);  // Enter leaves the editor open on the cell
+  EXPECT_EQ(grid->Editor()->text(), "1.5");
+  // Arriving in a cell selects its text, so typing replaces it.
+  Key(Qt::Key_Right);
+  Type("2");
+  Key(Qt::Key_Left);  // the caret moves inside "2" first
+  Key(Qt::Key_Left);
+  Type("7");
+  EXPECT_EQ(Column(0), std::vector<QString>{"7"});
+  EXPECT_EQ(Column(1), std::vector<QString>{"2"});
+}
+
+TEST_F(GridTest, LeftAndRightMoveTheCaretInsideTheTextFirst) {
+  Fill({{"12", "34"}});
+  Key(Qt::Key_End);  // caret to the end: no move
+  Key(Qt::Key_Left);
+  EXPECT_EQ(grid->Col(), 0);
+  Key(Qt::Key_Right);  // at the end of the text now
+  EXPECT_EQ(grid->Col(), 0);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(grid->Col(), 1);
+  Key(Qt::Key_Home);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(grid->Col(), 0);
+}
+
+TEST_F(GridTest, DownOnTheLastRow) {
+  const struct {
+    const char* name;
+    bool canAddRows;
+    bool refuseRow;
+    int rowCount;
+    int row;
+  } rows[] = {
+      {"without CanAddRows the cursor stays", false, false, 3, 2},
+      {"appends a row and moves into it", true, false, 4, 3},
+      {"refused by the row check", true, true, 3, 2},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Fill({{"1", "2"}, {"3", "4"}});
+    Record();
+    grid->CanAddRows = r.canAddRows;
+    Key(Qt::Key_Down);
+    refuseRow = r.refuseRow;
+    log.clear();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(grid->RowCount(), r.rowCount);
+    EXPECT_EQ(grid->Row(), r.row);
+    if (r.rowCount == 4) {
+      EXPECT_TRUE(grid->RowIsEmpty(3));
+      // Asked once for the new row, once for the move into it.
+      EXPECT_EQ(log, (Log{"cell 0 2", "row 2", "cell 0 2", "row 2", "arrive 3"}));
+    }
+    if (!r.canAddRows) {
+      EXPECT_TRUE(log.empty());
+    }
+    grid->OnCellLeave = nullptr;
+    grid->OnRowLeave = nullptr;
+    refuseRow = false;
+  }
+}
+
+TEST_F(GridTest, GoingUpFromAnEmptyAppendedRowRemovesIt) {
+  Fill({{"1", "2"}});
+  grid->CanAddRows = true;
+  Key(Qt::Key_Down);
+  ASSERT_EQ(grid->RowCount(), 3);
+  Key(Qt::Key_Up);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  // A row that got text stays.
+  Key(Qt::Key_Down);
+  Type("5");
+  Key(Qt::Key_Up);
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1", "5"}));
+}
+
+TEST_F(GridTest, DownOnAnEmptyLastRowWhoseLeaveDeletesEmptyRows) {
+  // The point editor deletes an empty row when the user leaves it, unless it
+  // is the last one; Down first appends a row below the empty one, then the
+  // move deletes the empty one, so the cursor ends on the one empty row left.
+  grid->CanAddRows = true;
+  grid->OnRowLeave = [](TMyGrid* g, int, bool&) {
+    if (g->RowIsEmpty(g->Row()) && g->Row() != g->RowCount() - 1) g->DeleteRow(g->Row());
+  };
+  Fill({{"1", "2"}});
+  Key(Qt::Key_Down);
+  ASSERT_EQ(grid->RowCount(), 3);
+  Key(Qt::Key_Down);
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_TRUE(grid->RowIsEmpty(2));
+  Type("7");
+  EXPECT_EQ(grid->Cells(0, 2), "7");
+}
+
+TEST_F(GridTest, InsertInTheMiddleShiftsTheRowsBelow) {
+  Fill({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  Record();
+  Key(Qt::Key_Down);
+  log.clear();
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1", "", "3", "5"}));
+  EXPECT_EQ(Column(1), (std::vector<QString>{"2", "", "4", "6"}));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(log, (Log{"cell 0 2", "row 2", "insert 2"}));
+  // The editor shows the new empty cell, and what is typed goes into it.
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(grid->Editor()->text(), "");
+  Type("9");
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1", "9", "3", "5"}));
+
+  refuseRow = true;
+  log.clear();
+  Key(Qt::Key_Insert);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(log, (Log{"cell 0 2", "row 2"}));
+}
+
+TEST_F(GridTest, DeleteRow) {
+  Fill({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  Record();
+  grid->OnKeyDown = [](TMyGrid* g, int& key, Qt::KeyboardModifiers shift) {
+    if (key == Qt::Key_Delete && (shift & Qt::ControlModifier)) {
+      g->DeleteRow(g->Row());
+      key = 0;
+    }
+  };
+  Key(Qt::Key_Down);
+  log.clear();
+  Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1", "5"}));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(log, (Log{"delete 2"}));
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(grid->Editor()->text(), "5");
+
+  refuseDelete = true;
+  EXPECT_FALSE(grid->DeleteRow(2));
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1", "5"}));
+  refuseDelete = false;
+
+  // The last row: the cursor goes up to the row above.
+  Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Column(0), (std::vector<QString>{"1"}));
+  EXPECT_EQ(grid->Row(), 1);
+  // The only data row is emptied; the grid keeps its two rows.
+  Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_TRUE(grid->RowIsEmpty(1));
+  EXPECT_EQ(grid->Cells(0, 0), "X");
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+}
+
+TEST_F(GridTest, LeaveChecksDecideEveryMove) {
+  Fill({{"1", "2"}, {"3", "4"}});
+  Record();
+  Key(Qt::Key_Right);
+  EXPECT_EQ(log, (Log{"cell 0 1", "col 0", "arrive 1"}));
+  log.clear();
+  Key(Qt::Key_Down);
+  EXPECT_EQ(log, (Log{"cell 1 1", "row 1", "arrive 2"}));
+  EXPECT_EQ(grid->Row(), 2);
+
+  refuseCell = true;
+  log.clear();
+  Key(Qt::Key_Up);
+  ClickCell(0, 1);
+  EXPECT_EQ(log, (Log{"cell 1 2", "cell 1 2"}));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 1);
+
+  refuseCell = false;
+  refuseCol = true;
+  log.clear();
+  Key(Qt::Key_Up);  // same column: the column check is not asked
+  EXPECT_EQ(log, (Log{"cell 1 2", "row 2", "arrive 1"}));
+  log.clear();
+  ClickCell(0, 2);
+  EXPECT_EQ(log, (Log{"cell 1 1", "col 1"}));
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 1);
+
+  refuseCol = false;
+  log.clear();
+  ClickCell(0, 2);
+  EXPECT_EQ(log, (Log{"cell 1 1", "col 1", "row 1", "arrive 2"}));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+}
+
+TEST_F(GridTest, WhileUpdatingNoMoveIsRefusedButArrivalsAreTold) {
+  Fill({{"1", "2"}, {"3", "4"}});
+  Record();
+  refuseCell = refuseRow = refuseCol = true;
+  grid->BeginUpdate();
+  EXPECT_TRUE(grid->MoveTo(1, 2));
+  EXPECT_TRUE(grid->SetRow(2));  // the same cell: still told
+  grid->EndUpdate();
+  EXPECT_EQ(log, (Log{"arrive 2", "arrive 2"}));
+  EXPECT_EQ(grid->UpdateCount(), 0);
+  log.clear();
+  EXPECT_FALSE(grid->SetRow(1));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(log, (Log{"cell 1 2"}));
+}
+
+TEST_F(GridTest, TabLeavesTheGridAndEscapeRestoresTheCell) {
+  Fill({{"1", "2"}});
+  Record();
+  Type("8");
+  Key(Qt::Key_Escape);
+  EXPECT_EQ(grid->Cells(0, 1), "1");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
