@@ -100,7 +100,7 @@ double PointDistance(TPoint a, TPoint b) {
   return Round48(std::sqrt(dx * dx + dy * dy));
 }
 
-TRealPoint RealPoint(double x, double y) { return {x, y}; }
+TRealPoint RealPoint(double x, double y) { return {Round48(x), Round48(y)}; }
 
 void Clamp(double& v, double lo, double hi) {
   if (v < lo) v = lo;

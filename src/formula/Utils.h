@@ -29,6 +29,7 @@ bool RealPointsEqual(TRealPoint a, TRealPoint b);
 TPoint PointDiff(TPoint a, TPoint b);
 // The Euclidean distance as a 6-byte real.
 double PointDistance(TPoint a, TPoint b);
+// The pair (x, y), each rounded to a 6-byte real (EOverflow beyond that range).
 TRealPoint RealPoint(double x, double y);
 // v := lo if v < lo; then v := hi if v > hi (hi wins when lo > hi).
 void Clamp(double& v, double lo, double hi);

@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Exceptions.h"
 #include "platform/Extended.h"
+#include "platform/StreamTags.h"
 #include "platform/Text.h"
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr int kMaxNesting = 32;
 
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
+
+std::uint32_t Uint32(const std::uint8_t* p) {
+  return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+         (std::uint32_t(p[3]) << 24);
+}
 
 // Reads the stream's bytes with a bounds check at every step: running past
 // the end is "Stream read error", never a read outside the buffer.
@@ -49,33 +55,48 @@ class ByteReader {
     return std::string(reinterpret_cast<const char*>(p), n);
   }
   std::string String() { return Cp1250ToUtf8(RawString()); }
-  std::int32_t IntegerPayload(std::uint8_t tag) {
+  ValueTag Tag() { return static_cast<ValueTag>(Byte()); }
+  // True when the next byte ends a list (of properties, children or values).
+  bool AtEnd() const { return Peek() == TagByte(ValueTag::End); }
+
+  std::int32_t IntegerPayload(ValueTag tag) {
     switch (tag) {
-      case 2:
+      case ValueTag::Int8:
         return static_cast<std::int8_t>(Byte());
-      case 3: {
+      case ValueTag::Int16: {
         const std::uint8_t* p = Take(2);
         return static_cast<std::int16_t>(p[0] | (p[1] << 8));
       }
-      case 4: {
-        const std::uint8_t* p = Take(4);
-        return static_cast<std::int32_t>(std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                                         (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24));
-      }
+      case ValueTag::Int32:
+        return static_cast<std::int32_t>(Uint32(Take(4)));
       default:
         InvalidValue();
     }
   }
-  std::int32_t Integer() { return IntegerPayload(Byte()); }
+  std::int32_t Integer() { return IntegerPayload(Tag()); }
   double ExtendedPayload() {
     const auto v = ExtendedToDouble(Take(10));
     if (!v) InvalidValue();
     return *v;
   }
+  // The payload of an extended value rounded once to a 6-byte real; a finite
+  // value beyond that range overflows, as storing it in the field would.
+  double Extended48Payload() {
+    const std::uint8_t* p = Take(10);
+    if (const auto v = ExtendedToReal48(p)) return *v;
+    if (ExtendedToDouble(p)) throw EOverflow();
+    InvalidValue();
+  }
   // A real: an extended value, or an integer written in its place.
   double Float() {
-    const std::uint8_t tag = Byte();
-    if (tag == 5) return ExtendedPayload();
+    const ValueTag tag = Tag();
+    if (tag == ValueTag::Extended) return ExtendedPayload();
+    return IntegerPayload(tag);
+  }
+  // The same for a 6-byte real.
+  double Float48() {
+    const ValueTag tag = Tag();
+    if (tag == ValueTag::Extended) return Extended48Payload();
     return IntegerPayload(tag);
   }
 
@@ -83,35 +104,22 @@ class ByteReader {
   void SkipValue() {
     int depth = 0;
     do {
-      const std::uint8_t tag = Byte();
-      switch (tag) {
-        case 0:
+      switch (Tag()) {
+        case ValueTag::End:
           if (depth > 0) --depth;
           break;
-        case 1:
-          ++depth;
-          break;
-        case 2: Skip(1); break;
-        case 3: Skip(2); break;
-        case 4: Skip(4); break;
-        case 5: Skip(10); break;
-        case 6:
-        case 7: Skip(Byte()); break;
-        case 8:
-        case 9: break;
-        case 10: {
-          const std::uint8_t* p = Take(4);
-          const std::uint32_t n = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
-                                  (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
-          Skip(n);
-          break;
-        }
-        case 11:
-          while (true) {
-            const std::size_t n = Byte();
-            if (n == 0) break;
-            Skip(n);
-          }
+        case ValueTag::List: ++depth; break;
+        case ValueTag::Int8: Skip(1); break;
+        case ValueTag::Int16: Skip(2); break;
+        case ValueTag::Int32: Skip(4); break;
+        case ValueTag::Extended: Skip(10); break;
+        case ValueTag::String:
+        case ValueTag::Ident: Skip(Byte()); break;
+        case ValueTag::False:
+        case ValueTag::True: break;
+        case ValueTag::Binary: Skip(Uint32(Take(4))); break;
+        case ValueTag::Set:
+          while (const std::size_t n = Byte()) Skip(n);
           break;
         default:
           InvalidValue();
@@ -130,6 +138,18 @@ struct PendingReference {
   std::string name;
 };
 
+// The root's own properties. The picture keeps no name of its own: the name
+// in the root's record head is ignored, and so is a Name property, which
+// would otherwise change the picture's name and the next save's head.
+const PropTable& RootProperties() {
+  static const PropTable table = [] {
+    PropTable t = ComponentProperties();
+    for (PropInfo& p : t)
+      if (SameTextAscii(p.name, "Name")) p.set = [](TComponent&, const PropValue&) {};
+    return t;
+  }();
+  return table;
+}
 
 class DocumentReader {
  public:
@@ -142,12 +162,11 @@ class DocumentReader {
     in_.RawString();  // the root's class and name: the given picture is used
     in_.RawString();
     picture_.SetState(csLoading | csReading);
-    while (in_.Peek() != 0) ReadProperty(picture_, ComponentProperties());
+    while (!in_.AtEnd()) ReadProperty(picture_, RootProperties());
     in_.Byte();
-    while (in_.Peek() != 0) ReadElement(1);
+    while (!in_.AtEnd()) ReadElement(1);
     in_.Byte();
-    for (const PendingReference& r : references_)
-      r.info->set(*r.instance, PropValue(picture_.FindComponent(r.name)));
+    ResolveReferences();
     picture_.ClearState(csReading);
     picture_.Loaded();
     for (Telement* e : read_) e->Loaded();
@@ -156,7 +175,21 @@ class DocumentReader {
  private:
   void ReadElement(int depth) {
     if (depth > kMaxNesting) throw EReadError("Invalid stream format");
-    const std::string className = in_.String();
+    Telement* element = CreateElement(in_.String());
+    element->SetState(csLoading);
+    element->SetName(in_.String());
+    element->SetState(csReading);
+    while (!in_.AtEnd()) ReadProperty(*element, element->Properties());
+    in_.Byte();
+    while (!in_.AtEnd()) ReadElement(depth + 1);
+    in_.Byte();
+    if (auto* set = dynamic_cast<TTocke*>(element)) ReadPoints(*set);
+    element->ClearState(csReading);
+    read_.push_back(element);
+  }
+
+  // An instance of a registered element class, owned by the picture.
+  Telement* CreateElement(const std::string& className) {
     ComponentFactory factory = FindComponentClass(className);
     if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
     TComponent* made = factory(&picture_);
@@ -166,26 +199,18 @@ class DocumentReader {
       delete made;
       throw EInvalidCast("Invalid class typecast");
     }
-    element->SetState(csLoading);
-    element->SetName(in_.String());
-    element->SetState(csReading);
-    while (in_.Peek() != 0) ReadProperty(*element, element->Properties());
-    in_.Byte();
-    while (in_.Peek() != 0) ReadElement(depth + 1);
-    in_.Byte();
-    if (auto* set = dynamic_cast<TTocke*>(element)) ReadPoints(*set);
-    element->ClearState(csReading);
-    read_.push_back(element);
+    return element;
   }
 
+  // The trailing data of a point set: K and N, then the points in pairs.
   void ReadPoints(TTocke& set) {
     const double k = in_.Float();
     const double n = in_.Float();
-    if (in_.Byte() != 1) InvalidValue();
+    if (in_.Tag() != ValueTag::List) InvalidValue();
     std::vector<TRealPoint> points;
-    while (in_.Peek() != 0) {
-      const double x = in_.Float();
-      const double y = in_.Float();
+    while (!in_.AtEnd()) {
+      const double x = in_.Float48();
+      const double y = in_.Float48();
       points.push_back({x, y});
     }
     in_.Byte();
@@ -193,15 +218,18 @@ class DocumentReader {
     set.ReplacePoints(std::move(points));
   }
 
+  void ResolveReferences() {
+    for (const PendingReference& r : references_)
+      r.info->set(*r.instance, PropValue(picture_.FindComponent(r.name)));
+  }
+
+  // One property: its name, then its value through the property's setter.
+  // The program's own errors inside are reported with the component and the
+  // property; anything else is a fault of the program and passes unchanged.
   void ReadProperty(TComponent& instance, const PropTable& table) {
     const std::string name = in_.String();
     try {
-      const PropInfo* info = nullptr;
-      for (const PropInfo& p : table)
-        if (SameTextAscii(p.name, name)) {
-          info = &p;
-          break;
-        }
+      const PropInfo* info = FindProperty(table, name);
       if (!info) {
         if (auto* space = dynamic_cast<TProstor*>(&instance); space && ReadSpaceProperty(*space, name))
           return;
@@ -209,13 +237,25 @@ class DocumentReader {
         throw EReadError("Property does not exist");
       }
       if (!info->set) throw EReadError("Property is read-only");
-      ReadValue(instance, *info);
-    } catch (const std::exception& e) {
+      // A reference is only remembered here: it is assigned once every
+      // element exists.
+      if (info->kind == PropKind::Reference)
+        references_.push_back({&instance, info, ReadReferenceName(in_.Tag())});
+      else
+        info->set(instance, ReadValue(*info));
+    } catch (const Exception& e) {
       const std::string owner = instance.Name().empty() ? instance.ClassName() : instance.Name();
       throw EReadError(FormatMessage("Error reading %s.%s: %s", owner, name, e.what()));
     }
   }
 
+  static const PropInfo* FindProperty(const PropTable& table, const std::string& name) {
+    for (const PropInfo& p : table)
+      if (SameTextAscii(p.name, name)) return &p;
+    return nullptr;
+  }
+
+  // The space's own properties: plain integers after the name, no list tags.
   bool ReadSpaceProperty(TProstor& space, const std::string& name) {
     if (SameTextAscii(name, "velikost")) {
       const int w = in_.Integer();
@@ -231,80 +271,78 @@ class DocumentReader {
     return true;
   }
 
-  void ReadValue(TComponent& instance, const PropInfo& info) {
-    const std::uint8_t tag = in_.Byte();
+  // The value of a property other than a reference, read by its kind.
+  PropValue ReadValue(const PropInfo& info) {
+    const ValueTag tag = in_.Tag();
     switch (info.kind) {
-      case PropKind::Integer: {
-        std::int32_t v = in_.IntegerPayload(tag);
-        if (info.bits16) v = static_cast<std::int16_t>(v);
-        info.set(instance, PropValue(v));
-        return;
-      }
-      case PropKind::Color: {
-        if (tag == 7) {
-          const auto c = IdentToColor(in_.String());
-          if (!c) InvalidValue();
-          info.set(instance, PropValue(std::int32_t(*c)));
-        } else {
-          info.set(instance, PropValue(in_.IntegerPayload(tag)));
-        }
-        return;
-      }
-      case PropKind::Boolean: {
-        bool v;
-        if (tag == 8 || tag == 9) {
-          v = tag == 9;
-        } else if (tag == 7) {
-          const std::string id = in_.String();
-          if (SameTextAscii(id, "False"))
-            v = false;
-          else if (SameTextAscii(id, "True"))
-            v = true;
-          else
-            InvalidValue();
-        } else {
-          InvalidValue();
-        }
-        info.set(instance, PropValue(v));
-        return;
-      }
-      case PropKind::Real:
-        if (tag != 5) InvalidValue();
-        info.set(instance, PropValue(in_.ExtendedPayload()));
-        return;
-      case PropKind::String:
-        if (tag != 6) InvalidValue();
-        info.set(instance, PropValue(in_.String()));
-        return;
-      case PropKind::FontStyles: {
-        if (tag != 11) InvalidValue();
-        std::uint8_t bits = 0;
-        while (true) {
-          const std::string member = in_.String();
-          if (member.empty()) break;
-          int found = -1;
-          for (int i = 0; i < 4; ++i)
-            if (SameTextAscii(member, kFontStyleNames[i])) found = i;
-          if (found < 0) InvalidValue();
-          bits |= static_cast<std::uint8_t>(1u << found);
-        }
-        info.set(instance, PropValue(FontStylesValue{bits}));
-        return;
-      }
-      case PropKind::Reference: {
-        std::string target;
-        if (tag == 7)
-          target = in_.String();
-        else if (tag == 8)
-          target = "False";
-        else if (tag == 9)
-          target = "True";
-        else
-          InvalidValue();
-        references_.push_back({&instance, &info, target});
-        return;
-      }
+      case PropKind::Integer: return ReadInteger(tag, info);
+      case PropKind::Color: return ReadColor(tag);
+      case PropKind::Boolean: return ReadBoolean(tag);
+      case PropKind::Real: return ReadReal(tag, info);
+      case PropKind::String: return ReadString(tag);
+      case PropKind::FontStyles: return ReadFontStyles(tag);
+      case PropKind::Reference: break;
     }
+    InvalidValue();
+  }
+
+  PropValue ReadInteger(ValueTag tag, const PropInfo& info) {
+    std::int32_t v = in_.IntegerPayload(tag);
+    if (info.bits16) v = static_cast<std::int16_t>(v);
+    return v;
+  }
+
+  // An integer, or the name of one of the named colours.
+  PropValue ReadColor(ValueTag tag) {
+    if (tag != ValueTag::Ident) return in_.IntegerPayload(tag);
+    const auto c = IdentToColor(in_.String());
+    if (!c) InvalidValue();
+    return std::int32_t(*c);
+  }
+
+  // The tags False and True, or an identifier naming either.
+  PropValue ReadBoolean(ValueTag tag) {
+    if (tag == ValueTag::False || tag == ValueTag::True) return tag == ValueTag::True;
+    if (tag != ValueTag::Ident) InvalidValue();
+    const std::string id = in_.String();
+    if (SameTextAscii(id, "False")) return false;
+    if (SameTextAscii(id, "True")) return true;
+    InvalidValue();
+  }
+
+  // Only an extended value, rounded once to the field's width.
+  PropValue ReadReal(ValueTag tag, const PropInfo& info) {
+    if (tag != ValueTag::Extended) InvalidValue();
+    return info.real48 ? in_.Extended48Payload() : in_.ExtendedPayload();
+  }
+
+  PropValue ReadString(ValueTag tag) {
+    if (tag != ValueTag::String) InvalidValue();
+    return in_.String();
+  }
+
+  // The member names of the font style set, in any order and letter case.
+  PropValue ReadFontStyles(ValueTag tag) {
+    if (tag != ValueTag::Set) InvalidValue();
+    std::uint8_t bits = 0;
+    while (true) {
+      const std::string member = in_.String();
+      if (member.empty()) break;
+      int found = -1;
+      for (int i = 0; i < 4; ++i)
+        if (SameTextAscii(member, kFontStyleNames[i])) found = i;
+      if (found < 0) InvalidValue();
+      bits |= static_cast<std::uint8_t>(1u << found);
+    }
+    return FontStylesValue{bits};
+  }
+
+  // The name of an element; the tags False and True stand for those names.
+  std::string ReadReferenceName(ValueTag tag) {
+    if (tag == ValueTag::Ident) return in_.String();
+    if (tag == ValueTag::False) return "False";
+    if (tag == ValueTag::True) return "True";
+    InvalidValue();
   }
 
   ByteReader in_;

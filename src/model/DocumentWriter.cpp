@@ -4,6 +4,7 @@
 #include "model/Elementi.h"
 #include "platform/Colors.h"
 #include "platform/Extended.h"
+#include "platform/StreamTags.h"
 #include "platform/Text.h"
 
 namespace {
@@ -23,6 +24,7 @@ class BlockWriter {
     }
   }
   void Byte(std::uint8_t b) { Bytes(&b, 1); }
+  void Tag(ValueTag tag) { Byte(TagByte(tag)); }
   void Flush() {
     if (used_) stream_.Write(buffer_, used_);
     used_ = 0;
@@ -36,15 +38,15 @@ class BlockWriter {
   }
   void Integer(std::int32_t v) {
     if (v >= -128 && v <= 127) {
-      Byte(2);
+      Tag(ValueTag::Int8);
       Byte(static_cast<std::uint8_t>(v));
     } else if (v >= -32768 && v <= 32767) {
-      Byte(3);
+      Tag(ValueTag::Int16);
       const auto u = static_cast<std::uint16_t>(v);
       Byte(u & 0xFF);
       Byte(u >> 8);
     } else {
-      Byte(4);
+      Tag(ValueTag::Int32);
       const auto u = static_cast<std::uint32_t>(v);
       for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
     }
@@ -52,7 +54,7 @@ class BlockWriter {
   void Extended(double v) {
     std::uint8_t ext[10];
     DoubleToExtended(v, ext);
-    Byte(5);
+    Tag(ValueTag::Extended);
     Bytes(ext, 10);
   }
 
@@ -87,7 +89,7 @@ void WriteValue(BlockWriter& w, const PropInfo& info, const PropValue& v) {
     case PropKind::Color: {
       const TColor c = std::get<std::int32_t>(v);
       if (auto name = ColorToIdent(c)) {
-        w.Byte(7);
+        w.Tag(ValueTag::Ident);
         w.ShortString(*name);
       } else {
         w.Integer(c);
@@ -95,25 +97,25 @@ void WriteValue(BlockWriter& w, const PropInfo& info, const PropValue& v) {
       break;
     }
     case PropKind::Boolean:
-      w.Byte(std::get<bool>(v) ? 9 : 8);
+      w.Tag(std::get<bool>(v) ? ValueTag::True : ValueTag::False);
       break;
     case PropKind::Real:
       w.Extended(std::get<double>(v));
       break;
     case PropKind::String:
-      w.Byte(6);
+      w.Tag(ValueTag::String);
       w.ShortString(std::get<std::string>(v));
       break;
     case PropKind::FontStyles: {
-      w.Byte(11);
+      w.Tag(ValueTag::Set);
       const std::uint8_t bits = std::get<FontStylesValue>(v).bits;
       for (int i = 0; i < 4; ++i)
         if (bits & (1u << i)) w.ShortString(kFontStyleNames[i]);
-      w.Byte(0);
+      w.Byte(0);  // the empty name that ends the set
       break;
     }
     case PropKind::Reference:
-      w.Byte(7);
+      w.Tag(ValueTag::Ident);
       w.ShortString(std::get<TComponent*>(v)->Name());
       break;
   }
@@ -143,17 +145,17 @@ void WriteElement(BlockWriter& w, Telement& e) {
     w.ShortString("barva");
     for (int i = 0; i < 3; ++i) w.Integer(space->LineColor(i));
   }
-  w.Byte(0);  // end of properties
-  w.Byte(0);  // no children
+  w.Tag(ValueTag::End);  // of the properties
+  w.Tag(ValueTag::End);  // of the children: an element has none
   if (auto* set = dynamic_cast<TTocke*>(&e)) {
     w.Extended(set->regresijaK());
     w.Extended(set->regresijaN());
-    w.Byte(1);
+    w.Tag(ValueTag::List);
     for (const TRealPoint& p : set->Points()) {
       w.Extended(p.x);
       w.Extended(p.y);
     }
-    w.Byte(0);
+    w.Tag(ValueTag::End);
   }
   e.ClearState(csWriting);
 }
@@ -170,9 +172,9 @@ void SaveDocument(TSlika& picture, TStream& stream) {
       w.ShortString("Tag");
       w.Integer(picture.Tag);
     }
-    w.Byte(0);
+    w.Tag(ValueTag::End);
     for (int i = 0; i < picture.Count(); ++i) WriteElement(w, *picture.Element(i));
-    w.Byte(0);
+    w.Tag(ValueTag::End);
     w.Flush();
   } catch (...) {
     picture.ClearState(csWriting);

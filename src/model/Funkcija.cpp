@@ -55,9 +55,16 @@ void TFunkcija::SetFunkcija(const std::string& text) {
 }
 
 namespace {
+// One end of an axis's value range. The function stores its range in 6-byte
+// reals, so an end beyond that range (a scale near 3e35 on a long axis) is
+// held at the largest 6-byte value: a document saved with such a range then
+// reads back. Within the range the value stays as computed, so that the
+// documents saved so far keep their bytes.
 double AxisRangeEnd(const TKoordinatnaOs* axis, bool plus) {
   const long double v = plus ? static_cast<long double>(axis->PlusLength()) * axis->Merilo()
                              : -static_cast<long double>(axis->MinusLength()) * axis->Merilo();
+  if (v > kReal48Max) return kReal48Max;
+  if (v < -kReal48Max) return -kReal48Max;
   return static_cast<double>(v);
 }
 }  // namespace
@@ -172,10 +179,10 @@ const PropTable& TFunkcija::FunkcijaProperties() {
   using F = TFunkcija;
   static const PropTable table = [] {
     PropTable t = ElementProperties();
-    t.push_back(Prop<F, &F::tockNaCm, &F::SetTockNaCm>("tockNaCm", PropKind::Real));
+    t.push_back(Real48Prop<F, &F::tockNaCm, &F::SetTockNaCm>("tockNaCm"));
     t.push_back(Prop<F, &F::doRoba, &F::SetDoRoba>("doRoba", PropKind::Boolean));
-    t.push_back(Prop<F, &F::xMin, &F::SetXMin>("xMin", PropKind::Real));
-    t.push_back(Prop<F, &F::xMax, &F::SetXMax>("xMax", PropKind::Real));
+    t.push_back(Real48Prop<F, &F::xMin, &F::SetXMin>("xMin"));
+    t.push_back(Real48Prop<F, &F::xMax, &F::SetXMax>("xMax"));
     t.push_back(Prop<F, &F::funkcija, &F::SetFunkcija>("funkcija", PropKind::String));
     t.push_back(Prop<F, &F::debelina, &F::SetDebelina>("debelina", PropKind::Integer, true));
     t.push_back(Prop<F, &F::barva, &F::SetBarva>("barva", PropKind::Color));

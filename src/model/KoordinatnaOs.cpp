@@ -90,13 +90,14 @@ void TKoordinatnaOs::SetPlusLength(double value) {
 
 void TKoordinatnaOs::SetObrnjena(bool reversed) {
   if (reversed == obrnjena_) return;
-  obrnjena_ = reversed;
-  // The axis keeps its place on the page while its direction turns.
+  // The axis keeps its place on the page while its direction turns. An
+  // origin that no double holds (only in a damaged file) overflows rather
+  // than being stored as an infinity that no document could hold.
   const long double span = static_cast<long double>(plusLength_) - minusLength_;
-  if (reversed)
-    SetOdmik(static_cast<double>(span + odmik_));
-  else
-    SetOdmik(static_cast<double>(odmik_ - span));
+  const double origin = static_cast<double>(reversed ? span + odmik_ : odmik_ - span);
+  if (!std::isfinite(origin)) throw EOverflow();
+  obrnjena_ = reversed;
+  SetOdmik(origin);
   Changed();
 }
 

@@ -36,6 +36,7 @@ struct PropInfo {
   bool bits16 = false;       // an integer stored in 16 bits
   bool defaultZero = false;  // left out of the file when 0 (only Tag)
   bool written = true;       // false for Name, which the record head carries
+  bool real48 = false;       // a real held as a 6-byte value: read straight into that form
 };
 
 using PropTable = std::vector<PropInfo>;
@@ -99,6 +100,15 @@ void Write(TComponent& c, const PropValue& v) {
 template <class C, auto Get, auto Set>
 PropInfo Prop(const char* name, PropKind kind, bool bits16 = false) {
   return {name, kind, &props::Read<C, Get>, &props::Write<C, Set>, bits16};
+}
+
+// A real stored in 6 bytes: the reader rounds the file's 10-byte value to
+// that form once, so that the setter gets a value it keeps as it is.
+template <class C, auto Get, auto Set>
+PropInfo Real48Prop(const char* name) {
+  PropInfo info = Prop<C, Get, Set>(name, PropKind::Real);
+  info.real48 = true;
+  return info;
 }
 
 // A read-only property: published, never stored, refused when a file holds it.

@@ -35,6 +35,9 @@ void TTocke::Loaded() {
 
 void TTocke::SetPoint(int i, TRealPoint p) {
   if (i < 0 || i > Count()) return;
+  // Points are 6-byte reals, so a point keeps what a save and a load give
+  // back; a coordinate beyond that range raises EOverflow and changes nothing.
+  p = {Round48(p.x), Round48(p.y)};
   if (i == Count()) {
     points_.push_back(p);
     UpdateRegression();

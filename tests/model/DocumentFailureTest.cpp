@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "DocBuilder.h"
 #include "TestSupport.h"
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
+#include "support/DocBuilder.h"
 
 namespace {
 std::string LoadError(const std::vector<std::uint8_t>& bytes) {
@@ -64,7 +64,7 @@ TEST(DocumentFailures, EachRowOfTheFailureTable) {
                   "Error reading K.barva: Invalid property value"});
   rows.push_back({"set member the type lacks",
                   DocBuilder().Head().Space().End().End().Str("TKoordinatniS").Str("K")
-                      .Str("FontStyle").Byte(11).Str("fsBold").Str("fsShadow").Byte(0).End().End().End().bytes,
+                      .Str("FontStyle").Tag(ValueTag::Set).Str("fsBold").Str("fsShadow").Str("").End().End().End().bytes,
                   "Error reading K.FontStyle: Invalid property value"});
   rows.push_back({"Boolean given as a number", WithAxisRecord().Str("obrnjena").Int8(1).End().End().End().bytes,
                   "Error reading KoordinatnaOs.obrnjena: Invalid property value"});
@@ -84,10 +84,10 @@ TEST(DocumentFailures, EachRowOfTheFailureTable) {
                   "Invalid class typecast"});
   rows.push_back({"point list that never ends",
                   DocBuilder().Head().Space().End().End().Str("TTocke").Str("T").End().End()
-                      .Ext(0).Ext(0).Byte(1).Ext(1).Ext(2).Ext(3).bytes,
+                      .Ext(0).Ext(0).Tag(ValueTag::List).Ext(1).Ext(2).Ext(3).bytes,
                   "Stream read error"});
   rows.push_back({"infinite real", [] {
-                    auto b = WithAxisRecord().Str("Merilo").Byte(5);
+                    auto b = WithAxisRecord().Str("Merilo").Tag(ValueTag::Extended);
                     for (int i = 0; i < 8; ++i) b.Byte(0);
                     return b.Byte(0xFF).Byte(0x7F).bytes;
                   }(),
@@ -103,10 +103,10 @@ TEST(DocumentFailures, UnknownPropertiesAreSkippedWhateverTheirValue) {
     const char* name;
     DocBuilder value;
   } rows[] = {
-      {"list", DocBuilder().Byte(1).Int8(1).Byte(1).Str("").Byte(0).Ext(2).Byte(0)},
-      {"binary", DocBuilder().Byte(10).Byte(3).Byte(0).Byte(0).Byte(0).Raw("abc")},
-      {"set", DocBuilder().Byte(11).Str("fsBold").Str("x").Byte(0)},
-      {"32-bit", DocBuilder().Byte(4).Raw("abcd")},
+      {"list", DocBuilder().Tag(ValueTag::List).Int8(1).Tag(ValueTag::List).Str("").End().Ext(2).End()},
+      {"binary", DocBuilder().Tag(ValueTag::Binary).Byte(3).Byte(0).Byte(0).Byte(0).Raw("abc")},
+      {"set", DocBuilder().Tag(ValueTag::Set).Str("fsBold").Str("x").Str("")},
+      {"32-bit", DocBuilder().Tag(ValueTag::Int32).Raw("abcd")},
   };
   for (auto& r : rows) {
     DocBuilder b;
@@ -119,12 +119,12 @@ TEST(DocumentFailures, UnknownPropertiesAreSkippedWhateverTheirValue) {
 
 TEST(DocumentFailures, HugeLengthsAndDeepListsEndWithAMessage) {
   DocBuilder huge;
-  huge.Head().Space().Str("x").Byte(10).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF);
+  huge.Head().Space().Str("x").Tag(ValueTag::Binary).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF);
   EXPECT_EQ(LoadError(huge.bytes), "Error reading Prostor.x: Stream read error");
 
   DocBuilder deep;
   deep.Head().Space().Str("x");
-  for (int i = 0; i < 200000; ++i) deep.Byte(1);
+  for (int i = 0; i < 200000; ++i) deep.Tag(ValueTag::List);
   EXPECT_EQ(LoadError(deep.bytes), "Error reading Prostor.x: Stream read error");
 
   DocBuilder nested;
@@ -177,7 +177,7 @@ TEST(DocumentFailures, MillionsOfPointsLoad) {
   DocBuilder b;
   b.Head().Space().End().End();
   b.Str("TKoordinatniS").Str("K").Str("X").Ident("A").Str("Y").Ident("B").End().End();
-  b.Str("TTocke").Str("T").Str("StreamKS").Ident("K").End().End().Ext(0).Ext(0).Byte(1);
+  b.Str("TTocke").Str("T").Str("StreamKS").Ident("K").End().End().Ext(0).Ext(0).Tag(ValueTag::List);
   const int n = 2000000;
   b.bytes.reserve(b.bytes.size() + 22u * n + 4);
   for (int i = 0; i < n; ++i) b.Ext(i).Ext(-i);
@@ -187,4 +187,37 @@ TEST(DocumentFailures, MillionsOfPointsLoad) {
   ASSERT_TRUE(set);
   EXPECT_EQ(set->Count(), n);
   EXPECT_EQ(set->GetPoint(n - 1).y, -(n - 1.0));
+}
+
+namespace {
+// An element whose one property fails the way a fault of the program would:
+// with an exception that is none of the program's own.
+class TFaulty : public Telement {
+ public:
+  using Telement::Telement;
+  const char* ClassName() const override { return "TFaulty"; }
+  const PropTable& Properties() const override {
+    static const PropTable table = [] {
+      PropTable t = ElementProperties();
+      t.push_back({"okvara", PropKind::Integer, [](const TComponent&) -> PropValue { return 0; },
+                   [](TComponent&, const PropValue&) { throw std::logic_error("a fault of the program"); }});
+      return t;
+    }();
+    return table;
+  }
+};
+}  // namespace
+
+TEST(DocumentFailures, AFaultOfTheProgramIsNotReportedAsADamagedFile) {
+  RegisterComponentClass("TFaulty", [](TComponent* owner) -> TComponent* { return new TFaulty(owner); });
+  const auto doc = DocBuilder().Head().Space().End().End().Str("TFaulty").Str("F").Str("okvara").Int8(1)
+                       .End().End().End();
+  try {
+    LoadDocumentBytes(doc.bytes);
+    ADD_FAILURE() << "loaded";
+  } catch (const Exception& e) {
+    ADD_FAILURE() << "reported as the reader's own error: " << e.what();
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "a fault of the program");
+  }
 }
