@@ -10,17 +10,12 @@
 
 #include "formula/RealPoint.h"
 #include "platform/Canvas.h"
+#include "platform/Cursors.h"
 
 class Telement;
 class TKoordinatniS;
 class THotSpotOwner;
 
-// Cursor identifiers; the window maps them to its own cursors.
-using TCursor = int;
-constexpr TCursor crDefault = 0;
-constexpr TCursor crSize = -5;
-constexpr TCursor crHSplit = -14;
-constexpr TCursor crVSplit = -15;
 
 class THotSpot {
  public:
