@@ -44,7 +44,7 @@ const std::vector<Edit>& Edits() {
       {"points typed",
        [](TSlika& p) {
          TTocke* t = First<TTocke>(p);
-         for (int i = 0; i < 5; ++i) t->SetPoint(i, {i * 1.0, i * 2.25 + 0.5});
+         for (int i = 0; i < 5; ++i) t->SetPoint(i, {i * 1.0, i * 2.1 + 0.3});
        }},
       {"point inserted", [](TSlika& p) { First<TTocke>(p)->InsertPoint(2); }},
       {"point deleted", [](TSlika& p) { First<TTocke>(p)->DeletePoint(0); }},
