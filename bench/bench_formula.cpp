@@ -9,6 +9,7 @@
 // give the evaluator's results bit for bit, errors included.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -242,6 +243,64 @@ void Prepare(benchmark::State& state, const TCase* c) {
   }
 }
 
+// Samples as a graph takes them: a value, or no value where the formula has
+// none (a math error), nothing shown.
+bool Sample(const TMathParser& p, double x, double& y) { return p.TryEvaluate(x, y) == TMathFault::None; }
+
+// Formulas whose domain ends inside a graph's x range: the samples outside it
+// fail, and a repaint pays for each of them.
+struct TDomainCase {
+  const char* name;
+  const char* text;
+  double goodLo, goodHi;  // x values with a value
+  double badLo, badHi;    // x values without one
+};
+const TDomainCase kDomainCases[] = {
+    {"ln(x)", "ln(x)", 0.005, 10, -10, -0.005},
+    {"sqrt(x)", "sqrt(x)", 0.005, 10, -10, -0.005},
+    {"1/x", "1/x", 0.005, 10, 0, 0},
+    {"sqrt(x)*ln(x+1)", "sqrt(x)*ln(x+1)", 0.005, 10, -10, -0.005},
+    {"x^0.5", "x^0.5", 0.005, 10, -10, -0.005},
+    {"fact(x)", "fact(x)", 0, 30, -10, -0.005},
+    {"exp(x)", "exp(x)", -80, 80, 90, 200},
+};
+
+std::vector<double> Spread(double lo, double hi) {
+  std::vector<double> xs(kSampleCount);
+  for (std::size_t i = 0; i < kSampleCount; ++i) xs[i] = Fit48(lo + (hi - lo) * static_cast<double>(i) / kSampleCount);
+  return xs;
+}
+
+// Every x of the good spread has a value and no x of the failing one has.
+void CheckDomainCases() {
+  for (const TDomainCase& c : kDomainCases) {
+    TMathParser p;
+    p.Prepare(c.text);
+    double y;
+    for (double x : Spread(c.goodLo, c.goodHi))
+      if (!Sample(p, x, y)) {
+        std::fprintf(stderr, "'%s' has no value at %g\n", c.text, x);
+        std::exit(1);
+      }
+    for (double x : Spread(c.badLo, c.badHi))
+      if (Sample(p, x, y)) {
+        std::fprintf(stderr, "'%s' has a value at %g\n", c.text, x);
+        std::exit(1);
+      }
+  }
+}
+
+void SampleSpread(benchmark::State& state, const char* text, std::vector<double> xs) {
+  TMathParser p;
+  p.Prepare(text);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    double y = 0;
+    benchmark::DoNotOptimize(Sample(p, xs[i++ % kSampleCount], y));
+    benchmark::DoNotOptimize(y);
+  }
+}
+
 // Prints the usual table, then the ratios per formula and their geometric
 // means: from the median where repetitions were asked for, else from the
 // best of the runs.
@@ -281,11 +340,25 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     if (n > 0)
       std::printf("geometric mean: evaluator/hand-written %.3f, long double/hand-written %.3f, reader/evaluator %.2f\n",
                   std::exp(logEval / n), std::exp(logLd / n), std::exp(logReader / n));
+
+    std::printf("\n%-18s %10s %10s %12s\n", "sampled", "good ns", "failing ns", "failing/good");
+    double logFail = 0, worst = 0;
+    int m = 0;
+    for (const TDomainCase& c : kDomainCases) {
+      const double g = Time("Sample/good/", c.name), f = Time("Sample/failing/", c.name);
+      if (g <= 0 || f <= 0) continue;
+      std::printf("%-18s %10.2f %10.2f %12.2f\n", c.name, g, f, f / g);
+      logFail += std::log(f / g);
+      worst = std::max(worst, f / g);
+      ++m;
+    }
+    if (m > 0) std::printf("failing/good: geometric mean %.2f, worst %.2f\n", std::exp(logFail / m), worst);
   }
 
  private:
-  double Time(const char* kind, const TCase& c) const {
-    const std::string name = std::string(kind) + c.name;
+  double Time(const char* kind, const TCase& c) const { return Time(kind, c.name); }
+  double Time(const char* kind, const char* caseName) const {
+    const std::string name = std::string(kind) + caseName;
     if (const auto it = medians_.find(name); it != medians_.end()) return it->second;
     const auto it = best_.find(name);
     return it == best_.end() ? 0 : it->second;
@@ -298,6 +371,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   CheckReferences();
+  CheckDomainCases();
   for (const TCase& c : kCases) {
     const std::string name = c.name;
     benchmark::RegisterBenchmark(("Evaluate/" + name).c_str(), Evaluate, &c)->Unit(benchmark::kNanosecond);
@@ -306,6 +380,13 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("Reader/" + name).c_str(), Reader, &c)->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("Prepare/" + name).c_str(), Prepare, &c)->Unit(benchmark::kNanosecond);
+  }
+  for (const TDomainCase& c : kDomainCases) {
+    const std::string name = c.name;
+    benchmark::RegisterBenchmark(("Sample/good/" + name).c_str(), SampleSpread, c.text, Spread(c.goodLo, c.goodHi))
+        ->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("Sample/failing/" + name).c_str(), SampleSpread, c.text, Spread(c.badLo, c.badHi))
+        ->Unit(benchmark::kNanosecond);
   }
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,8 @@
 // Feeds arbitrary texts to the formula parser and checks that the compiled
 // program and the text reader agree, bit for bit, on the value or on the
-// error (its class and message), at a spread of x values.
+// error (its class and message), at a spread of x values; and that the
+// evaluation without exceptions gives the same value or the same error and
+// leaves no fault recorded behind it.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -45,10 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double x = Round48(raw);  // the reader takes 6-byte values only
     const Outcome a = Run([&] { return parser.Evaluate(x); });
     const Outcome b = Run([&] { return ReadFormula(parser.Prepared(), x); });
-    if (a.bits != b.bits || a.error != b.error) {
-      std::fprintf(stderr, "mismatch for '%s' at x=%g: %016llx '%s' vs %016llx '%s'\n",
-                   parser.Prepared().c_str(), x, static_cast<unsigned long long>(a.bits),
-                   a.error.c_str(), static_cast<unsigned long long>(b.bits), b.error.c_str());
+    const Outcome c = Run([&] {
+      double y = 0;
+      const TMathFault fault = parser.TryEvaluate(x, y);
+      if (fault != TMathFault::None) RaiseMathFault(fault);
+      return y;
+    });
+    const TMathFault left = TakeMathFault();
+    if (a.bits != b.bits || a.error != b.error || a.bits != c.bits || a.error != c.error ||
+        left != TMathFault::None) {
+      std::fprintf(stderr, "mismatch for '%s' at x=%g: %016llx '%s' vs %016llx '%s' vs %016llx '%s', left %d\n",
+                   parser.Prepared().c_str(), x, static_cast<unsigned long long>(a.bits), a.error.c_str(),
+                   static_cast<unsigned long long>(b.bits), b.error.c_str(),
+                   static_cast<unsigned long long>(c.bits), c.error.c_str(), static_cast<int>(left));
       std::abort();
     }
   }

@@ -1,7 +1,40 @@
 #pragma once
 // The two families of formula failures. EMathParser: the text is not a
 // formula. EMathError and its kinds: arithmetic that has no value at this x.
+#include <cstdint>
+
 #include "platform/Exceptions.h"
+
+// The same failures as values, for the paths that report them without
+// raising (a graph's samples). Each kind stands for one exception below, or
+// for the formula errors and the plain "Function not prepared!".
+enum class TMathFault : std::uint8_t {
+  None,
+  ZeroDivide,
+  InvalidOp,
+  Overflow,
+  NegativeFact,
+  NegativePower,
+  BadFormula,   // EMathParser "Napaka v formuli"
+  TooDeep,      // EMathParser, brackets or names nested too deeply
+  NotPrepared,  // Exception "Function not prepared!"
+};
+
+// True for the kinds of the EMathError family.
+constexpr bool IsMathError(TMathFault f) { return f >= TMathFault::ZeroDivide && f <= TMathFault::NegativePower; }
+
+// The message that the exception of a fault carries.
+const char* MathFaultMessage(TMathFault f);
+
+// Raises the exception of a fault; None, a value lost without a recorded
+// cause, is raised as EInvalidOp.
+[[noreturn]] void RaiseMathFault(TMathFault f);
+
+// The quiet operations give NaN where a value does not exist and record
+// why: the first fault since the last take, so that a later fault in the
+// same evaluation does not hide the one that came first. This returns the
+// recorded fault (None if there is none) and forgets it.
+TMathFault TakeMathFault();
 
 class EMathParser : public Exception {
  public:
@@ -14,21 +47,21 @@ class EMathError : public Exception {
 };
 class EZeroDivide : public EMathError {
  public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
+  EZeroDivide() : EMathError(MathFaultMessage(TMathFault::ZeroDivide)) {}
 };
 class EInvalidOp : public EMathError {
  public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
+  EInvalidOp() : EMathError(MathFaultMessage(TMathFault::InvalidOp)) {}
 };
 class EOverflow : public EMathError {
  public:
-  EOverflow() : EMathError("Floating point overflow") {}
+  EOverflow() : EMathError(MathFaultMessage(TMathFault::Overflow)) {}
 };
 class ENegativeFact : public EMathError {
  public:
-  ENegativeFact() : EMathError("Negativna fakulteta") {}
+  ENegativeFact() : EMathError(MathFaultMessage(TMathFault::NegativeFact)) {}
 };
 class ENegativePower : public EMathError {
  public:
-  ENegativePower() : EMathError("Negativna osnova potence") {}
+  ENegativePower() : EMathError(MathFaultMessage(TMathFault::NegativePower)) {}
 };

@@ -12,6 +12,7 @@ const TMathFunctionName* MatchFunctionName(std::string_view text) {
   return nullptr;
 }
 
+namespace quiet {
 double ApplyFunction(TMathFunction f, double a) {
   switch (f) {
     case TMathFunction::Abs:
@@ -35,13 +36,14 @@ double ApplyFunction(TMathFunction f, double a) {
   }
   return a;
 }
+}  // namespace quiet
 
 namespace math_detail {
-double SinSlow(double a) { return Round48(sinl(a)); }
-double CosSlow(double a) { return Round48(cosl(a)); }
-double ArctanSlow(double a) { return Round48(atanl(a)); }
-double ExpSlow(double a) { return Round48(expl(a)); }
-double LnSlow(double a) { return Round48(logl(a)); }
+double SinSlow(double a) { return quiet::Round48(sinl(a)); }
+double CosSlow(double a) { return quiet::Round48(cosl(a)); }
+double ArctanSlow(double a) { return quiet::Round48(atanl(a)); }
+double ExpSlow(double a) { return quiet::Round48(expl(a)); }
+double LnSlow(double a) { return quiet::Round48(logl(a)); }
 }  // namespace math_detail
 
 namespace {
@@ -71,26 +73,32 @@ double MagnitudePower(double magnitude, double e) {
   }
   if (math_detail::ClearOfHalfway(r)) [[likely]]
     return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
-  return Round48(expl(e * logl(magnitude)));
+  return quiet::Round48(expl(e * logl(magnitude)));
 }
 }  // namespace
 
+namespace quiet {
 double Power48(double b, double e) {
+  // An operand without a value gives none: 0^e, 1^e and b^0 would hide it.
+  if (std::isnan(b + e)) [[unlikely]]
+    return real48_detail::Fault(TMathFault::InvalidOp);
   if (b > 0) return MagnitudePower(b, e);
   if (b == 0) return 0.0;
-  if (e != std::trunc(e)) throw ENegativePower();
+  if (e != std::trunc(e)) return real48_detail::Fault(TMathFault::NegativePower);
   const double r = MagnitudePower(-b, e);
   return std::fmod(e, 2.0) != 0 ? Neg48(r) : r;
 }
 
 double Fact48(double a) {
-  if (a < 0) throw ENegativeFact();
+  if (a < 0) return real48_detail::Fault(TMathFault::NegativeFact);
+  if (std::isnan(a)) return a;  // its fault is recorded
   const double n = std::trunc(a);
   double p = 1.0;
   // The overflow at 34 ends the loop however large a is.
-  for (double i = 2; i <= n; ++i) p = Mul48(p, i);
+  for (double i = 2; i <= n && !std::isnan(p); ++i) p = Mul48(p, i);
   return p;
 }
+}  // namespace quiet
 
 std::size_t NumberRunLength(std::string_view text) {
   std::size_t n = 0;
@@ -112,7 +120,7 @@ constexpr auto kPowersOfTen = [] {
 }();
 }  // namespace
 
-double NumberRunValue(std::string_view run) {
+double quiet::NumberRunValue(std::string_view run) {
   std::uint64_t mantissa = 0;
   int fractionDigits = 0;
   bool point = false, exact = true;
@@ -133,15 +141,15 @@ double NumberRunValue(std::string_view run) {
   // A mantissa and a power of ten that long double holds exactly give a
   // correctly rounded quotient, the same value as a full decimal conversion.
   if (exact && fractionDigits < kExactPowers)
-    return Round48(static_cast<long double>(mantissa) / kPowersOfTen.v[fractionDigits]);
+    return quiet::Round48(static_cast<long double>(mantissa) / kPowersOfTen.v[fractionDigits]);
   long double value = 0;
   const auto result = std::from_chars(run.data(), run.data() + run.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
     // Not reachable within 255 characters; kept for texts of any length. A
     // first significant digit before the point means the number is huge.
     const std::size_t first = run.find_first_of("123456789");
-    if (first < run.find('.')) real48_detail::ThrowOverflow();
+    if (first < run.find('.')) return real48_detail::Fault(TMathFault::Overflow);
     return 0.0;
   }
-  return Round48(value);
+  return quiet::Round48(value);
 }

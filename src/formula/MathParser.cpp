@@ -87,8 +87,14 @@ void TMathParser::Prepare(const std::string& text) {
   program_.Compile(prepared_);
 }
 
-// Texts that did not compile: empty, or not well-formed formulas.
-double TMathParser::EvaluateText(double x) const {
-  if (prepared_.empty()) throw Exception(kNotPrepared);
-  return ReadFormula(prepared_, Fit48(x));
+// Texts that did not compile (empty, or not well-formed formulas), and x
+// without a 6-byte value (at is NaN). An empty text is reported before x.
+TMathFault TMathParser::EvaluateText(double at, double& y) const {
+  const TMathFault xFault = std::isnan(at) ? TakeMathFault() : TMathFault::None;
+  if (prepared_.empty()) return TMathFault::NotPrepared;
+  if (xFault != TMathFault::None) return xFault;
+  const double v = quiet::ReadFormula(prepared_, at);
+  if (std::isnan(v)) return FaultOfNaN();
+  y = v;
+  return TMathFault::None;
 }

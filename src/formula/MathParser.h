@@ -1,6 +1,7 @@
 #pragma once
 // TMathParser: a formula in x, prepared once from its text and then evaluated
 // at many values of x. Values are 6-byte reals held in doubles.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,31 @@ class TMathParser {
 
   // The value at x, rounded first to the 6-byte real. Raises Exception
   // "Function not prepared!" when the prepared text is empty, EMathParser
-  // "Napaka v formuli" for a text that is not a formula, and the math errors
-  // (EMathError and its kinds) where the value does not exist.
+  // "Napaka v formuli" for a text that is not a formula (or one nested too
+  // deeply), and the math errors (EMathError and its kinds) where the value
+  // does not exist.
   double Evaluate(double x) const {
-    if (!program_.IsEmpty()) [[likely]]
-      return program_.Run(Fit48(x));
-    return EvaluateText(x);
+    double y;
+    const TMathFault fault = TryEvaluate(x, y);
+    if (fault != TMathFault::None) [[unlikely]]
+      RaiseMathFault(fault);
+    return y;
+  }
+
+  // As Evaluate without raising, for the many samples of a graph: puts the
+  // value into y and returns None, or returns the fault whose exception
+  // Evaluate raises and leaves y as it was.
+  TMathFault TryEvaluate(double x, double& y) const {
+    const double at = quiet::Fit48(x);
+    if (!program_.IsEmpty() && !std::isnan(at)) [[likely]] {
+      const double v = program_.Run(at);
+      if (!std::isnan(v)) [[likely]] {
+        y = v;
+        return TMathFault::None;
+      }
+      return FaultOfNaN();
+    }
+    return EvaluateText(at, y);
   }
 
   const std::string& Prepared() const { return prepared_; }
@@ -32,7 +52,13 @@ class TMathParser {
   const TFormulaProgram& Program() const { return program_; }
 
  private:
-  double EvaluateText(double x) const;
+  TMathFault EvaluateText(double at, double& y) const;
+  // The recorded fault of a result without a value; one lost without a
+  // recorded cause counts as an invalid operation.
+  static TMathFault FaultOfNaN() {
+    const TMathFault f = TakeMathFault();
+    return f == TMathFault::None ? TMathFault::InvalidOp : f;
+  }
 
   std::string prepared_;
   TFormulaProgram program_;

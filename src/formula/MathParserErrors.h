@@ -1,9 +1,16 @@
 #pragma once
 // The messages of the formula parser, in one place. Preparation raises the
-// first three as EMathParser; evaluation raises kBadFormula as EMathParser
-// and kNotPrepared as a plain Exception.
+// first three as EMathParser; evaluation raises kBadFormula and kTooDeep as
+// EMathParser and kNotPrepared as a plain Exception.
 inline constexpr const char* kMissingClose = "Manjka zaklepaj";
 inline constexpr const char* kMissingOpen = "Manjka oklepaj";
 inline constexpr const char* kBadFunction = "Napaka v funkciji";
 inline constexpr const char* kBadFormula = "Napaka v formuli";
+inline constexpr const char* kTooDeep = "Pregloboko gnezdena formula";
 inline constexpr const char* kNotPrepared = "Function not prepared!";
+
+// How deeply brackets and function names may nest. Both the text reader and
+// the compiler recurse once per level, so the limit keeps a text of any
+// length from exhausting the stack. A prepared formula of 255 characters
+// nests at most 127 levels, well inside it.
+inline constexpr int kMaxNesting = 256;

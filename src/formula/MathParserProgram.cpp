@@ -4,6 +4,7 @@
 
 #include "formula/MathErrors.h"
 #include "formula/MathFunctions.h"
+#include "formula/MathParserErrors.h"
 #include "formula/Real48Ops.h"
 
 namespace {
@@ -29,11 +30,11 @@ struct TTreeNode {
 
 double ApplyBinary(TBinary op, double a, double b) {
   switch (op) {
-    case TBinary::Add: return Add48(a, b);
-    case TBinary::Sub: return Sub48(a, b);
-    case TBinary::Mul: return Mul48(a, b);
-    case TBinary::Div: return Div48(a, b);
-    case TBinary::Pow: return Power48(a, b);
+    case TBinary::Add: return quiet::Add48(a, b);
+    case TBinary::Sub: return quiet::Sub48(a, b);
+    case TBinary::Mul: return quiet::Mul48(a, b);
+    case TBinary::Div: return quiet::Div48(a, b);
+    case TBinary::Pow: return quiet::Power48(a, b);
   }
   return 0;
 }
@@ -42,7 +43,8 @@ struct TNotAFormula {};
 
 // The grammar of the text reader, building a tree instead of values. Nodes
 // whose operands are all constants are computed at once with the operations
-// of the evaluation; when that raises, the node stays and raises at run time.
+// of the evaluation; when that fails, the node stays and fails at run time.
+// Texts nested deeper than the reader reads are left to the reader.
 class TCompiler {
  public:
   explicit TCompiler(std::string_view text) : text_(text) {}
@@ -67,26 +69,38 @@ class TCompiler {
   int Constant(double v) { return Add({TKind::Constant, 0, -1, -1, v}); }
   bool IsConstant(int i) const { return nodes_[i].kind == TKind::Constant; }
 
-  int MakeBinary(TBinary op, int l, int r) {
-    if (IsConstant(l) && IsConstant(r)) {
-      try {
-        return Constant(ApplyBinary(op, nodes_[l].value, nodes_[r].value));
-      } catch (const EMathError&) {
-      }
+  // A constant for a value computed ahead; -1, with its fault forgotten,
+  // when it has none.
+  int FoldedConstant(double v) {
+    if (std::isnan(v)) {
+      TakeMathFault();
+      return -1;
     }
+    return Constant(v);
+  }
+
+  int MakeBinary(TBinary op, int l, int r) {
+    if (IsConstant(l) && IsConstant(r))
+      if (const int k = FoldedConstant(ApplyBinary(op, nodes_[l].value, nodes_[r].value)); k >= 0) return k;
     return Add({TKind::Binary, static_cast<std::uint8_t>(op), l, r, 0});
   }
 
   int MakeUnary(TKind kind, std::uint8_t op, int a) {
     if (IsConstant(a)) {
-      try {
-        const double v = nodes_[a].value;
-        return Constant(kind == TKind::Neg ? Neg48(v) : ApplyFunction(TMathFunction(op), v));
-      } catch (const EMathError&) {
-      }
+      const double v = nodes_[a].value;
+      if (const int k = FoldedConstant(kind == TKind::Neg ? Neg48(v) : quiet::ApplyFunction(TMathFunction(op), v));
+          k >= 0)
+        return k;
     }
     return Add({kind, op, a, -1, 0});
   }
+
+  // Brackets and function names count as levels as in the reader.
+  void Enter() {
+    if (depth_ == kMaxNesting) throw TNotAFormula{};
+    ++depth_;
+  }
+  void Leave() { --depth_; }
 
   // expression = term { ("+" | "-") term }
   int Expression() {
@@ -136,29 +150,33 @@ class TCompiler {
       const std::size_t n = NumberRunLength(text_.substr(pos_));
       const std::string_view run = text_.substr(pos_, n);
       pos_ += n;
-      try {
-        return Constant(NumberRunValue(run));
-      } catch (const EOverflow&) {
-        return Add({TKind::Overflow, 0, -1, -1, 0});
-      }
+      // A number beyond the range is the only one without a value.
+      if (const int k = FoldedConstant(quiet::NumberRunValue(run)); k >= 0) return k;
+      return Add({TKind::Overflow, 0, -1, -1, 0});
     }
     if (c == '(') {
+      Enter();
       ++pos_;
       const int v = Expression();
       if (Peek() != ')') throw TNotAFormula{};  // the reader stops at the leftover
       ++pos_;
+      Leave();
       return v;
     }
     const TMathFunctionName* f = c < 0 ? nullptr : MatchFunctionName(text_.substr(pos_));
     if (!f) throw TNotAFormula{};
+    Enter();
     pos_ += f->name.size();
-    return MakeUnary(TKind::Function, static_cast<std::uint8_t>(f->function), Factor());
+    const int a = Factor();
+    Leave();
+    return MakeUnary(TKind::Function, static_cast<std::uint8_t>(f->function), a);
   }
 
   std::string_view text_;
   std::size_t pos_ = 0;
   std::array<TTreeNode, kMaxNodes> nodes_;
   int count_ = 0;
+  int depth_ = 0;
 };
 
 // The evaluation functions of the nodes, one per operation and kind of
@@ -173,22 +191,22 @@ struct FromK {
   static double Get(const TNode*, double k, double) { return k; }
 };
 
-struct AddOp { static double Apply(double a, double b) { return Add48(a, b); } };
-struct SubOp { static double Apply(double a, double b) { return Sub48(a, b); } };
-struct MulOp { static double Apply(double a, double b) { return Mul48(a, b); } };
-struct DivOp { static double Apply(double a, double b) { return Div48(a, b); } };
-struct PowOp { static double Apply(double a, double b) { return Power48(a, b); } };
+struct AddOp { static double Apply(double a, double b) { return quiet::Add48(a, b); } };
+struct SubOp { static double Apply(double a, double b) { return quiet::Sub48(a, b); } };
+struct MulOp { static double Apply(double a, double b) { return quiet::Mul48(a, b); } };
+struct DivOp { static double Apply(double a, double b) { return quiet::Div48(a, b); } };
+struct PowOp { static double Apply(double a, double b) { return quiet::Power48(a, b); } };
 
 struct NegOp { static double Apply(double a) { return Neg48(a); } };
 struct AbsOp { static double Apply(double a) { return std::fabs(a); } };
-struct SqrtOp { static double Apply(double a) { return Sqrt48(a); } };
-struct SqrOp { static double Apply(double a) { return Mul48(a, a); } };
-struct SinOp { static double Apply(double a) { return Sin48(a); } };
-struct CosOp { static double Apply(double a) { return Cos48(a); } };
-struct ArctanOp { static double Apply(double a) { return Arctan48(a); } };
-struct LnOp { static double Apply(double a) { return Ln48(a); } };
-struct ExpOp { static double Apply(double a) { return Exp48(a); } };
-struct FactOp { static double Apply(double a) { return Fact48(a); } };
+struct SqrtOp { static double Apply(double a) { return quiet::Sqrt48(a); } };
+struct SqrOp { static double Apply(double a) { return quiet::Mul48(a, a); } };
+struct SinOp { static double Apply(double a) { return quiet::Sin48(a); } };
+struct CosOp { static double Apply(double a) { return quiet::Cos48(a); } };
+struct ArctanOp { static double Apply(double a) { return quiet::Arctan48(a); } };
+struct LnOp { static double Apply(double a) { return quiet::Ln48(a); } };
+struct ExpOp { static double Apply(double a) { return quiet::Exp48(a); } };
+struct FactOp { static double Apply(double a) { return quiet::Fact48(a); } };
 
 // The left operand is computed before the right one, as the text is read.
 template <class Op, class L, class R>
@@ -205,7 +223,7 @@ double EvalUnary(const TNode* n, double x) {
 
 double EvalX(const TNode*, double x) { return x; }
 double EvalK(const TNode* n, double) { return n->k; }
-double EvalOverflow(const TNode*, double) { real48_detail::ThrowOverflow(); }
+double EvalOverflow(const TNode*, double) { return real48_detail::Fault(TMathFault::Overflow); }
 
 // How a node takes one operand.
 enum class TOperand { Node, X, K };

@@ -5,7 +5,7 @@
 // node itself. The nodes compute with the same operations as the text
 // reader, operands left before right, so every value and every error is the
 // same; only constant parts are computed ahead, by those very operations,
-// and only where that raised no error.
+// and only where that gave a value.
 #include <cstddef>
 #include <string_view>
 #include <utility>
@@ -43,7 +43,8 @@ class TFormulaProgram {
     root_ = nullptr;
   }
 
-  // The value at x (a 6-byte real); raises the same math errors as the text.
+  // The value at x (a 6-byte real), or NaN with the fault recorded
+  // (TakeMathFault), as quiet::ReadFormula gives for the text.
   double Run(double x) const { return root_->eval(root_, x); }
 
   // The number of nodes: a formula's operations less those computed ahead.

@@ -4,7 +4,14 @@
 // the evaluator, and the evaluator's way for texts that do not compile.
 #include <string_view>
 
-// The value of the prepared text at x (a 6-byte real). Raises EMathParser
-// "Napaka v formuli" when the text is not a well-formed formula, at the point
-// where the reading fails (math errors met before that point come first).
+namespace quiet {
+// The value of the prepared text at x (a 6-byte real), or NaN with the fault
+// recorded (TakeMathFault): the first one met in reading order, a math error
+// or the formula error where the reading fails ("Napaka v formuli", or
+// nesting deeper than kMaxNesting).
+double ReadFormula(std::string_view prepared, double x);
+}  // namespace quiet
+
+// As quiet::ReadFormula, raising the fault: EMathParser for a text that is
+// not a well-formed formula, the math errors where the value does not exist.
 double ReadFormula(std::string_view prepared, double x);

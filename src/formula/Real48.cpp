@@ -1,13 +1,26 @@
 #include "formula/Real48.h"
 
+#include <limits>
+#include <utility>
+
+namespace {
+// The first fault since the last TakeMathFault. Touched only where a value
+// fails, never on the way of a good one.
+thread_local TMathFault recordedFault = TMathFault::None;
+}  // namespace
+
+TMathFault TakeMathFault() { return std::exchange(recordedFault, TMathFault::None); }
+
 namespace real48_detail {
-void ThrowOverflow() { throw EOverflow(); }
-void ThrowInvalid() { throw EInvalidOp(); }
+double Fault(TMathFault f) {
+  if (recordedFault == TMathFault::None) recordedFault = f;
+  return std::numeric_limits<double>::quiet_NaN();
+}
 
 // The value lies on or next to a halfway point: its sign relative to that
 // point decides, an exact halfway goes away from zero.
 double FixHalfway(long double x, double hi) {
-  if (std::isnan(hi)) ThrowInvalid();  // a NaN whose payload looks like a half
+  if (std::isnan(hi)) return Fault(TMathFault::InvalidOp);  // a NaN whose payload looks like a half
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(hi);
   const long double rest = x - static_cast<long double>(hi);  // exact
   const bool up = rest == 0 || (rest > 0) == (hi > 0);
@@ -15,7 +28,7 @@ double FixHalfway(long double x, double hi) {
   const double r = std::bit_cast<double>(bits & ~std::uint64_t(0x1FFF));
   const double a = std::fabs(r);
   if (a < kReal48Min) return 0.0;
-  if (a > kReal48Max) ThrowOverflow();
+  if (a > kReal48Max) return Fault(TMathFault::Overflow);
   return r;
 }
 
@@ -23,12 +36,12 @@ double FixHalfway(long double x, double hi) {
 // told apart before the rounding carry could disguise them.
 double OutOfRange(std::uint64_t bits) {
   if (((bits >> 52) & 0x7FFu) == 0x7FFu) {
-    if (bits & ((std::uint64_t(1) << 52) - 1)) ThrowInvalid();
-    ThrowOverflow();
+    if (bits & ((std::uint64_t(1) << 52) - 1)) return Fault(TMathFault::InvalidOp);
+    return Fault(TMathFault::Overflow);
   }
   const std::uint64_t r = (bits + 0x1000u) & ~std::uint64_t(0x1FFF);
   if (((r >> 52) & 0x7FFu) < 895u) return 0.0;
-  ThrowOverflow();
+  return Fault(TMathFault::Overflow);
 }
 }  // namespace real48_detail
 
@@ -36,11 +49,10 @@ double Round48Saturate(long double x) {
   if (std::isnan(x)) return 0.0;
   if (x > kReal48Max) return kReal48Max;
   if (x < -kReal48Max) return -kReal48Max;
-  try {
-    return Round48(x);
-  } catch (const EOverflow&) {
-    return x > 0 ? kReal48Max : -kReal48Max;
-  }
+  const double r = quiet::Round48(x);
+  if (!std::isnan(r)) return r;
+  TakeMathFault();  // an overflow by the rounding itself
+  return x > 0 ? kReal48Max : -kReal48Max;
 }
 
 bool IsReal48(double v) {

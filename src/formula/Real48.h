@@ -3,6 +3,14 @@
 // biased by 129. A 6-byte value fits exactly in a double, so the program keeps
 // such values in doubles that always hold an already rounded value. Each
 // operation is computed in long double and rounded back with Round48.
+//
+// The operations come in two forms. The plain ones raise a value that does
+// not exist as its exception (EOverflow, EInvalidOp, ...). The quiet ones,
+// in namespace quiet, give NaN instead and record the fault for
+// TakeMathFault; they are what a formula is evaluated with, as raising costs
+// far more than a failing sample's arithmetic. A NaN operand has its fault
+// recorded already, and every quiet operation gives NaN for it, so the first
+// fault of an evaluation survives to its result.
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +23,9 @@ inline constexpr double kReal48Max = 0x1.fffffffffep+126;
 inline constexpr double kReal48Min = 0x1p-128;
 
 namespace real48_detail {
-[[noreturn]] void ThrowOverflow();
-[[noreturn]] void ThrowInvalid();
+// Records the fault (unless one is recorded already) and gives NaN.
+// Everything in this namespace reports this way and never raises.
+double Fault(TMathFault f);
 double FixHalfway(long double x, double hi);
 double OutOfRange(std::uint64_t bits);
 
@@ -36,9 +45,20 @@ inline double Finish(std::uint64_t bits) {
 }
 }  // namespace real48_detail
 
+// The value of a quiet operation, or the fault that it recorded raised.
+// A NaN without a recorded fault (|NaN| and -NaN, which never raised) is
+// returned as it is.
+inline double Raising(double v) {
+  if (std::isnan(v)) [[unlikely]] {
+    if (const TMathFault f = TakeMathFault(); f != TMathFault::None) RaiseMathFault(f);
+  }
+  return v;
+}
+
+namespace quiet {
 // Rounds to 40 significant bits, to the nearest value, halfway cases away
-// from zero. A result beyond the range raises EOverflow, NaN raises
-// EInvalidOp, a magnitude below the smallest becomes 0.
+// from zero. A result beyond the range is an overflow, NaN an invalid
+// operation, a magnitude below the smallest becomes 0.
 //
 // The long double is first rounded to a double (53 bits, ties to even); the
 // 13 low bits are then rounded away with integer arithmetic. That double
@@ -51,6 +71,10 @@ inline double Round48(long double x) {
     return real48_detail::FixHalfway(x, hi);
   return real48_detail::Finish(bits);
 }
+}  // namespace quiet
+
+// quiet::Round48 raising EOverflow and EInvalidOp.
+inline double Round48(long double x) { return Raising(quiet::Round48(x)); }
 
 // As Round48, but a value beyond the range becomes the largest 6-byte value
 // of its sign instead of raising; for places that must not fail.

@@ -38,23 +38,19 @@ bool ProductIsExact(double a, double b, double s) {
 double AddSlow(double a, double b) {
   const double s = a + b;
   if (SumIsExact(a, b, s)) return Finish(s);
-  return Round48(static_cast<long double>(a) + b);
+  return quiet::Round48(static_cast<long double>(a) + b);
 }
 double SubSlow(double a, double b) {
   const double s = a - b;
   if (SumIsExact(a, -b, s)) return Finish(s);
-  return Round48(static_cast<long double>(a) - b);
+  return quiet::Round48(static_cast<long double>(a) - b);
 }
 double MulSlow(double a, double b) {
   const double s = a * b;
   if (ProductIsExact(a, b, s)) return Finish(s);
-  return Round48(static_cast<long double>(a) * b);
+  return quiet::Round48(static_cast<long double>(a) * b);
 }
-double DivSlow(double a, double b) { return Round48(static_cast<long double>(a) / b); }
-double SqrtSlow(double a) { return Round48(std::sqrt(static_cast<long double>(a))); }
+double DivSlow(double a, double b) { return quiet::Round48(static_cast<long double>(a) / b); }
+double SqrtSlow(double a) { return quiet::Round48(std::sqrt(static_cast<long double>(a))); }
 
-void ThrowZeroDivisor(double dividend) {
-  if (dividend == 0) throw EInvalidOp();
-  throw EZeroDivide();
-}
 }  // namespace real48_detail

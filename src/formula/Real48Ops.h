@@ -10,6 +10,7 @@
 // double result therefore round to the same 6-byte value unless the double
 // lands exactly on a halfway point; only then is the operation repeated in
 // long double. (Builds must not contract a*b+c into a fused multiply-add.)
+// Each comes in the quiet form and the raising form described in Real48.h.
 #include <cmath>
 
 #include "formula/Real48.h"
@@ -20,15 +21,23 @@ double SubSlow(double a, double b);
 double MulSlow(double a, double b);
 double DivSlow(double a, double b);
 double SqrtSlow(double a);
-// EInvalidOp for 0/0, EZeroDivide for any other dividend.
-[[noreturn]] void ThrowZeroDivisor(double dividend);
+// An invalid operation for 0/0, a division by zero for any other dividend.
+inline double ZeroDivisor(double dividend) {
+  return Fault(dividend == 0 ? TMathFault::InvalidOp : TMathFault::ZeroDivide);
+}
 
 inline double Finish(double s) { return Finish(std::bit_cast<std::uint64_t>(s)); }
 }  // namespace real48_detail
 
+namespace quiet {
 // A double rounded to the 6-byte real: Round48 without the detour through
 // long double (a double has no wider value behind it, so no double rounding).
-inline double Fit48(double v) { return real48_detail::Finish(std::bit_cast<std::uint64_t>(v)); }
+// Zero, where many graphs are sampled, is taken before the range test,
+// which it would fail (-0 becomes +0 either way).
+inline double Fit48(double v) {
+  if (v == 0) return 0.0;
+  return real48_detail::Finish(std::bit_cast<std::uint64_t>(v));
+}
 
 inline double Add48(double a, double b) {
   const double s = a + b;
@@ -51,25 +60,35 @@ inline double Mul48(double a, double b) {
   return real48_detail::Finish(s);
 }
 
-// A zero divisor raises EZeroDivide, 0/0 raises EInvalidOp.
+// A zero divisor is a division by zero, 0/0 an invalid operation.
 inline double Div48(double a, double b) {
   if (b == 0) [[unlikely]]
-    real48_detail::ThrowZeroDivisor(a);
+    return real48_detail::ZeroDivisor(a);
   const double s = a / b;
   if (real48_detail::OnHalfway(std::bit_cast<std::uint64_t>(s))) [[unlikely]]
     return real48_detail::DivSlow(a, b);
   return real48_detail::Finish(s);
 }
 
-// A negative argument raises EInvalidOp.
+// A negative argument is an invalid operation.
 inline double Sqrt48(double a) {
   if (a < 0) [[unlikely]]
-    real48_detail::ThrowInvalid();
+    return real48_detail::Fault(TMathFault::InvalidOp);
   const double s = std::sqrt(a);
   if (real48_detail::OnHalfway(std::bit_cast<std::uint64_t>(s))) [[unlikely]]
     return real48_detail::SqrtSlow(a);
   return real48_detail::Finish(s);
 }
+}  // namespace quiet
+
+// The raising forms: EOverflow, EInvalidOp, EZeroDivide.
+inline double Fit48(double v) { return Raising(quiet::Fit48(v)); }
+inline double Add48(double a, double b) { return Raising(quiet::Add48(a, b)); }
+inline double Sub48(double a, double b) { return Raising(quiet::Sub48(a, b)); }
+inline double Mul48(double a, double b) { return Raising(quiet::Mul48(a, b)); }
+inline double Div48(double a, double b) { return Raising(quiet::Div48(a, b)); }
+inline double Sqrt48(double a) { return Raising(quiet::Sqrt48(a)); }
 
 // Negation; zero stays +0, as the 6-byte format has no signed zero to keep.
+// It cannot fail, so it has one form.
 inline double Neg48(double a) { return 0.0 - a; }

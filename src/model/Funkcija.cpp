@@ -116,22 +116,17 @@ void TFunkcija::SetBarva(TColor c) {
 
 bool TFunkcija::ValueAt(double x, double& y) {
   if (!funkcijaOk_ || !parser_) return false;
-  try {
-    y = parser_->Evaluate(x);
-    return true;
-  } catch (const EMathError&) {
-    return false;
-  } catch (const EMathParser& e) {
-    // Cleared before the message shows, so a repaint that the message box
-    // causes does not evaluate the faulty formula again.
-    funkcijaOk_ = false;
-    ShowMessage(e.Message());
-    return false;
-  } catch (const Exception&) {
-    // Nothing prepared: the element has no formula to draw.
-    funkcijaOk_ = false;
-    return false;
-  }
+  // Without exceptions: a graph whose range leaves the formula's domain
+  // meets a failing sample at every repaint.
+  const TMathFault fault = parser_->TryEvaluate(x, y);
+  if (fault == TMathFault::None) return true;
+  if (IsMathError(fault)) return false;
+  // Cleared before the message shows, so a repaint that the message box
+  // causes does not evaluate the faulty formula again.
+  funkcijaOk_ = false;
+  // Nothing prepared: the element has no formula to draw, and says nothing.
+  if (fault != TMathFault::NotPrepared) ShowMessage(MathFaultMessage(fault));
+  return false;
 }
 
 double TFunkcija::SampleCount() const {

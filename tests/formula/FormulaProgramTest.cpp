@@ -8,6 +8,7 @@
 #include "Outcome.h"
 #include "formula/MathFunctions.h"
 #include "formula/MathParser.h"
+#include "formula/MathParserErrors.h"
 #include "formula/MathParserReader.h"
 #include "formula/Real48.h"
 #include "formula/Real48Ops.h"
@@ -131,6 +132,7 @@ void ExpectSameAsReader(const TMathParser& p) {
     const std::string compiled = Outcome([&] { return p.Evaluate(x); });
     const std::string read = Outcome([&] { return ReadFormula(p.Prepared(), Fit48(x)); });
     ASSERT_EQ(compiled, read) << "'" << p.Prepared() << "' at x = " << x;
+    ASSERT_EQ(TryOutcome(p, x), compiled) << "'" << p.Prepared() << "' at x = " << x;
   }
 }
 }  // namespace
@@ -269,4 +271,58 @@ TEST(FormulaProgram, NumberTextsMatchAFullDecimalConversion) {
     EXPECT_EQ(Outcome([&] { return NumberRunValue(run); }),
               Outcome([&] { return Round48(std::strtold(run, nullptr)); }));
   }
+}
+
+// Brackets and function names nest at most kMaxNesting levels, in the text
+// reader and in the compiler alike. A deeper text of any length is a formula
+// error, found in reading order, and never exhausts the stack.
+TEST(FormulaNesting, DeepTextsAreAFormulaError) {
+  const std::string tooDeep = "EMathParser: Pregloboko gnezdena formula",
+                    zeroDivide = "EZeroDivide: Floating point division by zero";
+  auto brackets = [](int n) { return std::string(n, '(') + "X" + std::string(n, ')'); };
+  auto repeated = [](const char* text, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += text;
+    return s;
+  };
+  auto names = [&](const char* name, int n) { return repeated(name, n) + "X"; };
+  struct Row {
+    const char* name;
+    std::string text;
+    double x;
+    std::string expected;
+  } rows[] = {
+      {"brackets at the limit", brackets(kMaxNesting), 2, ValueOutcome(2)},
+      {"one bracket more", brackets(kMaxNesting + 1), 2, tooDeep},
+      {"names at the limit", names("ABS", kMaxNesting), -2, ValueOutcome(2)},
+      {"one name more", names("ABS", kMaxNesting + 1), -2, tooDeep},
+      {"names and brackets at the limit", repeated("SQR(", kMaxNesting / 2) + "X" + repeated(")", kMaxNesting / 2), 1,
+       ValueOutcome(1)},
+      {"names and brackets past it", repeated("SQR(", kMaxNesting / 2) + "(X)" + repeated(")", kMaxNesting / 2), 1,
+       tooDeep},
+      {"100 000 brackets", brackets(100000), 2, tooDeep},
+      {"100 000 brackets never closed", std::string(100000, '('), 2, tooDeep},
+      {"100 000 names", names("SIN", 100000), 2, tooDeep},
+      {"a math error read first", "1/X+" + brackets(100000), 0, zeroDivide},
+      {"the nesting read first", brackets(100000) + "+1/X", 0, tooDeep},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(Outcome([&] { return ReadFormula(r.text, r.x); }), r.expected);
+    // A text that compiles gives what the reader gives; one too deep does not.
+    TFormulaProgram program;
+    if (program.Compile(r.text))
+      EXPECT_EQ(Outcome([&] { return Raising(program.Run(r.x)); }), r.expected);
+    else
+      EXPECT_EQ(TakeMathFault(), TMathFault::None);
+  }
+  EXPECT_TRUE(TFormulaProgram().Compile(brackets(kMaxNesting)));
+  EXPECT_FALSE(TFormulaProgram().Compile(brackets(kMaxNesting + 1)));
+
+  // The deepest formula that fits in 255 characters stays well inside.
+  TMathParser p;
+  p.Prepare(brackets(127));
+  EXPECT_EQ(p.Prepared().size(), 255u);
+  EXPECT_TRUE(p.IsCompiled());
+  EXPECT_EQ(p.Evaluate(3), 3);
 }

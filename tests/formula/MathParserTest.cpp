@@ -15,6 +15,7 @@ std::string Evaluated(const std::string& formula, double x) {
   TMathParser p;
   p.Prepare(formula);
   const std::string compiled = Outcome([&] { return p.Evaluate(x); });
+  EXPECT_EQ(TryOutcome(p, x), compiled) << "raised and returned faults differ for " << formula;
   if (!p.IsEmpty()) {
     const std::string read = Outcome([&] { return ReadFormula(p.Prepared(), Round48(x)); });
     EXPECT_EQ(compiled, read) << "compiled and read differ for " << formula;
@@ -284,6 +285,20 @@ TEST(MathParserEvaluate, Errors) {
       {"first math error wins", "1/x+fact(-1)", 0, zeroDivide},
       {"first math error wins, other order", "fact(-1)+1/x", 0, fact},
       {"error inside a constant part stays", "x+1/0", 5, zeroDivide},
+      {"math error before an unknown name", "ln(x)+q", 0, invalid},
+      {"math error before a missing operand", "1/x+sin", 0, zeroDivide},
+      {"unknown name before a math error", "q+ln(x)", 0, formula},
+      // Operations whose result does not depend on one operand still pass
+      // that operand's error on.
+      {"zero base, failing exponent", "0^ln(x)", 0, invalid},
+      {"base one, failing exponent", "1^ln(x)", -1, invalid},
+      {"failing base, exponent zero", "ln(x)^0", 0, invalid},
+      {"negative base, failing exponent", "(-8)^(1/x)", 0, zeroDivide},
+      {"zero times a failure", "0*ln(x)", 0, invalid},
+      {"FACT of a failure", "fact(ln(x))", 0, invalid},
+      {"FACT of a failure, a huge value beside it", "fact(1/x)+fact(x)", 0, zeroDivide},
+      {"empty text, x beyond the range", "", 1e39, notPrepared},
+      {"x beyond the range before a formula error", "x+q", 1e39, overflow},
   };
   for (const Row& r : rows) EXPECT_EQ(Evaluated(r.formula, r.x), r.expected) << r.name;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "formula/MathErrors.h"
+#include "formula/MathParser.h"
 
 inline std::string ValueOutcome(double v) {
   char text[64];
@@ -34,4 +35,18 @@ std::string Outcome(F&& f) {
   } catch (const Exception& e) {
     return ErrorClass(e) + ": " + e.what();
   }
+}
+
+// The outcome of TryEvaluate, written as Outcome writes the error that
+// Evaluate raises, so that the two compare. A failure must leave y as it was,
+// and no evaluation may leave a fault recorded behind it.
+inline std::string TryOutcome(const TMathParser& p, double x) {
+  constexpr double kUntouched = 12345.5;
+  double y = kUntouched;
+  const TMathFault fault = p.TryEvaluate(x, y);
+  if (const TMathFault left = TakeMathFault(); left != TMathFault::None)
+    return std::string("a fault left recorded: ") + MathFaultMessage(left);
+  if (fault == TMathFault::None) return ValueOutcome(y);
+  if (y != kUntouched) return "y changed by a failure";
+  return Outcome([&]() -> double { RaiseMathFault(fault); });
 }

@@ -354,6 +354,31 @@ TEST_F(FunctionPicture, FaultyFormulaIsReportedOnceThenNotDrawn) {
   EXPECT_EQ(messages.messages.size(), 1u);
 }
 
+// Asked for values directly, not by a drawing: the first formula error turns
+// the formula off and shows its message once; y keeps its value whenever
+// there is no value to give.
+TEST_F(FunctionPicture, ValueAtAfterAFormulaErrorReportsOnceAndStaysOff) {
+  f->SetFunkcija("x+q");
+  ASSERT_TRUE(f->funkcijaOk());
+  double y = 7;
+  EXPECT_FALSE(f->ValueAt(1, y));
+  EXPECT_FALSE(f->funkcijaOk());
+  EXPECT_EQ(messages.messages, std::vector<std::string>{"Napaka v formuli"});
+  EXPECT_EQ(y, 7);
+  EXPECT_FALSE(f->ValueAt(2, y));
+  EXPECT_TRUE(DrawOf(f)->Calls().empty());
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(y, 7);
+
+  f->SetFunkcija("sqrt(x)");
+  EXPECT_FALSE(f->ValueAt(-1, y));  // a math error: no message, still on
+  EXPECT_EQ(y, 7);
+  EXPECT_TRUE(f->funkcijaOk());
+  EXPECT_TRUE(f->ValueAt(4, y));
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(messages.messages.size(), 1u);
+}
+
 TEST_F(FunctionPicture, TextsWithoutAFormulaDrawNothingSilently) {
   for (const char* text : {"+", "   ", ""}) {
     SCOPED_TRACE(text);
