@@ -62,6 +62,11 @@ void THotSpotOwner::DestroyHotSpot(THotSpot* h) {
   ReleaseRetired();
 }
 
+void THotSpotOwner::ReleaseWhenUnused(THotSpot* h) {
+  if (std::unique_ptr<THotSpot> taken = Take(loose_, h)) retired_.push_back(std::move(taken));
+  ReleaseRetired();
+}
+
 void THotSpotOwner::ReleaseRetired() {
   std::erase_if(retired_, [this](const auto& h) { return h.get() != current_ && !h->Dropping(); });
 }

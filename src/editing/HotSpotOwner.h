@@ -32,6 +32,8 @@ class THotSpotOwner {
   // current and is told Select(false) once more. One whose drop is running
   // is freed when the drop ends.
   void DestroyHotSpot(THotSpot* h);
+  // Frees a hot spot in no list once it is no longer current or dropping.
+  void ReleaseWhenUnused(THotSpot* h);
   // Frees replaced hot spots that are no longer current or dropping.
   void ReleaseRetired();
 

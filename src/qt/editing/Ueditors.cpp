@@ -15,38 +15,19 @@
 #include "formula/Real48.h"
 #include "model/Elementi.h"
 #include "qt/editing/PanelValues.h"
+#include "formula/Utils.h"
+#include "platform/Messages.h"
+#include "qt/editing/PanelBuild.h"
 
 namespace {
 
 TEditorsForm* form = nullptr;
 
-QFont PanelFont() {
-  QFont font("Arial CE");
-  font.setPixelSize(13);
-  return font;
-}
-
-void SetHint(QWidget* w, const char* hint) {
-  if (!hint || !*hint) return;
-  w->setToolTip(QString::fromUtf8(hint));
-  w->setStatusTip(QString::fromUtf8(hint));
-}
-
-template <typename W>
-W* Place(W* w, const char* name, int x, int y, int width, int height, const char* hint = nullptr) {
-  w->setObjectName(name);
-  w->setGeometry(x, y, width, height);
-  SetHint(w, hint);
-  return w;
-}
-
-QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y,
-              bool right = false) {
+QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y) {
   auto* label = new QLabel(QString::fromUtf8(text), panel);
   label->setObjectName(name);
   label->adjustSize();
-  label->move(right ? x - 0 : x, y);
-  if (right) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->move(x, y);
   return label;
 }
 
@@ -76,6 +57,18 @@ class TEnterFilter : public QObject {
 
 }  // namespace
 
+QFont PanelFont() {
+  QFont font("Arial CE");
+  font.setPixelSize(13);
+  return font;
+}
+
+void SetHint(QWidget* w, const char* hint) {
+  if (!hint || !*hint) return;
+  w->setToolTip(QString::fromUtf8(hint));
+  w->setStatusTip(QString::fromUtf8(hint));
+}
+
 TEditorsForm* CreateEditorsForm() {
   if (!form) form = new TEditorsForm;
   return form;
@@ -99,41 +92,40 @@ TEditorsForm::~TEditorsForm() {
   if (form == this) form = nullptr;
 }
 
-namespace {
-
 QLineEdit* NumberEdit(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
-                      const char* hint = nullptr) {
+                      const char* hint) {
   auto* edit = Place(new QLineEdit(panel), name, x, y, w, 22, hint);
   QObject::connect(edit, &QLineEdit::returnPressed, f, [f, edit] { f->EditorEnterPressed(edit); });
   return edit;
 }
 
 QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* text, int x, int y,
-                 int w, const char* hint = nullptr, bool changes = true) {
+                 int w, const char* hint, bool changes) {
   auto* box = Place(new QCheckBox(QString::fromUtf8(text), panel), name, x, y, w, 17, hint);
   if (changes) QObject::connect(box, &QCheckBox::toggled, f, [f, box] { f->EditorChanged(box); });
   return box;
 }
 
 QComboBox* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
-                      const char* hint) {
+                      const char* hint, bool changes) {
   auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
   combo->setFont(PanelFont());
   FillLineWidths(combo);
   ShowLineWidth(combo, 1);
-  QObject::connect(combo, &QComboBox::activated, f, [f, combo] { f->EditorChanged(combo); });
+  if (changes)
+    QObject::connect(combo, &QComboBox::activated, f, [f, combo] { f->EditorChanged(combo); });
   return combo;
 }
 
 QComboBox* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
-                      const char* hint) {
+                      const char* hint, bool changes) {
   auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
   combo->setFont(PanelFont());
   FillColors(combo);
   ShowColor(combo, clGreen);
-  QObject::connect(combo, &QComboBox::activated, f, [f, combo](int index) {
+  QObject::connect(combo, &QComboBox::activated, f, [f, combo, changes](int index) {
     PickColor(combo, index);
-    f->EditorChanged(combo);
+    if (changes) f->EditorChanged(combo);
   });
   return combo;
 }
@@ -144,8 +136,6 @@ QPushButton* Button(QWidget* panel, const char* name, const char* text, int x, i
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
-
-}  // namespace
 
 void TEditorsForm::BuildProstor() {
   auto* p = ProstorEditor = new TeditorBox("Prostor", this);
@@ -262,11 +252,6 @@ void TEditorsForm::BuildFunc() {
   p->firstControl = funcFunkcija;
 }
 
-void TEditorsForm::BuildTocke() {
-  tockeEditor = new TeditorBox("Točke", this);
-  tockeEditor->setObjectName("tockeEditor");
-  tockeEditor->resize(185, 371);
-}
 
 void TEditorsForm::EditorEnterPressed(QWidget* sender) { EditorBoxChanged(sender); }
 void TEditorsForm::EditorChanged(QWidget* sender) { EditorBoxChanged(sender); }
@@ -335,8 +320,6 @@ void TEditorsForm::btnGoRegresijaClick(QWidget* sender) {
   });
 }
 
-void TEditorsForm::tockeEditorChanged(QWidget*) {}
-void TEditorsForm::cbDrawRegresijaClick() {}
 
 // --- the space ---------------------------------------------------------
 
@@ -485,24 +468,3 @@ void TFunkcijaEditor::StoreControls() {
   fn->SetTockNaCm(density);
 }
 
-// --- a point set ------------------------------------------------------------
-
-TTockeEditor::TTockeEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
-TTockeEditor::~TTockeEditor() { SetCurrent(nullptr); }
-void TTockeEditor::LoadControls() {}
-void TTockeEditor::StoreControls() {}
-TeditorBox* TTockeEditor::GetBox() { return EditorsForm()->tockeEditor; }
-void TTockeEditor::PaintOverlay(TCanvas&) {}
-THotSpot* TTockeEditor::HotSpotAt(TRealPoint, double) { return nullptr; }
-void TTockeEditor::MakeRowHotSpot(int) {}
-void TTockeEditor::SelectRowPoint(int) {}
-void TTockeEditor::HighlightPoint(int, bool) {}
-void TTockeEditor::MovePoint(int, TRealPoint) {}
-void TTockeEditor::MyGrid1CellLeave(int, int, bool&) {}
-void TTockeEditor::MyGrid1RowLeave(int, bool&) {}
-void TTockeEditor::MyGrid1KeyDown(int&, Qt::KeyboardModifiers) {}
-void TTockeEditor::MyGrid1BeforeDeleteRow(int, bool&) {}
-void TTockeEditor::MyGrid1AfterInsertRow(int) {}
-void TTockeEditor::MyGrid1RowArrive(int) {}
-TTocke* TTockeEditor::Points() const { return dynamic_cast<TTocke*>(Element); }
-void TTockeEditor::DestroyRowHotSpot() {}

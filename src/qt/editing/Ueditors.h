@@ -159,7 +159,6 @@ class TTockeEditor : public TEditor {
   void MyGrid1RowArrive(int row);
 
   TTocke* Points() const;
-
- private:
+  // Destroys and forgets RowHotSpot.
   void DestroyRowHotSpot();
 };

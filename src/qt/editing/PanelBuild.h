@@ -1,0 +1,40 @@
+#pragma once
+// Small builders of the panels' controls: each places a control by name at
+// its place in the panel with its hint, and binds its event to the holder
+// form's handler.
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class TEditorsForm;
+
+// The panels' own font: Arial CE, 13 pixels high.
+QFont PanelFont();
+// The hint shows as a tool tip and in the status bar.
+void SetHint(QWidget* w, const char* hint);
+
+template <typename W>
+W* Place(W* w, const char* name, int x, int y, int width, int height, const char* hint = nullptr) {
+  w->setObjectName(name);
+  w->setGeometry(x, y, width, height);
+  SetHint(w, hint);
+  return w;
+}
+
+// An edit field whose Enter stores the panel.
+QLineEdit* NumberEdit(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint = nullptr);
+// Check boxes and combos store the panel when changes is set.
+QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* text, int x, int y,
+                 int w, const char* hint = nullptr, bool changes = true);
+QComboBox* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint, bool changes = true);
+QComboBox* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                      const char* hint, bool changes = true);
+// A button that takes no focus.
+QPushButton* Button(QWidget* panel, const char* name, const char* text, int x, int y, int w,
+                    int h, const char* hint);

@@ -1,0 +1,373 @@
+// The point-set panel: the point grid, the markers' width and colour, the
+// regression switch, and the point hot spots.
+#include <cmath>
+#include <cstdio>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "editing/EditText.h"
+#include "formula/Real48.h"
+#include "formula/Utils.h"
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+#include "qt/controls/Mysgrid.h"
+#include "qt/editing/PanelBuild.h"
+#include "qt/editing/PanelValues.h"
+#include "qt/editing/Ueditors.h"
+
+// --- a point set ------------------------------------------------------------
+
+namespace {
+
+TTockeEditor* PointEditorOf(QWidget* control) { return dynamic_cast<TTockeEditor*>(FindEditor(control)); }
+
+QString Cell(TMyGrid* g, int col, int row) { return g->Cells(col, row); }
+
+bool CellIsNumber(TMyGrid* g, int col, int row) { return IsNumber(Cell(g, col, row).toStdString()); }
+
+// One coordinate of a grid row. A cell that still shows what the editor
+// wrote for the point gives the point's exact value; a typed one is read and
+// rounded to the 6-byte real it will be saved as.
+double CellValue(TMyGrid* g, int col, int row, const TTocke* points) {
+  const QString text = Cell(g, col, row);
+  const int i = row - 1;
+  if (points && i >= 0 && i < points->Count()) {
+    const TRealPoint q = points->GetPoint(i);
+    const double exact = col == 0 ? q.x : q.y;
+    if (text == QString::fromStdString(PointCellText(exact))) return exact;
+  }
+  const double v = StrToFloat(text.toStdString());
+  if (std::fabs(v) > kReal48Max) throw Exception(kInvalidValue);
+  return Round48Saturate(v);
+}
+
+TRealPoint RowToPoint(TMyGrid* g, int row, const TTocke* points) {
+  const double x = CellValue(g, 0, row, points);
+  const double y = CellValue(g, 1, row, points);
+  return {x, y};
+}
+
+void PointToRow(TMyGrid* g, int i, TRealPoint p) {
+  g->SetCells(0, i + 1, QString::fromStdString(PointCellText(p.x)));
+  g->SetCells(1, i + 1, QString::fromStdString(PointCellText(p.y)));
+}
+
+int CurrentPointIndex(TMyGrid* g) { return g->Row() - 1; }
+
+std::string PointHint(TRealPoint q) {
+  char text[160];
+  std::snprintf(text, sizeof text, "(%.2f, %.2f)", q.x, q.y);
+  return std::string("Premik točke ") + text;
+}
+
+}  // namespace
+
+void TEditorsForm::BuildTocke() {
+  auto* p = tockeEditor = new TeditorBox("Točke", this);
+  p->setObjectName("tockeEditor");
+  p->resize(185, 371);
+  TockeNazaj = Button(p, "TockeNazaj", "<", 144, 0, 17, 17, "Predhodna skupina točk");
+  TockeNaprej = Button(p, "TockeNaprej", ">", 160, 0, 17, 17, "Naslednja skupina točk");
+  connect(TockeNazaj, &QPushButton::clicked, this, [this] { NazajClick(TockeNazaj); });
+  connect(TockeNaprej, &QPushButton::clicked, this, [this] { NaprejClick(TockeNaprej); });
+
+  auto* g = MyGrid1 = Place(new TMyGrid(p), "MyGrid1", 16, 24, 153, 217, "Seznam točk");
+  g->SetColCount(2);
+  g->SetRowCount(2);
+  g->setColumnWidth(0, 64);
+  g->setColumnWidth(1, 64);
+  g->SetCells(0, 0, "X");
+  g->SetCells(1, 0, "Y");
+  g->CanAddRows = true;
+  // Each event goes to the editor that shows the grid now; an error in one
+  // is reported here, since the grid's own event dispatch cannot show it.
+  g->OnKeyDown = [](TMyGrid* s, int& key, Qt::KeyboardModifiers shift) {
+    if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1KeyDown(key, shift); });
+  };
+  g->OnRowArrive = [](TMyGrid* s, int row) {
+    if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1RowArrive(row); });
+  };
+  g->OnCellLeave = [](TMyGrid* s, int col, int row, bool& ok) {
+    if (TTockeEditor* e = PointEditorOf(s))
+      if (!RunReported([&] { e->MyGrid1CellLeave(col, row, ok); })) ok = false;
+  };
+  g->OnRowLeave = [](TMyGrid* s, int row, bool& ok) {
+    if (TTockeEditor* e = PointEditorOf(s))
+      if (!RunReported([&] { e->MyGrid1RowLeave(row, ok); })) ok = false;
+  };
+  g->AfterInsertRow = [](TMyGrid* s, int row) {
+    if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1AfterInsertRow(row); });
+  };
+  g->BeforeDeleteRow = [](TMyGrid* s, int row, bool& ok) {
+    if (TTockeEditor* e = PointEditorOf(s))
+      if (!RunReported([&] { e->MyGrid1BeforeDeleteRow(row, ok); })) ok = false;
+  };
+
+  tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, "Debelina točk", false);
+  connect(tockaLineW, &QComboBox::activated, this, [this] { tockeEditorChanged(tockaLineW); });
+  tockaColor = ColorCombo(this, p, "tockaColor", 16, 285, 154, "Barva točk", false);
+  connect(tockaColor, &QComboBox::activated, this, [this] { tockeEditorChanged(tockaColor); });
+  cbDrawRegresija = Check(this, p, "cbDrawRegresija", "Regresija", 16, 320, 97, nullptr, false);
+  connect(cbDrawRegresija, &QCheckBox::toggled, this, [this] { cbDrawRegresijaClick(); });
+  btnGoRegresija = Button(p, "btnGoRegresija", "Uredi regresijo  \u25B6", 16, 344, 153, 17,
+                          "Naslednja skupina točk");
+  btnGoRegresija->setEnabled(false);
+  connect(btnGoRegresija, &QPushButton::clicked, this,
+          [this] { btnGoRegresijaClick(btnGoRegresija); });
+  p->firstControl = MyGrid1;
+}
+
+void TEditorsForm::tockeEditorChanged(QWidget* sender) {
+  TTockeEditor* e = PointEditorOf(sender);
+  if (!e) return;
+  // Only the width, the colour and the line switch: the grid and a cell
+  // being edited stay as they are.
+  e->KeepGrid = true;
+  struct Reset {
+    TTockeEditor* e;
+    ~Reset() { e->KeepGrid = false; }
+  } reset{e};
+  EditorBoxChanged(sender);
+}
+
+void TEditorsForm::cbDrawRegresijaClick() {
+  btnGoRegresija->setEnabled(cbDrawRegresija->isChecked());
+  tockeEditorChanged(cbDrawRegresija);
+}
+
+TTockeEditor::TTockeEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
+
+TTockeEditor::~TTockeEditor() {
+  // Told while this editor is still whole: the point loses its highlight.
+  SetCurrent(nullptr);
+  DestroyRowHotSpot();
+}
+
+TeditorBox* TTockeEditor::GetBox() { return EditorsForm()->tockeEditor; }
+TTocke* TTockeEditor::Points() const { return dynamic_cast<TTocke*>(Element); }
+
+void TTockeEditor::LoadControls() {
+  TTocke* points = Points();
+  TEditorsForm* f = EditorsForm();
+  TMyGrid* g = f->MyGrid1;
+  if (!points) return;
+  TMyGrid::UpdateScope update(*g);
+  ShowLineWidth(f->tockaLineW, points->debelina());
+  ShowColor(f->tockaColor, points->barva());
+  f->cbDrawRegresija->setChecked(points->drawRegresija());
+  f->btnGoRegresija->setEnabled(points->drawRegresija());
+  const bool many = Picture() && !Picture()->AtMostOneOf<TTocke>();
+  f->TockeNazaj->setEnabled(many);
+  f->TockeNaprej->setEnabled(many);
+  if (KeepGrid) return;
+  struct Done {
+    TMyGrid* g;
+    ~Done() { g->RefreshEditor(); }
+  } done{g};
+  const int n = points->Count();
+  if (n > 0) {
+    g->SetRowCount(n + 1);
+    for (int r = 1; r <= n; ++r) PointToRow(g, r - 1, points->GetPoint(r - 1));
+  } else {
+    g->SetRowCount(2);
+    g->SetCells(0, 1, "");
+    g->SetCells(1, 1, "");
+  }
+  g->MoveTo(0, 1);
+}
+
+void TTockeEditor::StoreControls() {
+  TTocke* points = Points();
+  TEditorsForm* f = EditorsForm();
+  TMyGrid* g = f->MyGrid1;
+  if (!points) return;
+  const int last = g->RowCount() - 1;
+  bool ok = true;
+  if (!g->RowIsEmpty(last)) {
+    MyGrid1RowLeave(g->Row(), ok);
+    if (!ok) throw EAbort();
+  }
+  int n = g->RowCount() - 1;
+  if (g->RowIsEmpty(n)) --n;
+  if (!KeepGrid)
+    for (int r = 1; r <= n; ++r) points->SetPoint(r - 1, RowToPoint(g, r, points));
+  points->SetDebelina(LineWidthOf(f->tockaLineW));
+  points->SetBarva(ColorOf(f->tockaColor));
+  points->SetDrawRegresija(f->cbDrawRegresija->isChecked());
+}
+
+void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
+  TTocke* points = Points();
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  ok = CellIsNumber(g, col, row) || g->RowIsEmpty(row);
+  if (!ok) {
+    ShowMessage("napaka!");
+    return;
+  }
+  const int current = g->Row();
+  if (!points || !CellIsNumber(g, 0, current) || !CellIsNumber(g, 1, current)) return;
+  TRealPoint p;
+  try {
+    p = RowToPoint(g, current, points);
+  } catch (...) {
+    // A text that looks like a number but is none (a lone "."), or one no
+    // point can hold: the cell is kept like any other bad cell.
+    ok = false;
+    throw;
+  }
+  const int i = CurrentPointIndex(g);
+  if (i == points->Count() || (i < points->Count() && !RealPointsEqual(points->GetPoint(i), p))) {
+    points->SetPoint(i, p);
+    points->Changed();
+  }
+}
+
+void TTockeEditor::MyGrid1RowLeave(int, bool& ok) {
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  const int current = g->Row();
+  if (g->RowIsEmpty(current)) {
+    if (current != g->RowCount() - 1) g->DeleteRow(current);
+    return;
+  }
+  for (int c = g->FixedCols(); c < g->ColCount(); ++c) {
+    MyGrid1CellLeave(c, current, ok);
+    if (!ok) {
+      TMyGrid::UpdateScope update(*g);
+      g->SetCol(c);
+      return;
+    }
+  }
+}
+
+void TTockeEditor::MyGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  if (key == Qt::Key_Delete && (shift & Qt::ControlModifier)) {
+    g->DeleteRow(g->Row());
+    key = 0;
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    key = 0;
+    bool ok = true;
+    MyGrid1RowLeave(g->Row(), ok);
+  }
+}
+
+namespace {
+// Keeps a point hot spot on its point when a row above it comes or goes.
+void ShiftIndex(THotSpot* h, int from, int by) {
+  if (auto* spot = dynamic_cast<THSTocka*>(h); spot && spot->Index >= from) spot->Index += by;
+}
+}  // namespace
+
+void TTockeEditor::MyGrid1BeforeDeleteRow(int row, bool&) {
+  TTocke* points = Points();
+  if (RowHotSpot && RowHotSpot == Current()) {
+    // It stays current, but is no longer the editor's point hot spot; it is
+    // freed once it stops being current.
+    THotSpot* kept = RowHotSpot;
+    RowHotSpot = nullptr;
+    ReleaseWhenUnused(kept);
+  }
+  if (auto* spot = dynamic_cast<THSTocka*>(Current()); spot && spot->Index + 1 == row) {
+    DestroyHotSpot(spot);
+  }
+  if (!points) return;
+  if (points->Count() > 0) {
+    points->DeletePoint(row - 1);
+    ShiftIndex(Current(), row, -1);
+    ShiftIndex(RowHotSpot, row, -1);
+    if (Highlighted > row) --Highlighted;
+  }
+  points->Changed();
+}
+
+void TTockeEditor::MyGrid1AfterInsertRow(int row) {
+  TTocke* points = Points();
+  if (!points) return;
+  points->InsertPoint(row - 1);
+  ShiftIndex(Current(), row - 1, 1);
+  ShiftIndex(RowHotSpot, row - 1, 1);
+  if (Highlighted >= row) ++Highlighted;
+  points->Changed();
+}
+
+void TTockeEditor::MyGrid1RowArrive(int row) {
+  TTocke* points = Points();
+  if (points && row - 1 <= points->Count() - 1 && row >= 1) SelectRowPoint(row - 1);
+}
+
+void TTockeEditor::DestroyRowHotSpot() {
+  THotSpot* h = RowHotSpot;
+  RowHotSpot = nullptr;
+  DestroyHotSpot(h);
+}
+
+void TTockeEditor::MakeRowHotSpot(int i) {
+  DestroyRowHotSpot();
+  TTocke* points = Points();
+  if (!points || !points->KS() || i < 0 || i >= points->Count()) return;
+  const TRealPoint q = points->GetPoint(i);
+  const TRealPoint position = PointToRealPoint(points->KS()->WorldToPage(q));
+  RowHotSpot = static_cast<THSTocka*>(
+      Adopt(std::make_unique<THSTocka>(this, points, position, PointHint(q), i)));
+}
+
+void TTockeEditor::SelectRowPoint(int i) {
+  MakeRowHotSpot(i);
+  SetCurrent(RowHotSpot);
+  if (Current()) Current()->Passive = true;
+}
+
+void TTockeEditor::HighlightPoint(int i, bool on) {
+  TTocke* points = Points();
+  if (!points || !Shown) return;
+  if (on) {
+    if (Highlighted > 0) points->DrawPoint(nullptr, Highlighted - 1, false);
+    points->DrawPoint(nullptr, i, true);
+    Highlighted = i + 1;
+  } else {
+    points->DrawPoint(nullptr, i, false);
+    Highlighted = 0;
+  }
+}
+
+void TTockeEditor::PaintOverlay(TCanvas& canvas) {
+  TTocke* points = Points();
+  if (points && Highlighted > 0) points->DrawPoint(&canvas, Highlighted - 1, true);
+}
+
+THotSpot* TTockeEditor::HotSpotAt(TRealPoint p, double tolerance) {
+  TTocke* points = Points();
+  if (!points || !points->KS() || points->Count() <= 0) return nullptr;
+  std::vector<TRealPoint> positions;
+  for (int i = 0; i < points->Count(); ++i)
+    positions.push_back(PointToRealPoint(points->KS()->WorldToPage(points->GetPoint(i))));
+  const int best = NearestHotSpot(Picture(), p, positions, tolerance);
+  if (RowHotSpot && RowHotSpot->Index == best) {
+    RowHotSpot->Passive = false;
+    return RowHotSpot;
+  }
+  if (best >= 0) {
+    MakeRowHotSpot(best);
+    return RowHotSpot;
+  }
+  if (RowHotSpot && !RowHotSpot->Passive) DestroyRowHotSpot();
+  return RowHotSpot;
+}
+
+void TTockeEditor::MovePoint(int i, TRealPoint p) {
+  TTocke* points = Points();
+  if (!points || i < 0 || i >= points->Count()) return;
+  TRealPoint w = p;
+  points->PageToWorld(w);
+  w = {Round48Saturate(w.x), Round48Saturate(w.y)};
+  if (RealPointsEqual(w, points->GetPoint(i))) return;
+  struct Forget {
+    TTockeEditor* e;
+    ~Forget() { e->DestroyRowHotSpot(); }
+  } forget{this};
+  points->SetPoint(i, w);
+  PointToRow(EditorsForm()->MyGrid1, i, w);
+  points->Changed();
+}

@@ -1,0 +1,131 @@
+#pragma once
+// A picture shown in a tool box the way the main window does it: the
+// selection goes through SelectEditor, messages are recorded, the view lends
+// a recording canvas and maps 1 page unit to 1 pixel (y up).
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Document.h"
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+#include "qt/editing/Ueditors.h"
+#include "support/RecordingCanvas.h"
+
+class TestView : public IPictureView {
+ public:
+  TRecordingCanvas canvas;
+  int invalidations = 0;
+  void SetPageSize(int, int) override {}
+  void Invalidate() override { ++invalidations; }
+  void UpdateMapping() override {}
+  TPoint DeviceToLogical(TPoint p) override { return {p.x, 2000 - p.y}; }
+  TPoint LogicalToDevice(TPoint p) override { return {p.x, 2000 - p.y}; }
+  TCanvas* Canvas() override { return &canvas; }
+};
+
+class EditorFixture {
+ public:
+  EditorFixture() : EditorFixture(std::make_unique<TSlika>(nullptr, nullptr)) {}
+
+  explicit EditorFixture(std::unique_ptr<TSlika> p) {
+    CreateEditorsForm();
+    host.resize(200, 460);
+    host.show();
+    Attach(std::move(p));
+  }
+
+  ~EditorFixture() {
+    if (editor) {
+      editor->Detach();
+      delete editor;
+    }
+    picture.reset();
+    DestroyEditorsForm();
+  }
+
+  // Shows a picture as the window does after New or Load.
+  void Attach(std::unique_ptr<TSlika> p) {
+    if (editor) {
+      editor->Detach();
+      delete editor;
+      editor = nullptr;
+    }
+    picture = std::move(p);
+    picture->SetView(&view);
+    picture->OnSelect = [this](TSlika& s) { editor = SelectEditor(s.Selected(), &host, editor); };
+    editor = SelectEditor(picture->Selected(), &host, editor);
+  }
+
+  TEditorsForm* F() const { return EditorsForm(); }
+
+  // Selects as the element list does: a failed store keeps the old one.
+  void Select(Telement* e) {
+    try {
+      picture->SetSelected(e);
+    } catch (const std::exception& ex) {
+      ShowMessage(ex.what());
+    }
+  }
+
+  // Replaces the field's text and presses Enter in it.
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+  static void TypeMemo(QPlainTextEdit* memo, const QString& text) {
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClicks(memo, text);
+    QTest::keyClick(memo, Qt::Key_Return);
+  }
+  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+  // Picks the item with that text from a drop-down list, as a click in its
+  // open list does.
+  static void Pick(QComboBox* combo, const QString& text) {
+    const int target = combo->findText(text);
+    combo->setFocus();
+    combo->setCurrentIndex(target);
+    emit combo->activated(target);
+  }
+
+  // The main window's drag of the hot spot under `from` to `to`, with Ctrl
+  // snapping to 5 mm. False when no draggable hot spot is there.
+  bool Drag(TRealPoint from, TRealPoint to, bool ctrl = false) {
+    THotSpot* h = editor->HotSpotAt(from, 10.0);
+    if (h) editor->SetCurrent(h);
+    if (!h || h->Passive) return false;
+    auto place = [&](TRealPoint p) {
+      h->Constrain(p);
+      if (ctrl) p = {std::nearbyint(p.x / 50) * 50, std::nearbyint(p.y / 50) * 50};
+      return p;
+    };
+    h->ShowDragImage(view.canvas, place({(from.x + to.x) / 2, (from.y + to.y) / 2}));
+    h->ShowDragImage(view.canvas, place(to));
+    const TRealPoint p = place(to);
+    THotSpot* current = editor->Current();
+    current->HideDragImage(view.canvas);
+    current->Drop(p);
+    return true;
+  }
+
+  std::vector<std::string> messages;
+  TMessageScope scope{[this](const std::string& t) { messages.push_back(t); }};
+  TestView view;
+  QWidget host;
+  std::unique_ptr<TSlika> picture;
+  TEditor* editor = nullptr;
+};

@@ -1,0 +1,305 @@
+// The space, coordinate-system and function panels driven as a user does:
+// stores, the values the element corrects, refused values and bad numbers
+// that reload their field, navigation, the stretch buttons, "do roba", and
+// drags of the origin and of the axis ends.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct SpaceCase {
+  const char* width;
+  int stored;       // page units
+  const char* shown;
+};
+
+TEST(SpacePanel, WidthIsTakenAbsoluteRoundedAndShownAgain) {
+  EditorFixture t;
+  const SpaceCase cases[] = {
+      {"-250", 2500, "250"},   {"100.04", 1000, "100"}, {"123.44", 1234, "123.4"},
+      {"3276.7", 32767, "3276.7"}, {" 80 ", 800, "80"},
+  };
+  for (const auto& c : cases) {
+    EditorFixture::Type(t.F()->ProstorSirina, c.width);
+    EXPECT_EQ(t.picture->Prostor()->Width(), c.stored) << c.width;
+    EXPECT_EQ(t.F()->ProstorSirina->text().toStdString(), c.shown) << c.width;
+  }
+  EXPECT_TRUE(t.messages.empty());
+}
+
+TEST(SpacePanel, RefusedAndBadValuesReloadTheField) {
+  EditorFixture t;
+  struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"3276.75", "Nepravilna vrednost!"},
+      {"100000", "Nepravilna vrednost!"},
+      {"abc", "'abc' ni veljavno število"},
+      {"1,5", "'1,5' ni veljavno število"},
+  };
+  for (const auto& c : cases) {
+    t.messages.clear();
+    EditorFixture::Type(t.F()->ProstorSirina, c.text);
+    EXPECT_EQ(t.messages, Strings{c.message}) << c.text;
+    EXPECT_EQ(t.picture->Prostor()->Width(), 1000);
+    EXPECT_EQ(t.F()->ProstorSirina->text(), "100") << c.text;
+  }
+}
+
+TEST(SpacePanel, GridSwitchLinesAndTheRaiseToWhatTheSystemsNeed) {
+  EditorFixture t;
+  TKoordinatniS::Create(t.picture.get(), {300, 400});  // needs 950 × 950
+  EditorFixture::Click(t.F()->ProstorRisiVezla);
+  EXPECT_TRUE(t.picture->Prostor()->vezlaVidna());
+  EditorFixture::Pick(t.F()->prostorCMw, "1.0");
+  EditorFixture::Pick(t.F()->prostorMMc, "rdeča");
+  EXPECT_EQ(t.picture->Prostor()->LineWidth(2), 10);
+  EXPECT_EQ(t.picture->Prostor()->LineColor(0), clRed);
+
+  EditorFixture::Type(t.F()->ProstorSirina, "50");
+  EXPECT_EQ(t.picture->Prostor()->Width(), 950);
+  EXPECT_EQ(t.F()->ProstorSirina->text(), "95");
+}
+
+TEST(SpacePanel, AStoreStopsAtTheBadFieldAndKeepsWhatWentBefore) {
+  EditorFixture t;
+  t.F()->ProstorSirina->setText("120");
+  EditorFixture::Type(t.F()->ProstorVisina, "x");
+  EXPECT_EQ(t.messages, Strings{"'x' ni veljavno število"});
+  // The size is stored from both fields together: neither is stored.
+  EXPECT_EQ(t.picture->Prostor()->Width(), 1000);
+  EXPECT_EQ(t.F()->ProstorSirina->text(), "100");
+  EXPECT_EQ(t.F()->ProstorVisina->text(), "100");
+}
+
+struct KsFixture : EditorFixture {
+  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {300, 400});
+  KsFixture() { Select(ks); }
+};
+
+TEST(KsPanel, ShowsTheSystemAndStoresWhatIsTyped) {
+  KsFixture t;
+  EXPECT_EQ(t.F()->ProstorIX->text(), "30");
+  EXPECT_EQ(t.F()->ProstorIY->text(), "40");
+  EXPECT_EQ(t.F()->koMeriloX->text(), "1");
+  EXPECT_EQ(t.F()->ksEditor->parentWidget(), &t.host);
+  EXPECT_EQ(t.F()->ksEditor->pos(), QPoint(5, 5));
+
+  EditorFixture::Type(t.F()->koMeriloX, "2.5");
+  EXPECT_DOUBLE_EQ(t.ks->X()->Merilo(), 0.025);
+  EXPECT_EQ(t.F()->koMeriloX->text(), "2.5");
+  EditorFixture::Type(t.F()->koMeriloY, "-0.5");
+  EXPECT_DOUBLE_EQ(t.ks->Y()->Merilo(), 0.005);
+  EXPECT_EQ(t.F()->koMeriloY->text(), "0.5");
+
+  EditorFixture::Type(t.F()->ProstorIX, "-20");
+  EXPECT_EQ(t.ks->GetOrigin().x, 200);
+  EXPECT_EQ(t.F()->ProstorIX->text(), "20");
+  EditorFixture::Type(t.F()->ProstorIY, "500");  // beyond the page: limited to it
+  EXPECT_EQ(t.ks->GetOrigin().y, 1000);
+  EXPECT_EQ(t.F()->ProstorIY->text(), "100");
+
+  EditorFixture::Click(t.F()->koObrnjenaX);
+  EXPECT_TRUE(t.ks->X()->obrnjena());
+  EditorFixture::Click(t.F()->koXoznake);
+  EXPECT_FALSE(t.ks->X()->oznake());
+  EditorFixture::Click(t.F()->koProzorne);
+  EXPECT_FALSE(t.ks->prozorne());
+  EditorFixture::Pick(t.F()->koBarva, "modra");
+  EXPECT_EQ(t.ks->barva(), clBlue);
+  EditorFixture::Pick(t.F()->koFontStyle, "krepko");
+  EXPECT_EQ(t.ks->FontStyle(), fsBold);
+  EXPECT_TRUE(t.messages.empty());
+}
+
+TEST(KsPanel, AZeroScaleIsRefusedAndTheFieldReloaded) {
+  KsFixture t;
+  for (const char* text : {"0", "0.0", "1e-400"}) {
+    t.messages.clear();
+    EditorFixture::Type(t.F()->koMeriloY, text);
+    EXPECT_FALSE(t.messages.empty()) << text;
+    EXPECT_EQ(t.ks->Y()->Merilo(), 0.01);
+    EXPECT_EQ(t.F()->koMeriloY->text(), "1");
+  }
+  // A bad Y scale after a good X scale: X is stored, Y not.
+  t.messages.clear();
+  t.F()->koMeriloX->setText("4");
+  EditorFixture::Type(t.F()->koMeriloY, "0");
+  EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
+  EXPECT_DOUBLE_EQ(t.ks->X()->Merilo(), 0.04);
+  EXPECT_EQ(t.F()->koMeriloX->text(), "4");
+}
+
+TEST(KsPanel, AFieldLeftAloneKeepsTheExactValue) {
+  KsFixture t;
+  t.ks->X()->SetMerilo(0.0123456789);
+  t.editor->Refresh();
+  EXPECT_EQ(t.F()->koMeriloX->text(), "1.2346");
+  EditorFixture::Type(t.F()->koMeriloY, "2");
+  EXPECT_EQ(t.ks->X()->Merilo(), 0.0123456789);
+}
+
+TEST(KsPanel, StretchButtonsResetTheLengthsWithoutStoringFields) {
+  KsFixture t;
+  t.ks->X()->SetMinusLength(10);
+  t.ks->Y()->SetPlusLength(10);
+  t.F()->koMeriloX->setText("7");  // pending, not stored by a stretch
+  EditorFixture::Click(t.F()->koRaztegniX);
+  EXPECT_EQ(t.ks->X()->MinusLength(), 250);
+  EXPECT_EQ(t.ks->X()->PlusLength(), 650);
+  EXPECT_EQ(t.ks->Y()->PlusLength(), 10);
+  EditorFixture::Click(t.F()->koRaztegniY);
+  EXPECT_EQ(t.ks->Y()->PlusLength(), 550);
+  EXPECT_EQ(t.ks->X()->Merilo(), 0.01);
+  EXPECT_EQ(t.F()->koMeriloX->text(), "7");
+  // The hot spots follow the new ends.
+  EXPECT_EQ(t.editor->HotSpotAt({50, 400}, 10.0), t.editor->HotSpots()->Items(1));
+}
+
+TEST(KsDrag, OriginAndAxisEndsWithAndWithoutCtrl) {
+  KsFixture t;
+  // The origin, freely; the fields show the new place.
+  ASSERT_TRUE(t.Drag({300, 400}, {412, 433}));
+  EXPECT_EQ(t.ks->GetOrigin().x, 412);
+  EXPECT_EQ(t.F()->ProstorIX->text(), "41.2");
+  EXPECT_EQ(t.F()->ProstorIY->text(), "43.3");
+  // With Ctrl on the 5 mm raster.
+  ASSERT_TRUE(t.Drag({412, 433}, {377, 512}, true));
+  EXPECT_EQ(t.ks->GetOrigin().x, 400);
+  EXPECT_EQ(t.ks->GetOrigin().y, 500);
+  EXPECT_EQ(t.F()->ProstorIY->text(), "50");
+
+  // The X plus end (at 950 after the axis kept its end) stays on its axis.
+  const double plusEnd = 400 + t.ks->X()->PlusLength();
+  ASSERT_TRUE(t.Drag({plusEnd, 500}, {733, 620}));
+  EXPECT_EQ(t.ks->X()->PlusLength(), 333);
+  ASSERT_TRUE(t.Drag({733, 500}, {733 + 41, 480}, true));
+  EXPECT_EQ(t.ks->X()->PlusLength(), 350);  // 774 snapped to 750
+  // Past the origin it stops there.
+  ASSERT_TRUE(t.Drag({750, 500}, {100, 500}));
+  EXPECT_EQ(t.ks->X()->PlusLength(), 0);
+  // The Y minus end.
+  ASSERT_TRUE(t.Drag({400, 500 - t.ks->Y()->MinusLength()}, {10, 222}));
+  EXPECT_EQ(t.ks->Y()->MinusLength(), 278);
+  EXPECT_FALSE(t.Drag({10, 10}, {20, 20}));
+}
+
+struct FuncFixture : EditorFixture {
+  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {500, 500});
+  TFunkcija* f = TFunkcija::Create(picture.get(), ks);
+  FuncFixture() { Select(f); }
+};
+
+TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
+  FuncFixture t;
+  EXPECT_EQ(t.F()->funcXMin->text(), "-4.5");
+  EXPECT_FALSE(t.F()->funcXMin->isEnabled());
+  EditorFixture::TypeMemo(t.F()->funcFunkcija, "x^2");
+  EXPECT_EQ(t.f->funkcija(), "x^2");
+  EXPECT_TRUE(t.f->funkcijaOk());
+  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "x^2");  // no new line
+
+  // "do roba" enables the range at once but stores nothing yet.
+  EditorFixture::Click(t.F()->funcDoRoba);
+  EXPECT_TRUE(t.F()->funcXMin->isEnabled());
+  EXPECT_TRUE(t.f->doRoba());
+  EditorFixture::Type(t.F()->funcXMin, "-1");
+  EXPECT_FALSE(t.f->doRoba());
+  EXPECT_EQ(t.f->xMin(), -1);
+  EditorFixture::Type(t.F()->funcXMax, "-3");  // ordered by the element
+  EXPECT_EQ(t.f->xMax(), -1);
+  EXPECT_EQ(t.F()->funcXMax->text(), "-1");
+
+  struct {
+    const char* text;
+    double stored;
+    const char* shown;
+  } densities[] = {{"-5", 5, "5"}, {"0.2", 1, "1"}, {"1000", 1000, "1000"}};
+  for (const auto& d : densities) {
+    EditorFixture::Type(t.F()->funcTockNaCm, d.text);
+    EXPECT_EQ(t.f->tockNaCm(), d.stored) << d.text;
+    EXPECT_EQ(t.F()->funcTockNaCm->text().toStdString(), d.shown);
+  }
+  EXPECT_TRUE(t.messages.empty());
+  EditorFixture::Type(t.F()->funcTockNaCm, "2000000");
+  EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
+  EXPECT_EQ(t.f->tockNaCm(), 1000);
+  EXPECT_EQ(t.F()->funcTockNaCm->text(), "1000");
+}
+
+TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
+  FuncFixture t;
+  EditorFixture::Pick(t.F()->funcBarva, "rdeča");
+  t.F()->funcFunkcija->setPlainText("(x+1");
+  EditorFixture::Pick(t.F()->funcDebelina, "1.5");
+  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  EXPECT_EQ(t.f->debelina(), 15);
+  EXPECT_EQ(t.f->barva(), clRed);
+  EXPECT_FALSE(t.f->funkcijaOk());
+}
+
+TEST(FuncPanel, NavigationAndTheJumpBetweenPointsAndLine) {
+  FuncFixture t;
+  EXPECT_FALSE(t.F()->funkcijaNaprej->isEnabled());
+  TTocke* points = TTocke::Create(t.picture.get(), t.ks);
+  points->SetDrawRegresija(true);
+  TRegresija* line = points->regresijaF();
+  t.editor->Refresh();
+  EXPECT_TRUE(t.F()->funkcijaNaprej->isEnabled());
+  TEditor* same = t.editor;
+  EditorFixture::Click(t.F()->funkcijaNaprej);
+  EXPECT_EQ(t.picture->Selected(), line);
+  EXPECT_EQ(t.editor, same);  // the same panel, refilled
+  EXPECT_TRUE(t.F()->funcFunkcija->isReadOnly());
+  EXPECT_FALSE(t.F()->btnGoTocke->isHidden());
+  EditorFixture::Click(t.F()->funkcijaNaprej);
+  EXPECT_EQ(t.picture->Selected(), t.f);
+  EXPECT_TRUE(t.F()->btnGoTocke->isHidden());
+  EditorFixture::Click(t.F()->funkcijaNazaj);
+  EXPECT_EQ(t.picture->Selected(), line);
+  EditorFixture::Click(t.F()->btnGoTocke);
+  EXPECT_EQ(t.picture->Selected(), points);
+  EXPECT_EQ(t.F()->funcEditor->parentWidget(), t.F());
+  EXPECT_EQ(t.F()->tockeEditor->parentWidget(), &t.host);
+}
+
+TEST(Framework, PendingTextGoesToTheElementBeingLeft) {
+  FuncFixture t;
+  TFunkcija* second = TFunkcija::Create(t.picture.get(), t.ks);
+  t.F()->funcFunkcija->setPlainText("sin(x)");
+  TEditor* same = t.editor;
+  t.Select(second);
+  EXPECT_EQ(t.f->funkcija(), "sin(x)");
+  EXPECT_EQ(t.editor, same);
+  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "");
+
+  // A bad field stops the change of editor: the old one stays.
+  t.F()->funcXMin->setText("zz");
+  t.Select(t.picture->Prostor());
+  EXPECT_EQ(t.picture->Selected(), second);
+  EXPECT_EQ(t.editor, same);
+  EXPECT_EQ(t.messages, Strings{"'zz' ni veljavno število"});
+
+  // An axis has no editor: the panel goes home.
+  t.F()->funcXMin->setText("0");
+  t.Select(t.ks->X());
+  EXPECT_EQ(t.editor, nullptr);
+  EXPECT_EQ(t.F()->funcEditor->parentWidget(), t.F());
+}
+
+TEST(Framework, LoadingStoresNothing) {
+  KsFixture t;
+  int changes = 0;
+  const int before = t.view.invalidations;
+  t.ks->X()->SetObrnjena(true);
+  t.ks->SetBarva(clRed);
+  changes = t.view.invalidations - before;
+  t.editor->Refresh();  // toggles boxes and combos
+  EXPECT_EQ(t.view.invalidations - before, changes);
+}
+
+}  // namespace
