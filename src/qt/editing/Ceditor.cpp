@@ -154,16 +154,3 @@ void ReportException(const std::exception& e) {
   const std::string text = e.what();
   if (!text.empty()) ShowMessage(text);
 }
-
-Qt::CursorShape CursorShapeOf(TCursor cursor) {
-  switch (cursor) {
-    case crSize:
-      return Qt::SizeAllCursor;
-    case crHSplit:
-      return Qt::SplitHCursor;
-    case crVSplit:
-      return Qt::SplitVCursor;
-    default:
-      return Qt::ArrowCursor;
-  }
-}

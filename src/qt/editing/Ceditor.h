@@ -83,9 +83,6 @@ bool EditorBoxChanged(QWidget* control);
 template <typename F>
 bool RunReported(F&& action);
 
-// The window's cursor for a hot spot's cursor identifier.
-Qt::CursorShape CursorShapeOf(TCursor cursor);
-
 // --- implementation of the template -------------------------------------
 void ReportException(const std::exception& e);
 

@@ -6,14 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "qt/controls/ComboBase.h"
+
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
+class TColorCombo;
 class TEditorsForm;
-
-// The panels' own font: Arial CE, 13 pixels high.
-QFont PanelFont();
+class TLineWCombo;
 // The hint shows as a tool tip and in the status bar.
 void SetHint(QWidget* w, const char* hint);
 
@@ -31,9 +31,9 @@ QLineEdit* NumberEdit(TEditorsForm* f, QWidget* panel, const char* name, int x, 
 // Check boxes and combos store the panel when changes is set.
 QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* text, int x, int y,
                  int w, const char* hint = nullptr, bool changes = true);
-QComboBox* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+TLineWCombo* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
                       const char* hint, bool changes = true);
-QComboBox* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+TColorCombo* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
                       const char* hint, bool changes = true);
 // A button that takes no focus.
 QPushButton* Button(QWidget* panel, const char* name, const char* text, int x, int y, int w,

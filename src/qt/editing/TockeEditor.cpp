@@ -12,6 +12,8 @@
 #include "formula/Utils.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "qt/controls/Ccolor.h"
+#include "qt/controls/Clinew.h"
 #include "qt/controls/Mysgrid.h"
 #include "qt/editing/PanelBuild.h"
 #include "qt/editing/PanelValues.h"
@@ -106,9 +108,9 @@ void TEditorsForm::BuildTocke() {
   };
 
   tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, "Debelina točk", false);
-  connect(tockaLineW, &QComboBox::activated, this, [this] { tockeEditorChanged(tockaLineW); });
+  tockaLineW->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
   tockaColor = ColorCombo(this, p, "tockaColor", 16, 285, 154, "Barva točk", false);
-  connect(tockaColor, &QComboBox::activated, this, [this] { tockeEditorChanged(tockaColor); });
+  tockaColor->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
   cbDrawRegresija = Check(this, p, "cbDrawRegresija", "Regresija", 16, 320, 97, nullptr, false);
   connect(cbDrawRegresija, &QCheckBox::toggled, this, [this] { cbDrawRegresijaClick(); });
   btnGoRegresija = Button(p, "btnGoRegresija", "Uredi regresijo  \u25B6", 16, 344, 153, 17,
@@ -154,8 +156,8 @@ void TTockeEditor::LoadControls() {
   TMyGrid* g = f->MyGrid1;
   if (!points) return;
   TMyGrid::UpdateScope update(*g);
-  ShowLineWidth(f->tockaLineW, points->debelina());
-  ShowColor(f->tockaColor, points->barva());
+  f->tockaLineW->SetSelectedLineWidth(points->debelina());
+  f->tockaColor->SetSelectedColor(points->barva());
   f->cbDrawRegresija->setChecked(points->drawRegresija());
   f->btnGoRegresija->setEnabled(points->drawRegresija());
   const bool many = Picture() && !Picture()->AtMostOneOf<TTocke>();
@@ -193,8 +195,8 @@ void TTockeEditor::StoreControls() {
   if (g->RowIsEmpty(n)) --n;
   if (!KeepGrid)
     for (int r = 1; r <= n; ++r) points->SetPoint(r - 1, RowToPoint(g, r, points));
-  points->SetDebelina(LineWidthOf(f->tockaLineW));
-  points->SetBarva(ColorOf(f->tockaColor));
+  points->SetDebelina(f->tockaLineW->SelectedLineWidth());
+  points->SetBarva(f->tockaColor->selectedColor());
   points->SetDrawRegresija(f->cbDrawRegresija->isChecked());
 }
 

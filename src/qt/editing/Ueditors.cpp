@@ -17,6 +17,9 @@
 #include "qt/editing/PanelValues.h"
 #include "formula/Utils.h"
 #include "platform/Messages.h"
+#include "qt/controls/Ccolor.h"
+#include "qt/controls/Cfonts.h"
+#include "qt/controls/Clinew.h"
 #include "qt/editing/PanelBuild.h"
 
 namespace {
@@ -56,12 +59,6 @@ class TEnterFilter : public QObject {
 };
 
 }  // namespace
-
-QFont PanelFont() {
-  QFont font("Arial CE");
-  font.setPixelSize(13);
-  return font;
-}
 
 void SetHint(QWidget* w, const char* hint) {
   if (!hint || !*hint) return;
@@ -106,27 +103,21 @@ QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* 
   return box;
 }
 
-QComboBox* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
-                      const char* hint, bool changes) {
-  auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
+TLineWCombo* WidthCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                        const char* hint, bool changes) {
+  auto* combo = Place(new TLineWCombo(panel), name, x, y, w, 22, hint);
   combo->setFont(PanelFont());
-  FillLineWidths(combo);
-  ShowLineWidth(combo, 1);
-  if (changes)
-    QObject::connect(combo, &QComboBox::activated, f, [f, combo] { f->EditorChanged(combo); });
+  combo->SetSelectedLineWidth(1);
+  if (changes) combo->OnChange = [f](QWidget* sender) { f->EditorChanged(sender); };
   return combo;
 }
 
-QComboBox* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
-                      const char* hint, bool changes) {
-  auto* combo = Place(new QComboBox(panel), name, x, y, w, 22, hint);
+TColorCombo* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x, int y, int w,
+                        const char* hint, bool changes) {
+  auto* combo = Place(new TColorCombo(panel), name, x, y, w, 22, hint);
   combo->setFont(PanelFont());
-  FillColors(combo);
-  ShowColor(combo, clGreen);
-  QObject::connect(combo, &QComboBox::activated, f, [f, combo, changes](int index) {
-    PickColor(combo, index);
-    if (changes) f->EditorChanged(combo);
-  });
+  combo->SetSelectedColor(clGreen);
+  if (changes) combo->OnChange = [f](QWidget* sender) { f->EditorChanged(sender); };
   return combo;
 }
 
@@ -198,29 +189,19 @@ void TEditorsForm::BuildKs() {
   koProzorne = Check(this, p, "koProzorne", "Prozorne", 16, 324, 81, "Ali naj bodo številke prozorne");
   Label(p, "Label13", "Velikost", 16, 347);
 
-  koFontSize = Place(new QComboBox(p), "koFontSize", 96, 341, 72, 22);
-  koFontSize->setEditable(true);
-  koFontSize->setInsertPolicy(QComboBox::NoInsert);
-  FillFontSizes(koFontSize);
-  koFontSize->setEditText("0");
-  connect(koFontSize, &QComboBox::activated, this, [this] { EditorChanged(koFontSize); });
-  connect(koFontSize->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { EditorChanged(koFontSize); });
-
-  koFontName = Place(new QComboBox(p), "koFontName", 16, 373, 153, 22);
-  koFontName->setEditable(true);
-  koFontName->setInsertPolicy(QComboBox::NoInsert);
-  FillFontNames(koFontName);
-  koFontName->setEditText("koFontName");
-  connect(koFontName, &QComboBox::activated, this, [this] { EditorChanged(koFontName); });
-  connect(koFontName->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { EditorChanged(koFontName); });
-
-  koFontStyle = Place(new QComboBox(p), "koFontStyle", 16, 409, 153, 22);
-  FillFontStyles(koFontStyle);
-  koFontStyle->setCurrentIndex(-1);
-  connect(koFontStyle, &QComboBox::activated, this, [this] { EditorChanged(koFontStyle); });
-  for (QComboBox* c : {koFontSize, koFontName, koFontStyle}) c->setFont(PanelFont());
+  auto changed = [this](QWidget* sender) { EditorChanged(sender); };
+  koFontSize = Place(new TFontSizeCombo(p), "koFontSize", 96, 341, 72, 22);
+  koFontSize->setGeometry(96, 341, 72, 22);
+  koFontSize->SetSelectedFontSize(0);
+  koFontSize->onChange = changed;
+  koFontName = Place(new TFontNameCombo(p), "koFontName", 16, 373, 153, 22);
+  koFontName->SetSelectedFont("koFontName");
+  koFontName->onChange = changed;
+  koFontStyle = Place(new TFontStyleCombo(p), "koFontStyle", 16, 409, 153, 22);
+  koFontStyle->SetSelectedFontStyle(0);
+  koFontStyle->onChange = changed;
+  for (QComboBox* c : std::initializer_list<QComboBox*>{koFontSize, koFontName, koFontStyle})
+    c->setFont(PanelFont());
   p->firstControl = ProstorIX;
 }
 
@@ -336,12 +317,12 @@ void TProstorEditor::LoadControls() {
   ShowNumber(f->ProstorSirina, s->Width() / 10.0, 15);
   ShowNumber(f->ProstorVisina, s->Height() / 10.0, 15);
   f->ProstorRisiVezla->setChecked(s->vezlaVidna());
-  ShowLineWidth(f->prostorMMw, s->LineWidth(0));
-  ShowLineWidth(f->prostor5CMw, s->LineWidth(1));
-  ShowLineWidth(f->prostorCMw, s->LineWidth(2));
-  ShowColor(f->prostorMMc, s->LineColor(0));
-  ShowColor(f->prostor5CMc, s->LineColor(1));
-  ShowColor(f->prostorCMc, s->LineColor(2));
+  f->prostorMMw->SetSelectedLineWidth(s->LineWidth(0));
+  f->prostor5CMw->SetSelectedLineWidth(s->LineWidth(1));
+  f->prostorCMw->SetSelectedLineWidth(s->LineWidth(2));
+  f->prostorMMc->SetSelectedColor(s->LineColor(0));
+  f->prostor5CMc->SetSelectedColor(s->LineColor(1));
+  f->prostorCMc->SetSelectedColor(s->LineColor(2));
 }
 
 void TProstorEditor::StoreControls() {
@@ -352,12 +333,12 @@ void TProstorEditor::StoreControls() {
   const int h = ReadPageUnits(f->ProstorVisina);
   s->SetSize(w, h);
   s->SetVezlaVidna(f->ProstorRisiVezla->isChecked());
-  s->SetLineWidth(0, LineWidthOf(f->prostorMMw));
-  s->SetLineWidth(1, LineWidthOf(f->prostor5CMw));
-  s->SetLineWidth(2, LineWidthOf(f->prostorCMw));
-  s->SetLineColor(0, ColorOf(f->prostorMMc));
-  s->SetLineColor(1, ColorOf(f->prostor5CMc));
-  s->SetLineColor(2, ColorOf(f->prostorCMc));
+  s->SetLineWidth(0, f->prostorMMw->SelectedLineWidth());
+  s->SetLineWidth(1, f->prostor5CMw->SelectedLineWidth());
+  s->SetLineWidth(2, f->prostorCMw->SelectedLineWidth());
+  s->SetLineColor(0, f->prostorMMc->selectedColor());
+  s->SetLineColor(1, f->prostor5CMc->selectedColor());
+  s->SetLineColor(2, f->prostorCMc->selectedColor());
   MakeHotSpots();
 }
 
@@ -383,16 +364,16 @@ void TKoordinatniSEditor::LoadControls() {
   ShowNumber(f->ProstorIY, static_cast<double>(o.y / 10.0L), 15);
   ShowNumber(f->koMeriloX, static_cast<double>(ks->X()->Merilo() * 100.0L), 5);
   ShowNumber(f->koMeriloY, static_cast<double>(ks->Y()->Merilo() * 100.0L), 5);
-  ShowLineWidth(f->koDebelina, ks->debelina());
-  ShowColor(f->koBarva, ks->barva());
+  f->koDebelina->SetSelectedLineWidth(ks->debelina());
+  f->koBarva->SetSelectedColor(ks->barva());
   f->koObrnjenaX->setChecked(ks->X()->obrnjena());
   f->koObrnjenaY->setChecked(ks->Y()->obrnjena());
   f->koXoznake->setChecked(ks->X()->oznake());
   f->koYoznake->setChecked(ks->Y()->oznake());
   f->koProzorne->setChecked(ks->prozorne());
-  ShowFontStyle(f->koFontStyle, ks->FontStyle());
-  f->koFontName->setEditText(QString::fromStdString(ks->FontName()));
-  f->koFontSize->setEditText(QString::number(ks->FontSize()));
+  f->koFontStyle->SetSelectedFontStyle(ks->FontStyle());
+  f->koFontName->SetSelectedFont(QString::fromStdString(ks->FontName()));
+  f->koFontSize->SetSelectedFontSize(ks->FontSize());
 }
 
 void TKoordinatniSEditor::StoreControls() {
@@ -409,14 +390,14 @@ void TKoordinatniSEditor::StoreControls() {
   ks->Y()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloY))) / 100));
   ks->X()->SetObrnjena(f->koObrnjenaX->isChecked());
   ks->Y()->SetObrnjena(f->koObrnjenaY->isChecked());
-  ks->SetDebelina(LineWidthOf(f->koDebelina));
-  ks->SetBarva(ColorOf(f->koBarva));
+  ks->SetDebelina(f->koDebelina->SelectedLineWidth());
+  ks->SetBarva(f->koBarva->selectedColor());
   ks->SetProzorne(f->koProzorne->isChecked());
   ks->X()->SetOznake(f->koXoznake->isChecked());
   ks->Y()->SetOznake(f->koYoznake->isChecked());
-  ks->SetFontStyle(FontStyleOf(f->koFontStyle));
-  ks->SetFontName(ElementText(f->koFontName->currentText()));
-  ks->SetFontSize(FontSizeOf(f->koFontSize));
+  ks->SetFontStyle(f->koFontStyle->SelectedFontStyle());
+  ks->SetFontName(ElementText(f->koFontName->SelectedFont()));
+  ks->SetFontSize(f->koFontSize->SelectedFontSize());
   MakeHotSpots();
 }
 
@@ -440,8 +421,8 @@ void TFunkcijaEditor::LoadControls() {
   f->funcFunkcija->setPlainText(QString::fromStdString(fn->funkcija()));
   ShowNumber(f->funcXMin, fn->xMin(), 5);
   ShowNumber(f->funcXMax, fn->xMax(), 5);
-  ShowLineWidth(f->funcDebelina, fn->debelina());
-  ShowColor(f->funcBarva, fn->barva());
+  f->funcDebelina->SetSelectedLineWidth(fn->debelina());
+  f->funcBarva->SetSelectedColor(fn->barva());
   f->funcDoRoba->setChecked(fn->doRoba());
   f->funcXMin->setEnabled(!fn->doRoba());
   f->funcXMax->setEnabled(!fn->doRoba());
@@ -460,8 +441,8 @@ void TFunkcijaEditor::StoreControls() {
   fn->SetFunkcija(ElementText(f->funcFunkcija->toPlainText()));
   fn->SetXMin(ReadNumber(f->funcXMin));
   fn->SetXMax(ReadNumber(f->funcXMax));
-  fn->SetDebelina(LineWidthOf(f->funcDebelina));
-  fn->SetBarva(ColorOf(f->funcBarva));
+  fn->SetDebelina(f->funcDebelina->SelectedLineWidth());
+  fn->SetBarva(f->funcBarva->selectedColor());
   fn->SetDoRoba(f->funcDoRoba->isChecked());
   const double density = std::fabs(ReadNumber(f->funcTockNaCm));
   if (density > kMaxSamplesPerCm) throw Exception(kInvalidValue);

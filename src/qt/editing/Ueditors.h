@@ -8,6 +8,11 @@
 
 class QCheckBox;
 class QComboBox;
+class TLineWCombo;
+class TColorCombo;
+class TFontNameCombo;
+class TFontSizeCombo;
+class TFontStyleCombo;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -29,19 +34,19 @@ class TEditorsForm : public QWidget {
   QLineEdit* ProstorSirina = nullptr;
   QLineEdit* ProstorVisina = nullptr;
   QCheckBox* ProstorRisiVezla = nullptr;
-  QComboBox* prostorCMw = nullptr;
-  QComboBox* prostorCMc = nullptr;
-  QComboBox* prostor5CMw = nullptr;
-  QComboBox* prostor5CMc = nullptr;
-  QComboBox* prostorMMw = nullptr;
-  QComboBox* prostorMMc = nullptr;
+  TLineWCombo* prostorCMw = nullptr;
+  TColorCombo* prostorCMc = nullptr;
+  TLineWCombo* prostor5CMw = nullptr;
+  TColorCombo* prostor5CMc = nullptr;
+  TLineWCombo* prostorMMw = nullptr;
+  TColorCombo* prostorMMc = nullptr;
 
   // A coordinate system.
   TeditorBox* ksEditor = nullptr;
   QLineEdit* ProstorIX = nullptr;
   QLineEdit* ProstorIY = nullptr;
-  QComboBox* koDebelina = nullptr;
-  QComboBox* koBarva = nullptr;
+  TLineWCombo* koDebelina = nullptr;
+  TColorCombo* koBarva = nullptr;
   QCheckBox* koXoznake = nullptr;
   QCheckBox* koObrnjenaX = nullptr;
   QPushButton* koRaztegniX = nullptr;
@@ -51,9 +56,9 @@ class TEditorsForm : public QWidget {
   QPushButton* koRaztegniY = nullptr;
   QLineEdit* koMeriloY = nullptr;
   QCheckBox* koProzorne = nullptr;
-  QComboBox* koFontSize = nullptr;
-  QComboBox* koFontName = nullptr;
-  QComboBox* koFontStyle = nullptr;
+  TFontSizeCombo* koFontSize = nullptr;
+  TFontNameCombo* koFontName = nullptr;
+  TFontStyleCombo* koFontStyle = nullptr;
 
   // A function or regression line.
   TeditorBox* funcEditor = nullptr;
@@ -65,16 +70,16 @@ class TEditorsForm : public QWidget {
   QLineEdit* funcXMax = nullptr;
   QLineEdit* funcTockNaCm = nullptr;
   QCheckBox* funcDoRoba = nullptr;
-  QComboBox* funcDebelina = nullptr;
-  QComboBox* funcBarva = nullptr;
+  TLineWCombo* funcDebelina = nullptr;
+  TColorCombo* funcBarva = nullptr;
 
   // A point set.
   TeditorBox* tockeEditor = nullptr;
   QPushButton* TockeNazaj = nullptr;
   QPushButton* TockeNaprej = nullptr;
   TMyGrid* MyGrid1 = nullptr;
-  QComboBox* tockaLineW = nullptr;
-  QComboBox* tockaColor = nullptr;
+  TLineWCombo* tockaLineW = nullptr;
+  TColorCombo* tockaColor = nullptr;
   QCheckBox* cbDrawRegresija = nullptr;
   QPushButton* btnGoRegresija = nullptr;
 

@@ -18,6 +18,10 @@
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "qt/controls/Ccolor.h"
+#include "qt/controls/Cfonts.h"
+#include "qt/controls/Clinew.h"
+#include "qt/controls/Mysgrid.h"
 #include "qt/editing/Ueditors.h"
 #include "support/RecordingCanvas.h"
 
