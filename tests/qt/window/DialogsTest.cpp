@@ -1,0 +1,176 @@
+// The settings dialog's validation and storing, and the About box's logo.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "qt/window/Clogo.h"
+#include "qt/window/Nastavi.h"
+#include "qt/window/Uabout.h"
+
+namespace {
+
+class SettingsDialogTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+  void Confirm() { QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton); }
+
+  TSettingsScope keep;
+  std::vector<std::string> messages;
+  TMessageScope recorder{[this](const std::string& text) { messages.push_back(text); }};
+  Tnastavitve dialog;
+};
+
+TEST_F(SettingsDialogTest, FirstOpeningShowsTheDefaults) {
+  EXPECT_FALSE(dialog.prozorna->isChecked());
+  EXPECT_TRUE(dialog.rob->isChecked());
+  EXPECT_TRUE(dialog.robKoliko->isVisible());
+  EXPECT_EQ(dialog.robKoliko->text(), "2");
+  EXPECT_EQ(dialog.kakoBlizu->text(), "5");
+}
+
+TEST_F(SettingsDialogTest, StoresTrimmedNumbersAndClosesWithOk) {
+  dialog.prozorna->setChecked(true);
+  dialog.robKoliko->setText(" 3 ");
+  dialog.kakoBlizu->setText("0");
+  Confirm();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.robKoliko->text(), "3");
+  EXPECT_EQ(RunSettings().ExportBorder, 30);
+  EXPECT_EQ(RunSettings().GridMinPixels, 0);
+  EXPECT_TRUE(RunSettings().ExportTransparent);
+}
+
+TEST_F(SettingsDialogTest, NoBorderIsStoredAsZeroAndShownUntickedNextTime) {
+  dialog.rob->setChecked(false);
+  EXPECT_FALSE(dialog.robKoliko->isVisible());
+  // With the border off its field is neither checked nor used.
+  dialog.robKoliko->setText("nonsense");
+  Confirm();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(RunSettings().ExportBorder, 0);
+
+  dialog.show();
+  EXPECT_FALSE(dialog.rob->isChecked());
+  EXPECT_TRUE(dialog.robKoliko->text().isEmpty());
+  EXPECT_FALSE(dialog.robKoliko->isVisible());
+  EXPECT_FALSE(dialog.LabelMM->isVisible());
+}
+
+TEST_F(SettingsDialogTest, CancelKeepsEverySetting) {
+  dialog.prozorna->setChecked(true);
+  dialog.robKoliko->setText("7");
+  dialog.kakoBlizu->setText("9");
+  QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_FALSE(RunSettings().ExportTransparent);
+  EXPECT_EQ(RunSettings().ExportBorder, 20);
+  EXPECT_EQ(RunSettings().GridMinPixels, 5);
+}
+
+TEST_F(SettingsDialogTest, RefusesWhatIsNotAWholeUnsignedNumber) {
+  const struct {
+    const char* border;
+    const char* distance;
+    bool borderFaulty;  // else the distance is
+  } cases[] = {
+      {"", "5", true},       {"-1", "5", true},    {"1.5", "5", true},  {"+2", "5", true},
+      {"2 3", "5", true},    {"3277", "5", true},  {"2", "", false},    {"2", "abc", false},
+      {"2", "32768", false}, {"2", "-0", false},   {"2", "٣", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.border) + " / " + c.distance);
+    messages.clear();
+    dialog.activateWindow();
+    dialog.robKoliko->setText(QString::fromUtf8(c.border));
+    dialog.kakoBlizu->setText(QString::fromUtf8(c.distance));
+    Confirm();
+    EXPECT_EQ(messages, std::vector<std::string>{"Vnesi celo nepredznačeno število!"});
+    EXPECT_TRUE(dialog.isVisible());
+    QWidget* faulty = c.borderFaulty ? static_cast<QWidget*>(dialog.robKoliko) : dialog.kakoBlizu;
+    EXPECT_TRUE(faulty->hasFocus());
+    EXPECT_EQ(RunSettings().ExportBorder, 20);
+    EXPECT_EQ(RunSettings().GridMinPixels, 5);
+  }
+}
+
+TEST(LogoTest, LinesOfTheAboutBoxLogo) {
+  const auto lines = Tlogo::BuildLines(160, 160);
+  const TCrta expected[] = {
+      {27, 133, 20, 2, 54, false},  {27, 133, 60, 2, 81, false},  {27, 133, 98, 2, 108, false},
+      {27, 133, 138, 4, 54, true},  {27, 133, 138, 4, 81, true},  {27, 133, 138, 4, 108, true},
+  };
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+  // Complete at ticks 73, 113, 151 and, for the vertical ones, after 26.5 ticks.
+  const int complete[] = {73, 113, 151, 165, 165, 165};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_LT(Tlogo::LineEnd(lines[i], complete[i] - 1), 133) << "line " << i + 1;
+    EXPECT_EQ(Tlogo::LineEnd(lines[i], complete[i]), 133) << "line " << i + 1;
+  }
+  EXPECT_LT(Tlogo::LineEnd(lines[0], 19), 27);
+  EXPECT_EQ(Tlogo::LineEnd(lines[0], 20), 27);
+}
+
+TEST(LogoTest, AnimationRunsTwoHundredTicksThenShowsTheWholeGrid) {
+  TfAbout about;
+  Tlogo& logo = *about.logo1;
+  EXPECT_EQ(logo.PenWidth(), 10);
+  EXPECT_EQ(logo.FontPointSize(), 10);
+  // Painted while the timer is off, every line is complete.
+  const QImage still = logo.grab().toImage();
+  EXPECT_EQ(logo.Tick(), Tlogo::kTimerOff);
+  EXPECT_EQ(QColor(still.pixel(133, 54)), QColor(Qt::black));  // end of line 1
+  EXPECT_EQ(QColor(still.pixel(108, 133)), QColor(Qt::black));  // end of line 6
+
+  // Showing the box starts over; silent where the machine has no sound.
+  about.show();
+  EXPECT_TRUE(logo.Animating());
+  EXPECT_EQ(logo.Tick(), 0);
+  const QImage start = logo.grab().toImage();
+  EXPECT_EQ(QColor(start.pixel(80, 54)), QColor(Qt::yellow));
+  for (int i = 0; i < Tlogo::kLastTick - 1; ++i) logo.TimerTick();
+  EXPECT_TRUE(logo.Animating());
+  logo.TimerTick();
+  EXPECT_FALSE(logo.Animating());
+  const QImage end = logo.grab().toImage();
+  EXPECT_EQ(end, still);
+  about.accept();
+}
+
+TEST(LogoTest, TheSoundIsAResourceOfTheProgram) {
+  TZvok zvok("zvok_1");
+  EXPECT_TRUE(zvok.Found());
+  QFile file(":/ZVOK/ZVOK_1.wav");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray wave = file.readAll();
+  ASSERT_EQ(wave.size(), 103756);
+  EXPECT_EQ(wave.left(4), "RIFF");
+  EXPECT_EQ(wave.mid(8, 8), "WAVEfmt ");
+  const auto u16 = [&](int at) { return quint8(wave[at]) | quint8(wave[at + 1]) << 8; };
+  EXPECT_EQ(u16(20), 1);      // PCM
+  EXPECT_EQ(u16(22), 1);      // mono
+  EXPECT_EQ(u16(24), 11025);  // samples per second
+  EXPECT_EQ(u16(34), 8);      // bits per sample
+
+  // A missing sound is silent, not an error.
+  TZvok missing("nothing");
+  EXPECT_FALSE(missing.Found());
+  missing.Play();
+  zvok.Play();
+  zvok.Stop();
+}
+
+}  // namespace
