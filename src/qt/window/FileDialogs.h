@@ -1,0 +1,15 @@
+#pragma once
+// The document dialogs and the question before unsaved changes are lost.
+#include <QString>
+
+class QWidget;
+
+// The open dialog for documents: an existing file; empty when cancelled.
+QString RunOpenDialog(QWidget* parent, const QString& start);
+// A save dialog with a default extension; it asks before replacing a file and
+// refuses a folder that does not exist. Empty when cancelled.
+QString RunSaveDialog(QWidget* parent, const QString& start, const QString& caption,
+                      const QString& suffix, const QString& filter);
+
+// Save, discard or cancel: 0, 1 or 2.
+int RunSaveChangesQuestion(QWidget* parent);

@@ -1,0 +1,527 @@
+#include "qt/window/MainForm.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <charconv>
+#include <cmath>
+
+#include "formula/Utils.h"
+#include "model/Elementi.h"
+#include "platform/Colors.h"
+#include "platform/Exceptions.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "qt/window/FileDialogs.h"
+#include "qt/window/Nastavi.h"
+#include "qt/window/StatusLine.h"
+#include "qt/window/ToolIcons.h"
+#include "qt/window/Uabout.h"
+#include "qt/zoom/Uzoom.h"
+
+const QString TMainForm::kTitle = QStringLiteral("Vezla");
+
+namespace {
+const char* const kNoKS = "Koordinatni sistem ni izbran!";
+const char* const kBadValue = "Nepravilna vrednost!";
+const QString kWholePage = QStringLiteral("cela slika");
+
+QFont InterfaceFont(int pixels) {
+  QFont font(QStringLiteral("Arial CE"));
+  font.setPixelSize(pixels);
+  return font;
+}
+
+// Compares ASCII letters without regard to case; every other character must
+// match exactly.
+bool SameAsciiCaseBlind(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    char16_t x = a[i].unicode(), y = b[i].unicode();
+    if (x >= 'a' && x <= 'z') x = static_cast<char16_t>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char16_t>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The zoom text as a number: a plain decimal number, with the full stop or
+// the user's separator.
+bool ZoomNumber(QString text, double& value) {
+  text.replace(QChar::fromLatin1(RunSettings().DecimalSeparator), u'.');
+  const std::string s = text.toStdString();
+  if (!IsNumber(s)) return false;
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i < s.size() && s[i] == '+') ++i;
+  const auto r = std::from_chars(s.data() + i, s.data() + s.size(), value);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(value);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The element list box.
+
+void TComboElementList::BeginUpdate() { ++updating_; }
+
+void TComboElementList::EndUpdate() {
+  if (updating_ > 0 && --updating_ == 0) Show();
+}
+
+void TComboElementList::Clear() {
+  items_.clear();
+  if (updating_ == 0) Show();
+}
+
+void TComboElementList::Add(const std::string& item) {
+  items_.push_back(item);
+  if (updating_ == 0) Show();
+}
+
+int TComboElementList::ItemIndex() const { return combo_->currentIndex(); }
+
+void TComboElementList::SetItemIndex(int index) {
+  const QSignalBlocker quiet(combo_);
+  combo_->setCurrentIndex(index >= 0 && index < Count() ? index : -1);
+}
+
+void TComboElementList::Show() {
+  const QSignalBlocker quiet(combo_);
+  const int index = combo_->currentIndex();
+  combo_->clear();
+  for (const std::string& item : items_) combo_->addItem(QString::fromStdString(item));
+  combo_->setCurrentIndex(index < Count() ? index : -1);
+}
+
+// ---------------------------------------------------------------------------
+// Building the window.
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setFont(InterfaceFont(13));
+  resize(731, 488);
+  quitAfterFirstPaint_ = qEnvironmentVariableIsSet("VEZLA_QUIT_AFTER_FIRST_PAINT");
+
+  BuildToolBar();
+
+  Panel1 = new QWidget(this);
+  zoomBox = new TZoom(Panel1);
+  zoomBox->setObjectName(QStringLiteral("zoomBox"));
+  zoomBox->SetColor(IdentToColor("clBtnShadow").value_or(clGray));
+  horizontal = new QScrollBar(Qt::Horizontal, Panel1);
+  vertical = new QScrollBar(Qt::Vertical, Panel1);
+  horizontal->setEnabled(false);
+  vertical->setEnabled(false);
+  zoomBox->SetScrollBars(horizontal, vertical);
+  auto* viewGrid = new QGridLayout(Panel1);
+  viewGrid->setContentsMargins(0, 0, 0, 0);
+  viewGrid->setSpacing(0);
+  viewGrid->addWidget(zoomBox, 0, 0);
+  viewGrid->addWidget(vertical, 0, 1);
+  viewGrid->addWidget(horizontal, 1, 0);
+
+  ToolBox = new QScrollArea(this);
+  ToolBox->setObjectName(QStringLiteral("ToolBox"));
+  ToolBox->setFixedWidth(207);
+  ToolBox->setFrameShape(QFrame::NoFrame);
+  ToolBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ToolBox->setWidgetResizable(true);
+
+  auto* middle = new QHBoxLayout;
+  middle->setContentsMargins(0, 0, 0, 0);
+  middle->setSpacing(0);
+  middle->addWidget(Panel1, 1);
+  middle->addWidget(ToolBox);
+
+  BuildStatusLine();
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(ToolBar);
+  outer->addLayout(middle, 1);
+  outer->addWidget(HintPanel->parentWidget());
+
+  zoomBox->OnPaint = [this](TZoom&, TZoomCanvas& canvas) { zoomBoxPaint(canvas); };
+  zoomBox->OnPointSelected = [this](TZoom&, void*, int, TPoint koor, bool aborted) {
+    zoomBoxPointSelected(koor, aborted);
+  };
+  zoomBox->OnMouseMove = [this](TZoom&, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x,
+                                int y) { zoomBoxMouseMove(shift, buttons, x, y); };
+  zoomBox->installEventFilter(this);
+  SetPromptSink([this](const QString& text) {
+    QFont font = HintPanel->font();
+    font.setBold(!text.isEmpty());
+    font.setItalic(!text.isEmpty());
+    HintPanel->setFont(font);
+    HintPanel->setText(text);
+  });
+
+  // The window sees every key before the control that has the focus.
+  qApp->installEventFilter(this);
+
+  nastavitve = new Tnastavitve(this);
+  fAbout = new TfAbout(this);
+
+  elementList_ = std::make_unique<TComboElementList>(cbObjekti);
+  slika_ = std::make_unique<TSlika>(zoomBox, elementList_.get());
+  slika_->OnSelect = [this](TSlika&) { PictureSelected(); };
+  cbZoom->addItem(kWholePage);
+  RememberSaved();
+  UpdateCaption();
+
+  ChooseLoadPath = [this](const QString& start) { return RunOpenDialog(this, start); };
+  ChooseSavePath = [this](const QString& start) {
+    return RunSaveDialog(this, start, QStringLiteral("Shrani graf"), QStringLiteral("VEZ"),
+                         QStringLiteral("Vezla (*.VEZ);;Vse datoteke (*)"));
+  };
+  ChooseExportPath = [this](const QString& start) {
+    return RunSaveDialog(this, start, QStringLiteral("Shrani sliko"), QStringLiteral("WMF"),
+                         QStringLiteral("Windows Meta File (*.WMF);;Vse datoteke (*)"));
+  };
+  AskSaveChanges = [this] { return static_cast<TSaveAnswer>(RunSaveChangesQuestion(this)); };
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  SetPromptSink(nullptr);
+  // The picture goes first: its elements reach back to the view and the list.
+  slika_.reset();
+}
+
+void TMainForm::BuildToolBar() {
+  ToolBar = new QFrame(this);
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar->setFixedHeight(30);
+  auto* row = new QHBoxLayout(ToolBar);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(1);
+
+  // A hint is "short|long": the short part is the tooltip, the long part
+  // goes to the status line as the button's status tip.
+  auto button = [&](QToolButton*& b, const char* name, TToolIcon icon, const char* hint, bool tooltip,
+                    auto handler) {
+    b = new QToolButton(ToolBar);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(ToolIcon(icon));
+    b->setIconSize(QSize(20, 20));
+    b->setFixedSize(26, 26);
+    b->setAutoRaise(true);
+    const QString text = QString::fromUtf8(hint);
+    if (!text.isEmpty()) {
+      if (tooltip) b->setToolTip(ShortHint(text).trimmed());
+      b->setStatusTip(LongHint(text));
+    }
+    connect(b, &QToolButton::clicked, this, [this, b, handler] { Guarded([&] { handler(b); }); });
+    row->addWidget(b);
+  };
+  auto gap = [&] { row->addSpacing(8); };
+
+  button(sbProstor, "sbProstor", TToolIcon::Prostor, "Prostor |F5 - Lastnosti prostora in vezla", true,
+         [this](QToolButton*) { sbProstorClick(); });
+  button(sbKoordinatniS, "sbKoordinatniS", TToolIcon::KoordinatniS,
+         "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi", true,
+         [this](QToolButton*) { sbKoordinatniSClick(); });
+  button(sbFunkcija, "sbFunkcija", TToolIcon::Funkcija, "Dodaj funkcijo | F7 - Dodaj novo funkcijo", true,
+         [this](QToolButton* b) { sbFunkcijaClick(b); });
+  button(sbTocke, "sbTocke", TToolIcon::Tocke, "Točke | F8 - Dodaj novo skupino točk", true,
+         [this](QToolButton*) { sbTockeClick(); });
+  elementButtons_ = new QButtonGroup(this);
+  elementButtons_->setExclusive(true);
+  for (QToolButton* b : {sbProstor, sbKoordinatniS, sbFunkcija, sbTocke}) {
+    b->setCheckable(true);
+    elementButtons_->addButton(b);
+  }
+  gap();
+  button(sbPrev, "sbPrev", TToolIcon::Prev, "Predhodni | F9 - Predhodni element", true,
+         [this](QToolButton*) { sbPrevClick(); });
+  button(sbNext, "sbNext", TToolIcon::Next, "Naslednji | F10 - Naslednji element", true,
+         [this](QToolButton*) { sbNextClick(); });
+  gap();
+  button(sbZoomIN, "sbZoomIN", TToolIcon::ZoomIn, "Povečaj | Povečaj povečavo", true,
+         [this](QToolButton* b) { sbZoomINClick(b); });
+  button(SpeedButton3, "SpeedButton3", TToolIcon::ZoomOut, "Zmanjšaj | Zmanjšaj povečavo", true,
+         [this](QToolButton* b) { sbZoomINClick(b); });
+  button(zoomAll, "zoomAll", TToolIcon::ZoomAll, "Pokaži vse | Spremeni povečavo tako, da je vidna cela slika",
+         true, [this](QToolButton*) { zoomAllClick(); });
+
+  cbZoom = new QComboBox(ToolBar);
+  cbZoom->setObjectName(QStringLiteral("cbZoom"));
+  cbZoom->setEditable(true);
+  cbZoom->setInsertPolicy(QComboBox::NoInsert);
+  cbZoom->addItems({QStringLiteral("20%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
+                    QStringLiteral("200%"), QStringLiteral("500%")});
+  cbZoom->setCurrentIndex(-1);
+  cbZoom->setEditText(QStringLiteral("100%"));
+  cbZoom->setToolTip(QStringLiteral("Povečava"));
+  cbZoom->setStatusTip(QStringLiteral("Povečava"));
+  cbZoom->setFixedWidth(90);
+  cbZoom->lineEdit()->installEventFilter(this);
+  // Choosing an item zooms; typing alone does not, Return applies the text.
+  connect(cbZoom, &QComboBox::activated, this,
+          [this](int index) { Guarded([&] { if (index >= 0) ApplyZoomText(cbZoom->currentText()); }); });
+  connect(cbZoom->lineEdit(), &QLineEdit::returnPressed, this,
+          [this] { Guarded([&] { ApplyZoomText(cbZoom->currentText()); }); });
+  row->addWidget(cbZoom);
+  gap();
+
+  cbObjekti = new QComboBox(ToolBar);
+  cbObjekti->setObjectName(QStringLiteral("cbObjekti"));
+  cbObjekti->setToolTip(QStringLiteral("Izbrani objekt"));
+  cbObjekti->setStatusTip(QStringLiteral("Izbrani objekt"));
+  cbObjekti->setMinimumWidth(150);
+  connect(cbObjekti, &QComboBox::activated, this, [this](int) { Guarded([&] { cbObjektiChange(); }); });
+  row->addWidget(cbObjekti);
+  gap();
+
+  button(sbFileNew, "sbFileNew", TToolIcon::FileNew, "Nov graf|Kreiraj nov, prazen graf", true,
+         [this](QToolButton*) { sbFileNewClick(); });
+  button(sbLoadData, "sbLoadData", TToolIcon::Load, "Naloži|Naloži graf", true,
+         [this](QToolButton*) { sbLoadDataClick(); });
+  button(sbSaveData, "sbSaveData", TToolIcon::Save, "Shrani|Shrani graf", true,
+         [this](QToolButton*) { sbSaveDataClick(); });
+  button(sbSaveDataAs, "sbSaveDataAs", TToolIcon::SaveAs, "Shrani kot|Shrani graf pod novim imenom", true,
+         [this](QToolButton*) { sbSaveDataAsClick(); });
+  button(sbShrani, "sbShrani", TToolIcon::Export, "Shrani sliko|Shrani graf kot WMF", true,
+         [this](QToolButton*) { sbShraniClick(); });
+  gap();
+  button(sbDelete, "sbDelete", TToolIcon::Delete, "Briši|Briši izbrani objekt", false,
+         [this](QToolButton*) { sbDeleteClick(); });
+  button(SpeedButton1, "SpeedButton1", TToolIcon::Settings, "Nastavitve|Nastavitve", false,
+         [this](QToolButton*) {
+           nastavitve->exec();
+           zoomBox->Invalidate();
+         });
+  button(sbInfo, "sbInfo", TToolIcon::Info, "", false, [this](QToolButton*) { fAbout->exec(); });
+  row->addStretch();
+}
+
+void TMainForm::BuildStatusLine() {
+  auto* bar = new QFrame(this);
+  bar->setObjectName(QStringLiteral("StatusLine"));
+  bar->setFixedHeight(22);
+  bar->setFrameStyle(QFrame::Box | QFrame::Plain);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(1, 1, 1, 1);
+  row->setSpacing(2);
+  auto panel = [&](const char* name, int width, Qt::Alignment align) {
+    auto* label = new QLabel(bar);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(align | Qt::AlignVCenter);
+    label->setFont(InterfaceFont(11));
+    if (width > 0) label->setFixedWidth(width);
+    return label;
+  };
+  HintPanel = panel("HintPanel", 0, Qt::AlignLeft);
+  HintPanel->setFont(InterfaceFont(13));
+  HintPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  snapPanel = panel("snapPanel", 67, Qt::AlignLeft);
+  logKoordPanel = panel("logKoordPanel", 130, Qt::AlignRight);
+  KoordPanel = panel("KoordPanel", 130, Qt::AlignRight);
+  row->addWidget(HintPanel, 1);
+  row->addWidget(snapPanel);
+  row->addWidget(logKoordPanel);
+  row->addWidget(KoordPanel);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  UpdateButtons();
+  UpdateEditor();
+  // The view has its size only once the layout has run.
+  zoomBox->resize(zoomBox->size().expandedTo(QSize(1, 1)));
+  layout()->activate();
+  zoomAllClick();
+}
+
+void TMainForm::Guarded(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The picture and the tool bar.
+
+void TMainForm::PictureSelected() {
+  UpdateButtons();
+  UpdateEditor();
+}
+
+void TMainForm::UpdateButtons() {
+  Telement* selected = slika_->Selected();
+  QToolButton* down = nullptr;
+  if (dynamic_cast<TProstor*>(selected))
+    down = sbProstor;
+  else if (dynamic_cast<TKoordinatniS*>(selected))
+    down = sbKoordinatniS;
+  else if (dynamic_cast<TFunkcija*>(selected))
+    down = sbFunkcija;
+  else if (dynamic_cast<TTocke*>(selected))
+    down = sbTocke;
+  if (down) {
+    down->setChecked(true);
+  } else if (!selected) {
+    // Nothing selected (after a failed load): no element button stays down.
+    elementButtons_->setExclusive(false);
+    for (QAbstractButton* b : elementButtons_->buttons()) b->setChecked(false);
+    elementButtons_->setExclusive(true);
+  }
+  const bool hasKS = slika_->NextOfClass<TKoordinatniS>(nullptr) != nullptr;
+  sbFunkcija->setEnabled(hasKS);
+  sbTocke->setEnabled(hasKS);
+  sbDelete->setEnabled(dynamic_cast<TFunkcija*>(selected) || dynamic_cast<TTocke*>(selected));
+  sbSaveData->setEnabled(!slika_->FileName.empty());
+}
+
+void TMainForm::UpdateEditor() {
+  // The element editors are placed into the tool box here once they exist;
+  // until then the tool box stays empty.
+}
+
+void TMainForm::UpdateCaption() {
+  const QString name = slika_->FileName.empty() ? QStringLiteral(" nov graf")
+                                                 : QString::fromStdString(slika_->FileName);
+  setWindowTitle(kTitle + QStringLiteral(" - ") + name);
+}
+
+TKoordinatniS* TMainForm::CurrentKS() const {
+  if (auto* ks = dynamic_cast<TKoordinatniS*>(slika_->Selected())) return ks;
+  return slika_->NextOfClass<TKoordinatniS>(slika_->Selected());
+}
+
+void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
+  canvas.Pen.Color = clRed;
+  canvas.Pen.Style = TPenStyle::Solid;
+  slika_->PaintAll(canvas, false);
+  if (quitAfterFirstPaint_) {
+    quitAfterFirstPaint_ = false;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Element commands.
+
+void TMainForm::sbProstorClick() {
+  if (sbProstor->isChecked()) slika_->SetSelected(slika_->Prostor());
+}
+
+void TMainForm::sbKoordinatniSClick() {
+  if (sbKoordinatniS->isChecked()) {
+    if (TKoordinatniS* ks = slika_->NextOfClass<TKoordinatniS>(slika_->Selected())) {
+      slika_->SetSelected(ks);
+      UpdateEditor();
+    } else {
+      SetSnap(true);
+      // Raises while a selection already runs; the tool bar then stays.
+      zoomBox->BeginPointSelection(slika_->Prostor(), 0, "Izberi koordinatno izhodišče");
+    }
+  }
+  UpdateButtons();
+}
+
+void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
+  if (aborted) {
+    UpdateButtons();
+    return;
+  }
+  TRealPoint p;
+  slika_->DeviceToPage(koor, p);
+  if (snap_) p = SnapToRaster(p);
+  TKoordinatniS* ks = TKoordinatniS::Create(slika_.get(), p);
+  slika_->SetSelected(ks);
+  SetSnap(false);
+}
+
+void TMainForm::sbFunkcijaClick(QToolButton* sender) {
+  if (sender == sbFunkcija && sbFunkcija->isChecked()) {
+    if (TKoordinatniS* ks = CurrentKS()) {
+      slika_->SetSelected(TFunkcija::Create(slika_.get(), ks));
+      UpdateEditor();
+    } else {
+      ShowMessage(kNoKS);
+    }
+  }
+  UpdateButtons();
+}
+
+void TMainForm::sbTockeClick() {
+  if (TKoordinatniS* ks = CurrentKS()) {
+    slika_->SetSelected(TTocke::Create(slika_.get(), ks));
+    UpdateEditor();
+  } else {
+    ShowMessage(kNoKS);
+  }
+  UpdateButtons();
+}
+
+void TMainForm::sbNextClick() { slika_->SetSelected(slika_->NextElement(slika_->Selected())); }
+void TMainForm::sbPrevClick() { slika_->SetSelected(slika_->PrevElement(slika_->Selected())); }
+
+void TMainForm::sbDeleteClick() {
+  if (Telement* e = slika_->Selected()) slika_->DeleteElement(e);
+  UpdateButtons();
+}
+
+void TMainForm::cbObjektiChange() {
+  Telement* old = slika_->Selected();
+  try {
+    slika_->SetSelected(slika_->FindByLongName(cbObjekti->currentText().toStdString()));
+  } catch (...) {
+    slika_->SetSelected(old);
+    throw;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Zoom.
+
+void TMainForm::ApplyZoomText(const QString& input) {
+  if (input.isEmpty()) return;
+  QString text = QString::fromStdString(TrimBlanks(input.toStdString()));
+  if (text.endsWith(u'%')) text.chop(1);
+  if (SameAsciiCaseBlind(text, kWholePage)) {
+    zoomBox->ZoomTo(0);
+    return;
+  }
+  double number = 0;
+  if (!ZoomNumber(text, number)) {
+    ShowMessage(kBadValue);
+    return;
+  }
+  zoomBox->ZoomTo(std::fabs(number / 100));
+}
+
+void TMainForm::sbZoomINClick(QToolButton* sender) {
+  const int step = sender == sbZoomIN ? 1 : -1;
+  const double n = std::nearbyint(zoomBox->GetZoom() * 100 / 25);
+  const double p = n * 25 + step * 25;
+  if (p > 0 && p <= 1000) {
+    cbZoom->setCurrentIndex(-1);
+    cbZoom->setEditText(QString::number(static_cast<int>(p)) + u'%');
+    ApplyZoomText(cbZoom->currentText());
+  }
+}
+
+void TMainForm::zoomAllClick() {
+  cbZoom->setCurrentIndex(cbZoom->count() - 1);
+  ApplyZoomText(cbZoom->currentText());
+}

@@ -1,0 +1,178 @@
+#pragma once
+// The main window: the tool bar with the element, zoom and document commands,
+// the zoom view with its scroll bars, the tool box with the selected
+// element's editor panel, and the status line. It owns the one picture being
+// edited and replaces it on New and Load.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "formula/RealPoint.h"
+#include "model/PictureView.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class QScrollBar;
+class QToolButton;
+class TSlika;
+class TZoom;
+class TZoomCanvas;
+class Tnastavitve;
+class TfAbout;
+
+// The element list box: the picture fills it through IElementList; the
+// combo box shows the same items. Refilling it never raises the combo's
+// selection signals, so the window's own handler runs only for a user's choice.
+class TComboElementList : public IElementList {
+ public:
+  explicit TComboElementList(QComboBox* combo) : combo_(combo) {}
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  void Clear() override;
+  void Add(const std::string& item) override;
+  int Count() const override { return static_cast<int>(items_.size()); }
+  const std::string& Item(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
+  int ItemIndex() const override;
+  void SetItemIndex(int index) override;
+
+ private:
+  void Show();
+  QComboBox* combo_;
+  std::vector<std::string> items_;
+  int updating_ = 0;
+};
+
+class TMainForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The answer to "save the changes?" before the window closes or another
+  // document is loaded.
+  enum class TSaveAnswer { Save, Discard, Cancel };
+
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  static const QString kTitle;
+
+  // The controls, by the names the window's handlers use.
+  QWidget* ToolBar = nullptr;
+  QToolButton* sbProstor = nullptr;
+  QToolButton* sbKoordinatniS = nullptr;
+  QToolButton* sbFunkcija = nullptr;
+  QToolButton* sbTocke = nullptr;
+  QToolButton* sbPrev = nullptr;
+  QToolButton* sbNext = nullptr;
+  QToolButton* sbZoomIN = nullptr;
+  QToolButton* SpeedButton3 = nullptr;  // zoom out
+  QToolButton* zoomAll = nullptr;
+  QComboBox* cbZoom = nullptr;
+  QComboBox* cbObjekti = nullptr;
+  QToolButton* sbFileNew = nullptr;
+  QToolButton* sbLoadData = nullptr;
+  QToolButton* sbSaveData = nullptr;
+  QToolButton* sbSaveDataAs = nullptr;
+  QToolButton* sbShrani = nullptr;  // metafile export
+  QToolButton* sbDelete = nullptr;
+  QToolButton* SpeedButton1 = nullptr;  // settings
+  QToolButton* sbInfo = nullptr;
+  QLabel* HintPanel = nullptr;
+  QLabel* snapPanel = nullptr;
+  QLabel* logKoordPanel = nullptr;
+  QLabel* KoordPanel = nullptr;
+  QScrollArea* ToolBox = nullptr;
+  QWidget* Panel1 = nullptr;
+  TZoom* zoomBox = nullptr;
+  QScrollBar* horizontal = nullptr;
+  QScrollBar* vertical = nullptr;
+  Tnastavitve* nastavitve = nullptr;
+  TfAbout* fAbout = nullptr;
+
+  TSlika& Slika() const { return *slika_; }
+  bool Snap() const { return snap_; }
+
+  // Where the document commands ask the user. Each starts as the real dialog
+  // or message box; tests replace them.
+  std::function<QString(const QString& start)> ChooseLoadPath;
+  std::function<QString(const QString& start)> ChooseSavePath;
+  std::function<QString(const QString& start)> ChooseExportPath;
+  std::function<TSaveAnswer()> AskSaveChanges;
+
+  // Element commands.
+  void sbProstorClick();
+  void sbKoordinatniSClick();
+  void sbFunkcijaClick(QToolButton* sender);
+  void sbTockeClick();
+  void sbPrevClick();
+  void sbNextClick();
+  void sbDeleteClick();
+  void cbObjektiChange();
+
+  // Zoom controls.
+  void ApplyZoomText(const QString& text);
+  void sbZoomINClick(QToolButton* sender);
+  void zoomAllClick();
+
+  // Document commands.
+  void sbFileNewClick();
+  void sbLoadDataClick();
+  // Loads a document; the shown picture is replaced only when the whole file
+  // was read. False, with the reader's message shown, when it failed.
+  bool LoadFile(const QString& path);
+  // Save and save as; true when the document was written.
+  bool sbSaveDataClick();
+  bool sbSaveDataAsClick();
+  void sbShraniClick();
+  // True when the picture differs from what was last loaded or saved.
+  bool Modified() const;
+
+  // Status line.
+  void ShowAppHint(const QString& hint);
+  void SetSnap(bool on);
+  void SetStatusHint(const QString& hint, const QString& mmText, const QString& worldText);
+
+  void UpdateButtons();
+  void UpdateEditor();
+  void UpdateCaption();
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildToolBar();
+  void BuildStatusLine();
+  void BindPicture(TSlika& picture);
+  void ReplacePicture(std::unique_ptr<TSlika> picture);
+  void RememberSaved();
+  // False when the user cancels (or saving the changes failed).
+  bool MaybeSave();
+  void PictureSelected();
+  void zoomBoxPaint(TZoomCanvas& canvas);
+  void zoomBoxPointSelected(TPoint koor, bool aborted);
+  void zoomBoxMouseMove(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y);
+  // The window's keys: Ctrl switches snapping, F5 … F10 act like buttons.
+  bool FormKeyDown(QKeyEvent& event);
+  void FormKeyUp(QKeyEvent& event);
+  void FollowCtrl(QKeyEvent& event);
+  void PressButton(QToolButton* button);
+  class TKoordinatniS* CurrentKS() const;
+  // Runs a command and shows the message of whatever it raises.
+  void Guarded(const std::function<void()>& command);
+
+  std::unique_ptr<TSlika> slika_;
+  std::unique_ptr<TComboElementList> elementList_;
+  QButtonGroup* elementButtons_ = nullptr;
+  std::vector<std::uint8_t> savedBytes_;
+  QString lastExportPath_;
+  bool snap_ = false;
+  bool shown_ = false;
+  bool quitAfterFirstPaint_ = false;
+};

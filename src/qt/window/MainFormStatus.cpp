@@ -1,0 +1,118 @@
+// The main window's keys and the status line: Ctrl snapping, the function
+// keys, the pointer position over the view and the hints of the controls.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include "model/Elementi.h"
+#include "qt/window/MainForm.h"
+#include "qt/window/StatusLine.h"
+#include "qt/zoom/Uzoom.h"
+
+bool TMainForm::event(QEvent* event) {
+  // The long hint of the control under the mouse (its status tip) goes to
+  // the status line; an empty one when the mouse leaves it.
+  if (event->type() == QEvent::StatusTip) {
+    ShowAppHint(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == cbZoom->lineEdit() && type == QEvent::KeyPress) {
+      // Only digits can be typed into the zoom box, at most three of them.
+      const QString text = key->text();
+      const bool printable = text.size() == 1 && text[0].isPrint();
+      if (printable && (text[0] < u'0' || text[0] > u'9')) return true;
+      if (printable && cbZoom->lineEdit()->text().size() - cbZoom->lineEdit()->selectedText().size() >= 3)
+        return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    if (type == QEvent::KeyPress) return FormKeyDown(*key);
+    FormKeyUp(*key);
+    return false;
+  }
+  if (watched == zoomBox && type == QEvent::Leave) ShowAppHint(QString());
+  return false;
+}
+
+void TMainForm::FollowCtrl(QKeyEvent& event) {
+  // The event of the Ctrl key itself says by its kind whether the key is now
+  // held; every other key carries the state in its modifiers.
+  const bool on = event.key() == Qt::Key_Control ? event.type() == QEvent::KeyPress
+                                                  : event.modifiers().testFlag(Qt::ControlModifier);
+  if (on == snap_) return;
+  SetSnap(on);
+  Qt::KeyboardModifiers shift = event.modifiers();
+  shift.setFlag(Qt::ControlModifier, on);
+  zoomBox->RefreshMouse(shift, QApplication::mouseButtons());
+}
+
+bool TMainForm::FormKeyDown(QKeyEvent& event) {
+  FollowCtrl(event);
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+  QToolButton* button = nullptr;
+  switch (event.key()) {
+    case Qt::Key_F5: button = sbProstor; break;
+    case Qt::Key_F6: button = sbKoordinatniS; break;
+    case Qt::Key_F7: button = sbFunkcija; break;
+    case Qt::Key_F9: button = sbPrev; break;
+    case Qt::Key_F10: button = sbNext; break;
+    default: return false;
+  }
+  PressButton(button);
+  return true;
+}
+
+void TMainForm::FormKeyUp(QKeyEvent& event) { FollowCtrl(event); }
+
+void TMainForm::PressButton(QToolButton* button) {
+  // As if clicked: a disabled button is not pressed down, but its handler
+  // runs and makes its own checks.
+  if (button->isEnabled() && button->isCheckable()) button->setChecked(true);
+  Guarded([&] {
+    if (button == sbProstor) sbProstorClick();
+    else if (button == sbKoordinatniS) sbKoordinatniSClick();
+    else if (button == sbFunkcija) sbFunkcijaClick(button);
+    else if (button == sbPrev) sbPrevClick();
+    else if (button == sbNext) sbNextClick();
+  });
+}
+
+void TMainForm::SetSnap(bool on) {
+  snap_ = on;
+  snapPanel->setText(on ? QStringLiteral("LEPI") : QString());
+}
+
+void TMainForm::ShowAppHint(const QString& hint) {
+  const TStatusFields f = SplitStatusHint(hint);
+  if (!PromptShown()) HintPanel->setText(f.Hint);
+  logKoordPanel->setText(f.World + u' ');
+  KoordPanel->setText(f.Mm + u' ');
+}
+
+void TMainForm::SetStatusHint(const QString& hint, const QString& mmText, const QString& worldText) {
+  // The view is under the mouse: its hint is the application's hint now.
+  ShowAppHint(MakeStatusHint(hint, mmText, worldText));
+}
+
+void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons, int x, int y) {
+  QString hint, mmText, worldText;
+  const TCursor cursor = crDefault;
+  TRealPoint p, w;
+  const bool inside = slika_->DeviceToPage({x, y}, p);
+  if (!zoomBox->Dragging()) {
+    ComputeStatus(*slika_, inside, snap_, p, w, mmText, worldText);
+    SetStatusHint(hint, mmText, worldText);
+  }
+  if (zoomBox->CursorId() != cursor) zoomBox->SetCursorId(cursor);
+}
