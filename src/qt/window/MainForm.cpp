@@ -24,6 +24,8 @@
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "qt/editing/Ceditor.h"
+#include "qt/editing/Ueditors.h"
 #include "qt/window/FileDialogs.h"
 #include "qt/window/Nastavi.h"
 #include "qt/window/StatusLine.h"
@@ -138,6 +140,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   ToolBox->setFrameShape(QFrame::NoFrame);
   ToolBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ToolBox->setWidgetResizable(true);
+  ToolBoxHost = new QWidget;
+  ToolBox->setWidget(ToolBoxHost);
 
   auto* middle = new QHBoxLayout;
   middle->setContentsMargins(0, 0, 0, 0);
@@ -160,6 +164,12 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   };
   zoomBox->OnMouseMove = [this](TZoom&, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x,
                                 int y) { zoomBoxMouseMove(shift, buttons, x, y); };
+  zoomBox->OnDragOver = [this](TZoom&, int x, int y, TZoom::TDragState state, bool& accept) {
+    zoomBoxDragOver(x, y, state == TZoom::TDragState::Leave, accept);
+  };
+  zoomBox->OnEndDrag = [this](TZoom&, int x, int y, bool accepted) { zoomBoxEndDrag(x, y, accepted); };
+  // The move happens when the drag ends.
+  zoomBox->OnDragDrop = [](TZoom&, int, int) {};
   zoomBox->installEventFilter(this);
   SetPromptSink([this](const QString& text) {
     QFont font = HintPanel->font();
@@ -172,6 +182,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   // The window sees every key before the control that has the focus.
   qApp->installEventFilter(this);
 
+  // The editors' panels live on their holder form until a panel is shown.
+  CreateEditorsForm();
   nastavitve = new Tnastavitve(this);
   fAbout = new TfAbout(this);
 
@@ -197,7 +209,13 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   SetPromptSink(nullptr);
-  // The picture goes first: its elements reach back to the view and the list.
+  // The editor goes first (it refers to its element), then the picture,
+  // whose elements reach back to the view and the list.
+  if (Editor) {
+    Editor->Detach();
+    delete Editor;
+    Editor = nullptr;
+  }
   slika_.reset();
 }
 
@@ -392,8 +410,10 @@ void TMainForm::UpdateButtons() {
 }
 
 void TMainForm::UpdateEditor() {
-  // The element editors are placed into the tool box here once they exist;
-  // until then the tool box stays empty.
+  Editor = SelectEditor(slika_->Selected(), ToolBoxHost, Editor);
+  // The tool box scrolls when the panel is taller than the window.
+  const QRect box = Editor && Editor->Box ? Editor->Box->geometry() : QRect();
+  ToolBoxHost->setMinimumSize(box.isValid() ? QSize(box.right() + 6, box.bottom() + 6) : QSize(0, 0));
 }
 
 void TMainForm::UpdateCaption() {
@@ -411,6 +431,7 @@ void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
   canvas.Pen.Color = clRed;
   canvas.Pen.Style = TPenStyle::Solid;
   slika_->PaintAll(canvas, false);
+  if (Editor) Editor->PaintOverlay(canvas);
   if (quitAfterFirstPaint_) {
     quitAfterFirstPaint_ = false;
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -477,6 +498,12 @@ void TMainForm::sbNextClick() { slika_->SetSelected(slika_->NextElement(slika_->
 void TMainForm::sbPrevClick() { slika_->SetSelected(slika_->PrevElement(slika_->Selected())); }
 
 void TMainForm::sbDeleteClick() {
+  // The panel goes back without storing: its element is about to go.
+  if (Editor) {
+    Editor->Detach();
+    delete Editor;
+    Editor = nullptr;
+  }
   if (Telement* e = slika_->Selected()) slika_->DeleteElement(e);
   UpdateButtons();
 }

@@ -19,6 +19,7 @@ class QLabel;
 class QScrollArea;
 class QScrollBar;
 class QToolButton;
+class TEditor;
 class TSlika;
 class TZoom;
 class TZoomCanvas;
@@ -93,6 +94,11 @@ class TMainForm : public QWidget {
   Tnastavitve* nastavitve = nullptr;
   TfAbout* fAbout = nullptr;
 
+  // The editor whose panel the tool box shows; none when the selected
+  // element has none.
+  TEditor* Editor = nullptr;
+  QWidget* ToolBoxHost = nullptr;
+
   TSlika& Slika() const { return *slika_; }
   bool Snap() const { return snap_; }
 
@@ -158,6 +164,8 @@ class TMainForm : public QWidget {
   void zoomBoxPaint(TZoomCanvas& canvas);
   void zoomBoxPointSelected(TPoint koor, bool aborted);
   void zoomBoxMouseMove(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y);
+  void zoomBoxDragOver(int x, int y, bool leaving, bool& accept);
+  void zoomBoxEndDrag(int x, int y, bool accepted);
   // The window's keys: Ctrl switches snapping, F5 … F10 act like buttons.
   bool FormKeyDown(QKeyEvent& event);
   void FormKeyUp(QKeyEvent& event);

@@ -9,9 +9,15 @@
 #include <QToolButton>
 
 #include "model/Elementi.h"
+#include "qt/editing/Ceditor.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/StatusLine.h"
 #include "qt/zoom/Uzoom.h"
+
+namespace {
+// How near, in device pixels, the pointer must come to a hot spot.
+constexpr double kHotSpotTolerance = 10.0;
+}  // namespace
 
 bool TMainForm::event(QEvent* event) {
   // The long hint of the control under the mouse (its status tip) goes to
@@ -105,14 +111,64 @@ void TMainForm::SetStatusHint(const QString& hint, const QString& mmText, const 
   ShowAppHint(MakeStatusHint(hint, mmText, worldText));
 }
 
-void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons, int x, int y) {
+void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons buttons, int x, int y) {
   QString hint, mmText, worldText;
-  const TCursor cursor = crDefault;
+  TCursor cursor = crDefault;
   TRealPoint p, w;
   const bool inside = slika_->DeviceToPage({x, y}, p);
   if (!zoomBox->Dragging()) {
+    // The hot spot under the pointer becomes draggable: the view then starts
+    // a drag when the left button goes down on it.
+    if (!buttons.testFlag(Qt::LeftButton) && inside && Editor && !zoomBox->Selecting()) {
+      THotSpot* h = Editor->HotSpotAt(p, kHotSpotTolerance);
+      if (h && !h->Passive) {
+        hint = QString::fromStdString(h->Hint);
+        cursor = h->GetCursor();
+        zoomBox->SetDragMode(TZoom::TDragMode::Automatic);
+        zoomBox->SetDragCursor(cursor);
+      } else {
+        zoomBox->SetDragMode(TZoom::TDragMode::Manual);
+      }
+      if (h)
+        Editor->SetCurrent(h);
+      else if (Editor->Current() && !Editor->Current()->Passive)
+        Editor->SetCurrent(nullptr);
+    }
+    if (zoomBox->Dragging()) return;
     ComputeStatus(*slika_, inside, snap_, p, w, mmText, worldText);
     SetStatusHint(hint, mmText, worldText);
   }
   if (zoomBox->CursorId() != cursor) zoomBox->SetCursorId(cursor);
+}
+
+void TMainForm::zoomBoxDragOver(int x, int y, bool leaving, bool& accept) {
+  accept = false;
+  THotSpot* h = Editor ? Editor->Current() : nullptr;
+  if (!h) return;
+  TRealPoint p, w;
+  const bool inside = slika_->DeviceToPage({x, y}, p);
+  accept = inside;
+  // The hot spot's hint stays in the hint panel while it is dragged.
+  ShowPrompt(h->Hint);
+  if (inside) {
+    QString mmText, worldText;
+    h->Constrain(p);
+    ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
+    h->ShowDragImage(*zoomBox->Canvas(), p);
+    SetStatusHint(QString::fromStdString(h->Hint), mmText, worldText);
+  }
+  if (leaving) h->HideDragImage(*zoomBox->Canvas());
+}
+
+void TMainForm::zoomBoxEndDrag(int x, int y, bool accepted) {
+  ShowPrompt(std::string());
+  THotSpot* h = Editor ? Editor->Current() : nullptr;
+  if (!h) return;
+  TRealPoint p, w;
+  if (!slika_->DeviceToPage({x, y}, p)) return;
+  QString mmText, worldText;
+  h->Constrain(p);
+  ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
+  h->HideDragImage(*zoomBox->Canvas());
+  if (accepted) Guarded([&] { h->Drop(p); });
 }

@@ -19,8 +19,10 @@ void InstallMessageBoxes() {
   });
 }
 
-char SystemDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
+char SystemDecimalSeparator() { return DecimalSeparatorOf(QLocale::system()); }
+
+char DecimalSeparatorOf(const QLocale& locale) {
+  const QString point = locale.decimalPoint();
   if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 127)
     return static_cast<char>(point[0].unicode());
   return '.';

@@ -1,0 +1,201 @@
+// New, load, save and save as from the main window, and the question before
+// unsaved changes are lost.
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "model/Document.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class DocumentTest : public WindowTest {
+ protected:
+  QString Fixture(const char* name) { return QString(VEZLA_FIXTURES "/") + name; }
+  QString Temp(const char* name) { return dir.filePath(name); }
+  void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  void Load(const QString& path) {
+    loadPath = path;
+    QTest::mouseClick(form->sbLoadData, Qt::LeftButton);
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DocumentTest, LoadShowsTheDocumentAndSaveWritesItBackToItsPath) {
+  Load(Fixture("funkcija.vez"));
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + Fixture("funkcija.vez"));
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+  EXPECT_TRUE(form->sbProstor->isChecked());
+  EXPECT_TRUE(form->sbSaveData->isEnabled());
+  EXPECT_NE(Picture().NextOfClass<TFunkcija>(nullptr), nullptr);
+  EXPECT_GT(form->cbObjekti->count(), 2);
+  EXPECT_FALSE(form->Modified());
+
+  // Save as: the dialog starts with the document's path; the new name is
+  // the caption, and save writes there from then on.
+  const QString copy = Temp("kopija.VEZ");
+  savePath = copy;
+  QTest::mouseClick(form->sbSaveDataAs, Qt::LeftButton);
+  EXPECT_EQ(saveDialogStart, Fixture("funkcija.vez"));
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + copy);
+  QFile original(Fixture("funkcija.vez")), saved(copy);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), original.readAll());
+
+  Picture().Prostor()->SetSize(1500, 1000);
+  EXPECT_TRUE(form->Modified());
+  const int before = dialogs;
+  QTest::mouseClick(form->sbSaveData, Qt::LeftButton);
+  EXPECT_EQ(dialogs, before);
+  EXPECT_FALSE(form->Modified());
+  auto again = LoadDocumentFile(copy.toStdString());
+  EXPECT_EQ(again->Prostor()->Width(), 1500);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentTest, AFailedLoadKeepsThePictureAndTheCaption) {
+  TKoordinatniS* ks = AddKS({400, 400});
+  const QString caption = form->windowTitle();
+  const QString broken = Temp("pokvarjen.VEZ");
+  QFile fixture(Fixture("funkcija.vez"));
+  ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+  WriteFile(broken, fixture.readAll().left(100));
+  saveAnswer = TMainForm::TSaveAnswer::Discard;
+
+  for (const QString& path : {broken, Temp("ni.VEZ")}) {
+    SCOPED_TRACE(path.toStdString());
+    messages.clear();
+    Load(path);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(messages[0].empty());
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(Picture().NextOfClass<TKoordinatniS>(nullptr), ks);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Koordinatni sistem"}));
+    // Nothing is selected afterwards: no element button down, no panel.
+    EXPECT_EQ(Picture().Selected(), nullptr);
+    EXPECT_EQ(form->Editor, nullptr);
+    for (QToolButton* b : {form->sbProstor, form->sbKoordinatniS, form->sbFunkcija, form->sbTocke})
+      EXPECT_FALSE(b->isChecked()) << b->objectName().toStdString();
+  }
+  // The user selects again and goes on.
+  QTest::mouseClick(form->sbProstor, Qt::LeftButton);
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+}
+
+TEST_F(DocumentTest, NewAsksItsOwnQuestionAndKeepsTheZoom) {
+  Load(Fixture("funkcija.vez"));
+  form->zoomBox->ZoomTo(2);
+  const int width = Picture().Prostor()->Width();
+  Picture().Prostor()->SetSize(width + 100, 900);
+
+  answers = {false};
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  EXPECT_EQ(questions, std::vector<std::string>{"Ali želiš resnično kreirati nov graf (ne pozabi shraniti starega)?"});
+  EXPECT_EQ(Picture().Prostor()->Width(), width + 100);
+  EXPECT_NE(Picture().NextOfClass<TFunkcija>(nullptr), nullptr);
+
+  answers = {true};
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  EXPECT_EQ(saveQuestions, 0);  // New keeps its own question only
+  EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
+  EXPECT_EQ(Items(), std::vector<std::string>{"Prostor"});
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+  EXPECT_TRUE(Picture().FileName.empty());
+  EXPECT_FALSE(form->sbSaveData->isEnabled());
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 2, 1e-9);
+  EXPECT_EQ(form->zoomBox->PageWidth(), Picture().Prostor()->Width());
+  EXPECT_FALSE(form->Modified());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentTest, UnsavedChangesAreOfferedForSavingBeforeLoadAndClose) {
+  // Nothing changed: no question.
+  Load(Fixture("grid.vez"));
+  EXPECT_EQ(saveQuestions, 0);
+  const QString grid = Fixture("grid.vez");
+
+  // Selecting and zooming are no changes.
+  form->zoomBox->ZoomTo(3);
+  QTest::keyClick(form->zoomBox, Qt::Key_F10);
+  EXPECT_FALSE(form->Modified());
+
+  AddKS({500, 500});
+  ASSERT_TRUE(form->Modified());
+
+  // Cancel: no dialog, nothing loaded.
+  saveAnswer = TMainForm::TSaveAnswer::Cancel;
+  Load(Fixture("funkcija.vez"));
+  EXPECT_EQ(saveQuestions, 1);
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + grid);
+  EXPECT_NE(Picture().NextOfClass<TKoordinatniS>(nullptr), nullptr);
+
+  QCloseEvent close;
+  QApplication::sendEvent(form.get(), &close);
+  EXPECT_FALSE(close.isAccepted());
+  EXPECT_EQ(saveQuestions, 2);
+
+  // Save: written to the document's path, then the other one is loaded.
+  const QString path = Temp("graf.VEZ");
+  QFile::copy(grid, path);
+  Load(path);  // unchanged: loads without a question
+  EXPECT_EQ(saveQuestions, 2);
+  AddKS({500, 500});
+  saveAnswer = TMainForm::TSaveAnswer::Save;
+  Load(Fixture("funkcija.vez"));
+  EXPECT_EQ(saveQuestions, 3);
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + Fixture("funkcija.vez"));
+  EXPECT_NE(LoadDocumentFile(path.toStdString())->NextOfClass<TKoordinatniS>(nullptr), nullptr);
+
+  // A new picture has no name yet: saving asks for one; cancelling that
+  // dialog cancels the close.
+  answers = {true};
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  AddKS({500, 500});
+  savePath.clear();
+  QCloseEvent second;
+  QApplication::sendEvent(form.get(), &second);
+  EXPECT_FALSE(second.isAccepted());
+  savePath = Temp("nov.VEZ");
+  QCloseEvent third;
+  QApplication::sendEvent(form.get(), &third);
+  EXPECT_TRUE(third.isAccepted());
+  EXPECT_TRUE(QFile::exists(savePath));
+
+  // Discard closes without writing.
+  saveAnswer = TMainForm::TSaveAnswer::Discard;
+  AddKS({700, 700});
+  QCloseEvent fourth;
+  QApplication::sendEvent(form.get(), &fourth);
+  EXPECT_TRUE(fourth.isAccepted());
+  auto kept = LoadDocumentFile(savePath.toStdString());
+  TKoordinatniS* only = kept->NextOfClass<TKoordinatniS>(nullptr);
+  ASSERT_NE(only, nullptr);
+  EXPECT_EQ(kept->NextOfClass<TKoordinatniS>(only), only);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  const QString path = Temp("graf.VEZ");
+  QFile::copy(Fixture("grid.vez"), path);
+  Load(path);
+  AddKS({500, 500});
+  // A folder in the document's place cannot be replaced by a file.
+  savePath = Temp("mapa");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("mapa"));
+  QTest::mouseClick(form->sbSaveDataAs, Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  // The new name stays although the save failed; the changes count as unsaved.
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + savePath);
+  EXPECT_TRUE(form->Modified());
+  EXPECT_TRUE(QFileInfo(savePath).isDir());
+}
+
+}  // namespace

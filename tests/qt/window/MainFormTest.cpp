@@ -1,0 +1,249 @@
+// The main window: its state at start, the zoom controls, the function keys,
+// placing a coordinate system and the element commands.
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include "qt/editing/Ceditor.h"
+#include "qt/editing/Ueditors.h"
+#include "qt/zoom/Prompt.h"
+#include "WindowFixture.h"
+
+namespace {
+
+TEST_F(WindowTest, StartsWithANewPictureFittedIntoTheView) {
+  EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
+  EXPECT_TRUE(form->sbProstor->isChecked());
+  EXPECT_FALSE(form->sbKoordinatniS->isChecked());
+  for (QToolButton* b : {form->sbFunkcija, form->sbTocke, form->sbDelete, form->sbSaveData})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  for (QToolButton* b : {form->sbProstor, form->sbKoordinatniS, form->sbNext, form->sbLoadData})
+    EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_EQ(Items(), std::vector<std::string>{"Prostor"});
+  EXPECT_EQ(form->cbObjekti->currentIndex(), 0);
+  EXPECT_EQ(form->cbZoom->currentText(), "cela slika");
+
+  // The space editor's panel is in the tool box.
+  ASSERT_NE(form->Editor, nullptr);
+  ASSERT_NE(form->Editor->Box, nullptr);
+  EXPECT_EQ(form->Editor->Box, EditorsForm()->ProstorEditor);
+  EXPECT_EQ(form->Editor->Box->parentWidget(), form->ToolBox->widget());
+
+  // Fitted: both corners of the page are in the view, and one of its sides
+  // nearly fills it.
+  const TProstor& space = *Picture().Prostor();
+  const QPoint low = PixelOf({0, 0});
+  const QPoint high = PixelOf({double(space.Width()), double(space.Height())});
+  const QRect view = form->zoomBox->rect();
+  EXPECT_TRUE(view.contains(low)) << low.x() << "," << low.y();
+  EXPECT_TRUE(view.contains(high)) << high.x() << "," << high.y();
+  EXPECT_GE(std::max(double(high.x() - low.x()) / view.width(), double(low.y() - high.y()) / view.height()),
+            0.98);
+}
+
+TEST_F(WindowTest, ZoomButtonsStepByAQuarterBetweenAQuarterAndTenfold) {
+  const struct {
+    double from;
+    bool in;
+    double to;
+    const char* text;  // the combo's text afterwards; null: unchanged
+  } steps[] = {
+      {1.0, true, 1.25, "125%"}, {1.10, true, 1.25, "125%"}, {1.0, false, 0.75, "75%"},
+      {0.25, false, 0.25, nullptr}, {10.0, true, 10.0, nullptr}, {9.8, true, 10.0, "1000%"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.from) + (s.in ? " in" : " out"));
+    form->zoomBox->ZoomTo(s.from);
+    form->cbZoom->setEditText("x");
+    QTest::mouseClick(s.in ? form->sbZoomIN : form->SpeedButton3, Qt::LeftButton);
+    EXPECT_NEAR(form->zoomBox->GetZoom(), s.to, 1e-9);
+    EXPECT_EQ(form->cbZoom->currentText(), s.text ? QString(s.text) : QString("x"));
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ZoomComboAppliesATypedNumberOnReturnAndAChosenItemAtOnce) {
+  QLineEdit* edit = form->cbZoom->lineEdit();
+  form->zoomBox->ZoomTo(2);
+  edit->setFocus();
+  edit->clear();
+  // Only digits are typed, at most three.
+  QTest::keyClicks(edit, "7a5%");
+  EXPECT_EQ(edit->text(), "75");
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 2, 1e-9);  // typing alone does not zoom
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 0.75, 1e-9);
+  edit->clear();
+  QTest::keyClicks(edit, "12345");
+  EXPECT_EQ(edit->text(), "123");
+  QTest::keyClick(edit, Qt::Key_Enter);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 1.23, 1e-9);
+
+  const int item200 = form->cbZoom->findText("200%");
+  form->cbZoom->setCurrentIndex(item200);
+  emit form->cbZoom->activated(item200);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 2, 1e-9);
+
+  const double fitted = [&] {
+    form->zoomBox->ZoomTo(0);
+    return form->zoomBox->GetZoom();
+  }();
+  form->zoomBox->ZoomTo(3);
+  const int whole = form->cbZoom->findText("cela slika");
+  form->cbZoom->setCurrentIndex(whole);
+  emit form->cbZoom->activated(whole);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), fitted, 1e-9);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ZoomTextsThatAreNoNumberAreRefused) {
+  form->zoomBox->ZoomTo(2);
+  for (const char* text : {"%", "abc", "1e", "--5"}) {
+    SCOPED_TRACE(text);
+    messages.clear();
+    form->ApplyZoomText(text);
+    EXPECT_EQ(messages, std::vector<std::string>{"Nepravilna vrednost!"});
+    EXPECT_NEAR(form->zoomBox->GetZoom(), 2, 1e-9);
+  }
+  messages.clear();
+  form->ApplyZoomText("");
+  form->ApplyZoomText("  CELA SLIKA ");
+  EXPECT_TRUE(messages.empty());
+  form->ApplyZoomText(" 150% ");
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 1.5, 1e-9);
+}
+
+TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaster) {
+  Key(Qt::Key_F6);
+  EXPECT_TRUE(form->zoomBox->Selecting());
+  EXPECT_TRUE(PromptShown());
+  EXPECT_EQ(form->HintPanel->text(), "Izberi koordinatno izhodišče");
+  EXPECT_TRUE(form->HintPanel->font().bold());
+  EXPECT_EQ(form->snapPanel->text(), "LEPI");
+  EXPECT_TRUE(form->sbKoordinatniS->isChecked());
+
+  // A second start while one runs is refused; the running one goes on.
+  Key(Qt::Key_F6);
+  EXPECT_EQ(messages, std::vector<std::string>{"Izbira ze poteka"});
+  EXPECT_TRUE(form->zoomBox->Selecting());
+
+  const QPoint click = PixelOf({523, 388});
+  TRealPoint page;
+  Picture().DeviceToPage({click.x(), click.y()}, page);
+  QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, click);
+  EXPECT_FALSE(form->zoomBox->Selecting());
+  EXPECT_FALSE(PromptShown());
+  EXPECT_TRUE(form->snapPanel->text().isEmpty());
+  auto* ks = dynamic_cast<TKoordinatniS*>(Picture().Selected());
+  ASSERT_NE(ks, nullptr);
+  EXPECT_EQ(ks->GetOrigin().x, std::nearbyint(page.x / 50) * 50);
+  EXPECT_EQ(ks->GetOrigin().y, std::nearbyint(page.y / 50) * 50);
+  EXPECT_EQ(std::fmod(ks->GetOrigin().x, 50), 0);
+  EXPECT_TRUE(form->sbKoordinatniS->isChecked());
+  EXPECT_TRUE(form->sbFunkcija->isEnabled());
+  EXPECT_TRUE(form->sbTocke->isEnabled());
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Koordinatni sistem"}));
+  EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
+}
+
+TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
+  QTest::mouseClick(form->sbKoordinatniS, Qt::LeftButton);
+  ASSERT_TRUE(form->zoomBox->Selecting());
+  QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, form->zoomBox->rect().center());
+  EXPECT_FALSE(form->zoomBox->Selecting());
+  EXPECT_EQ(Picture().NextOfClass<TKoordinatniS>(nullptr), nullptr);
+  EXPECT_TRUE(form->sbProstor->isChecked());
+  EXPECT_FALSE(form->sbKoordinatniS->isChecked());
+  // Snapping stays on until Ctrl is next pressed or released.
+  EXPECT_EQ(form->snapPanel->text(), "LEPI");
+  Key(Qt::Key_Control);
+  EXPECT_TRUE(form->snapPanel->text().isEmpty());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, FunctionKeysActLikeTheirButtons) {
+  // Without a coordinate system F7 is refused; F8 never adds a point set.
+  Key(Qt::Key_F7);
+  EXPECT_EQ(messages, std::vector<std::string>{});  // the button is up: its handler does nothing
+  EXPECT_TRUE(form->sbProstor->isChecked());
+  QTest::mouseClick(form->sbTocke, Qt::LeftButton);  // disabled: no click
+  form->sbTockeClick();
+  EXPECT_EQ(messages, std::vector<std::string>{"Koordinatni sistem ni izbran!"});
+  messages.clear();
+
+  TKoordinatniS* first = AddKS({300, 300});
+  TKoordinatniS* second = AddKS({1000, 800});
+  Picture().SetSelected(Picture().Prostor());
+  Key(Qt::Key_F8);
+  EXPECT_EQ(Picture().NextOfClass<TTocke>(nullptr), nullptr);
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+
+  // F6 cycles through the coordinate systems.
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Picture().Selected(), first);
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Picture().Selected(), second);
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Picture().Selected(), first);
+  EXPECT_TRUE(form->sbKoordinatniS->isChecked());
+
+  // F7 adds a function in the selected coordinate system.
+  Key(Qt::Key_F7);
+  auto* f = dynamic_cast<TFunkcija*>(Picture().Selected());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->KS(), first);
+  EXPECT_TRUE(form->sbFunkcija->isChecked());
+  EXPECT_TRUE(form->sbDelete->isEnabled());
+  EXPECT_EQ(form->Editor->Box, EditorsForm()->funcEditor);
+
+  // F10 and F9 walk the listed elements, wrapping.
+  const std::vector<std::string> order = {"Prostor", "Koordinatni sistem", "Koordinatni sistem 2", "Funkcija"};
+  EXPECT_EQ(Items(), order);
+  Key(Qt::Key_F10);
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+  EXPECT_TRUE(form->sbProstor->isChecked());
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Picture().Selected(), f);
+  Key(Qt::Key_F9);
+  EXPECT_EQ(Picture().Selected(), second);
+  EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem 2");
+  Key(Qt::Key_F5);
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ElementListSelectsWhatTheUserChoosesAndRefillsQuietly) {
+  TKoordinatniS* ks = AddKS({300, 300});
+  QTest::mouseClick(form->sbFunkcija, Qt::LeftButton);
+  auto* f = dynamic_cast<TFunkcija*>(Picture().Selected());
+  ASSERT_NE(f, nullptr);
+  // Refilling the list for the new function kept the new function selected.
+  EXPECT_EQ(form->cbObjekti->currentText(), "Funkcija");
+
+  form->cbObjekti->setCurrentIndex(1);
+  emit form->cbObjekti->activated(1);
+  EXPECT_EQ(Picture().Selected(), ks);
+  EXPECT_TRUE(form->sbKoordinatniS->isChecked());
+  EXPECT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
+
+  // Deleting the function selects the element after it (the space).
+  Picture().SetSelected(f);
+  QTest::mouseClick(form->sbDelete, Qt::LeftButton);
+  EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Koordinatni sistem"}));
+  EXPECT_FALSE(form->sbDelete->isEnabled());
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ToolButtonsCarryShortAndLongHints) {
+  EXPECT_EQ(form->sbProstor->toolTip(), "Prostor");
+  EXPECT_EQ(form->sbProstor->statusTip(), "F5 - Lastnosti prostora in vezla");
+  EXPECT_EQ(form->sbZoomIN->statusTip(), " Povečaj povečavo");
+  EXPECT_TRUE(form->sbDelete->toolTip().isEmpty());
+  EXPECT_EQ(form->sbDelete->statusTip(), "Briši izbrani objekt");
+  EXPECT_TRUE(form->sbInfo->statusTip().isEmpty());
+  for (QToolButton* b : form->ToolBar->findChildren<QToolButton*>())
+    EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+}
+
+}  // namespace

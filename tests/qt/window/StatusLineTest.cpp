@@ -1,0 +1,166 @@
+// The status line: the pointer's position in millimetres and in the selected
+// element's units, snapping with Ctrl, the hints of the controls, and the
+// user's decimal separator there and on the axes.
+#include <QLocale>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+#include "qt/window/MessageBoxes.h"
+#include "qt/window/StatusLine.h"
+#include "qt/zoom/Prompt.h"
+#include "support/RecordingCanvas.h"
+#include "WindowFixture.h"
+
+namespace {
+
+TEST(StatusTextTest, PositionOfAPagePointWithAndWithoutSnapping) {
+  TSettingsScope keep;
+  TSlika picture(nullptr, nullptr);
+  const struct {
+    char separator;
+    bool snap;
+    TRealPoint p;
+    const char* mm;
+    const char* world;
+  } rows[] = {
+      {'.', false, {1234, 567}, "123.40 mm 56.70 mm", "123.40 56.70"},
+      {',', false, {1234, 567}, "123,40 mm 56,70 mm", "123,40 56,70"},
+      {'.', true, {1234, 567}, "125.00 mm 55.00 mm", "125.00 55.00"},
+      {',', true, {1234, 567}, "125,00 mm 55,00 mm", "125,00 55,00"},
+      // Halfway between two raster points: to the even multiple.
+      {'.', true, {25, 75}, "0.00 mm 10.00 mm", "0.00 10.00"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.mm));
+    RunSettings().DecimalSeparator = r.separator;
+    TRealPoint p = r.p, w;
+    QString mm, world;
+    ComputeStatus(picture, true, r.snap, p, w, mm, world);
+    EXPECT_EQ(mm, r.mm);
+    EXPECT_EQ(world, r.world);
+  }
+  TRealPoint p{1234, 567}, w;
+  QString mm, world;
+  ComputeStatus(picture, false, false, p, w, mm, world);
+  EXPECT_TRUE(mm.isEmpty());
+  EXPECT_TRUE(world.isEmpty());
+}
+
+TEST(StatusTextTest, HintsAndTheirFields) {
+  EXPECT_EQ(ShortHint("Nov graf|Kreiraj nov, prazen graf"), "Nov graf");
+  EXPECT_EQ(LongHint("Nov graf|Kreiraj nov, prazen graf"), "Kreiraj nov, prazen graf");
+  EXPECT_EQ(LongHint("Povečava"), "Povečava");
+  const QString hint = MakeStatusHint("Izhodišče", "1.00 mm 2.00 mm", "3.00 4.00");
+  const TStatusFields f = SplitStatusHint(hint);
+  EXPECT_EQ(f.Hint, "Izhodišče");
+  EXPECT_EQ(f.World, "3.00 4.00");
+  EXPECT_EQ(f.Mm, "  1.00 mm 2.00 mm");
+  EXPECT_TRUE(MakeStatusHint("Izhodišče", "", "").isEmpty());
+  EXPECT_EQ(SplitStatusHint(QString("a") + kHintSeparator + "b" + kHintSeparator + "c" + kHintSeparator + "d").Mm,
+            "c");
+}
+
+TEST(StatusTextTest, DecimalSeparatorOfTheUsersLocale) {
+  EXPECT_EQ(DecimalSeparatorOf(QLocale::c()), '.');
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::English, QLocale::UnitedStates)), '.');
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Slovenian, QLocale::Slovenia)), ',');
+  EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::German, QLocale::Germany)), ',');
+}
+
+TEST(StatusTextTest, AxisNumbersUseTheSeparatorAndKeepTheirDecimals) {
+  TSettingsScope keep;
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 300});
+  // 0.05 units per centimetre: numbers every 0.1 units, with one decimal.
+  ks->X()->SetMerilo(0.0005);
+  for (char separator : {'.', ','}) {
+    RunSettings().DecimalSeparator = separator;
+    TRecordingCanvas canvas;
+    ks->X()->Draw(canvas);
+    std::vector<std::string> texts;
+    for (const auto* call : canvas.Texts()) texts.push_back(call->text);
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], std::string("0") + separator + "1");
+    EXPECT_EQ(texts[1], std::string("0") + separator + "2");
+  }
+}
+
+class StatusWindowTest : public WindowTest {
+ protected:
+  void MoveTo(QPoint pixel) {
+    QCursor::setPos(form->zoomBox->mapToGlobal(pixel));
+    QTest::mouseMove(form->zoomBox, pixel);
+  }
+  static QString Mm(double x, double y, char sep) {
+    return "  " + FormatTwoDecimals(x / 10, sep) + " mm " + FormatTwoDecimals(y / 10, sep) + " mm ";
+  }
+};
+
+TEST_F(StatusWindowTest, PointerPositionFollowsCtrlInBothLocales) {
+  form->zoomBox->ZoomTo(2);
+  const QPoint pixel = PixelOf({1234, 567});
+  TRealPoint page;
+  ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+  const TRealPoint snapped{std::nearbyint(page.x / 50) * 50, std::nearbyint(page.y / 50) * 50};
+
+  for (char sep : {'.', ','}) {
+    SCOPED_TRACE(std::string(1, sep));
+    RunSettings().DecimalSeparator = sep;
+    MoveTo(pixel);
+    EXPECT_EQ(form->KoordPanel->text(), Mm(page.x, page.y, sep));
+    // The space's own units are millimetres.
+    EXPECT_EQ(form->logKoordPanel->text(),
+              FormatTwoDecimals(page.x / 10, sep) + " " + FormatTwoDecimals(page.y / 10, sep) + " ");
+    EXPECT_TRUE(form->snapPanel->text().isEmpty());
+
+    // Ctrl pressed and released without moving the mouse.
+    QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(form->snapPanel->text(), "LEPI");
+    EXPECT_EQ(form->KoordPanel->text(), Mm(snapped.x, snapped.y, sep));
+    EXPECT_TRUE(form->KoordPanel->text().endsWith(QString(sep) + "00 mm "));
+    QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
+    EXPECT_TRUE(form->snapPanel->text().isEmpty());
+    EXPECT_EQ(form->KoordPanel->text(), Mm(page.x, page.y, sep));
+  }
+
+  // Off the page both position panels are blank.
+  form->zoomBox->ZoomTo(0);
+  MoveTo(PixelOf({double(Picture().Prostor()->Width()) + 200, 100}));
+  EXPECT_EQ(form->KoordPanel->text(), " ");
+  EXPECT_EQ(form->logKoordPanel->text(), " ");
+}
+
+TEST_F(StatusWindowTest, ControlHintsGoToTheHintPanelUnlessAPromptIsShown) {
+  QStatusTipEvent tip(form->sbFileNew->statusTip());
+  QApplication::sendEvent(form->sbFileNew, &tip);
+  EXPECT_EQ(form->HintPanel->text(), "Kreiraj nov, prazen graf");
+  EXPECT_EQ(form->KoordPanel->text(), " ");
+
+  QTest::mouseClick(form->sbKoordinatniS, Qt::LeftButton);
+  ASSERT_TRUE(PromptShown());
+  MoveTo(PixelOf({500, 500}));
+  QApplication::sendEvent(form->sbFileNew, &tip);
+  EXPECT_EQ(form->HintPanel->text(), "Izberi koordinatno izhodišče");
+  MoveTo(PixelOf({500, 500}));
+  EXPECT_NE(form->KoordPanel->text(), " ");
+  QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, PixelOf({500, 500}));
+  EXPECT_FALSE(PromptShown());
+  EXPECT_FALSE(form->HintPanel->font().bold());
+}
+
+TEST_F(StatusWindowTest, AFaultyFormulaShowsItsMessageOnceAfterThePaint) {
+  TKoordinatniS* ks = AddKS({500, 500});
+  auto* f = TFunkcija::Create(&Picture(), ks);
+  f->SetFunkcija("x+q");
+  Picture().SetSelected(f);
+  ASSERT_TRUE(messages.empty());
+  form->zoomBox->repaint();
+  QTRY_COMPARE(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Napaka v formuli");
+  form->zoomBox->Invalidate();
+  form->zoomBox->repaint();
+  QTest::qWait(20);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+}  // namespace
