@@ -62,11 +62,19 @@ TEST_F(EndToEnd, WarnsAndFailsOnTheRightStreams) {
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.wmf"));
 }
 
-TEST_F(EndToEnd, WithoutArgumentsSaysTheWindowIsNotThereYet) {
-  const RunResult r = Start("");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("window"), std::string::npos) << r.out;
-  EXPECT_EQ(r.err, "");
+TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
+  // The window quits after its first paint when asked to; on Qt's offscreen
+  // platform no display is needed.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("VEZLA_QUIT_AFTER_FIRST_PAINT", "1", 1);
+  const RunResult empty = Start("");
+  const RunResult document = Start(Quote(FixturePath("funkcija.vez")));
+  unsetenv("VEZLA_QUIT_AFTER_FIRST_PAINT");
+  unsetenv("QT_QPA_PLATFORM");
+  EXPECT_EQ(empty.status, 0) << empty.err;
+  EXPECT_EQ(empty.out, "");
+  EXPECT_EQ(document.status, 0) << document.err;
+  EXPECT_EQ(document.out, "");
 }
 
 }  // namespace

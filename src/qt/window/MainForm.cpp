@@ -279,6 +279,8 @@ void TMainForm::BuildToolBar() {
   cbZoom->setObjectName(QStringLiteral("cbZoom"));
   cbZoom->setEditable(true);
   cbZoom->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed stays as typed: no completion from the list.
+  cbZoom->setCompleter(nullptr);
   cbZoom->addItems({QStringLiteral("20%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
                     QStringLiteral("200%"), QStringLiteral("500%")});
   cbZoom->setCurrentIndex(-1);
@@ -472,25 +474,23 @@ void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
   SetSnap(false);
 }
 
-void TMainForm::sbFunkcijaClick(QToolButton* sender) {
-  if (sender == sbFunkcija && sbFunkcija->isChecked()) {
-    if (TKoordinatniS* ks = CurrentKS()) {
-      slika_->SetSelected(TFunkcija::Create(slika_.get(), ks));
-      UpdateEditor();
-    } else {
-      ShowMessage(kNoKS);
-    }
-  }
-  UpdateButtons();
-}
-
-void TMainForm::sbTockeClick() {
+void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& make) {
   if (TKoordinatniS* ks = CurrentKS()) {
-    slika_->SetSelected(TTocke::Create(slika_.get(), ks));
+    slika_->SetSelected(make(ks));
     UpdateEditor();
   } else {
     ShowMessage(kNoKS);
   }
+}
+
+void TMainForm::sbFunkcijaClick(QToolButton* sender) {
+  if (sender == sbFunkcija && sbFunkcija->isChecked())
+    AddInCurrentKS([this](TKoordinatniS* ks) { return TFunkcija::Create(slika_.get(), ks); });
+  UpdateButtons();
+}
+
+void TMainForm::sbTockeClick() {
+  AddInCurrentKS([this](TKoordinatniS* ks) { return TTocke::Create(slika_.get(), ks); });
   UpdateButtons();
 }
 

@@ -172,6 +172,9 @@ class TMainForm : public QWidget {
   void FollowCtrl(QKeyEvent& event);
   void PressButton(QToolButton* button);
   class TKoordinatniS* CurrentKS() const;
+  // A new element in the current coordinate system, selected; the message
+  // "Koordinatni sistem ni izbran!" when there is none.
+  void AddInCurrentKS(const std::function<class Telement*(class TKoordinatniS*)>& make);
   // Runs a command and shows the message of whatever it raises.
   void Guarded(const std::function<void()>& command);
 

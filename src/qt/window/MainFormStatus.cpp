@@ -52,10 +52,12 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::FollowCtrl(QKeyEvent& event) {
-  // The event of the Ctrl key itself says by its kind whether the key is now
-  // held; every other key carries the state in its modifiers.
-  const bool on = event.key() == Qt::Key_Control ? event.type() == QEvent::KeyPress
-                                                  : event.modifiers().testFlag(Qt::ControlModifier);
+  // Only the Ctrl key itself switches snapping. Every other key carries the
+  // Ctrl state in its modifiers too, but following it there would let the
+  // release of F6 switch off the snapping that F6 has just switched on for
+  // placing a coordinate system.
+  if (event.key() != Qt::Key_Control) return;
+  const bool on = event.type() == QEvent::KeyPress;
   if (on == snap_) return;
   SetSnap(on);
   Qt::KeyboardModifiers shift = event.modifiers();
@@ -65,7 +67,6 @@ void TMainForm::FollowCtrl(QKeyEvent& event) {
 
 bool TMainForm::FormKeyDown(QKeyEvent& event) {
   FollowCtrl(event);
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
   QToolButton* button = nullptr;
   switch (event.key()) {
     case Qt::Key_F5: button = sbProstor; break;

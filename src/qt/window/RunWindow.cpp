@@ -4,6 +4,7 @@
 
 #include "model/Elementi.h"
 #include "qt/Fonts.h"
+#include "qt/editing/Ueditors.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/MessageBoxes.h"
 
@@ -15,9 +16,16 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
   UseSystemDecimalSeparator();
   RegisterElementClasses();
 
-  TMainForm form;
-  // Read before the window shows, so that its first paint is the document.
-  if (!document.empty()) form.LoadFile(QString::fromLocal8Bit(document.c_str()));
-  form.show();
-  return QApplication::exec();
+  int status = 0;
+  {
+    TMainForm form;
+    form.show();
+    // Read before the event loop runs, so that the first paint is the
+    // document; a failure's message shows over the window.
+    if (!document.empty() && form.LoadFile(QString::fromLocal8Bit(document.c_str()))) form.zoomAllClick();
+    status = QApplication::exec();
+  }
+  // The editor panels go back to their holder form when the window goes.
+  DestroyEditorsForm();
+  return status;
 }

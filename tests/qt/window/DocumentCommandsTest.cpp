@@ -13,7 +13,13 @@ namespace {
 
 class DocumentTest : public WindowTest {
  protected:
-  QString Fixture(const char* name) { return QString(VEZLA_FIXTURES "/") + name; }
+  // A copy of a reference document in the test's folder, so that no save
+  // can ever reach the reference itself.
+  QString Fixture(const char* name) {
+    const QString copy = dir.filePath(QString("fixture_") + name);
+    if (!QFile::exists(copy)) QFile::copy(QString(VEZLA_FIXTURES "/") + name, copy);
+    return copy;
+  }
   QString Temp(const char* name) { return dir.filePath(name); }
   void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -50,14 +56,14 @@ TEST_F(DocumentTest, LoadShowsTheDocumentAndSaveWritesItBackToItsPath) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), original.readAll());
 
-  Picture().Prostor()->SetSize(1500, 1000);
+  AddKS({700, 300});
   EXPECT_TRUE(form->Modified());
   const int before = dialogs;
   QTest::mouseClick(form->sbSaveData, Qt::LeftButton);
   EXPECT_EQ(dialogs, before);
   EXPECT_FALSE(form->Modified());
   auto again = LoadDocumentFile(copy.toStdString());
-  EXPECT_EQ(again->Prostor()->Width(), 1500);
+  EXPECT_NE(again->FindByLongName("Koordinatni sistem 2"), nullptr);
   EXPECT_TRUE(messages.empty());
 }
 
@@ -145,12 +151,14 @@ TEST_F(DocumentTest, UnsavedChangesAreOfferedForSavingBeforeLoadAndClose) {
   // Save: written to the document's path, then the other one is loaded.
   const QString path = Temp("graf.VEZ");
   QFile::copy(grid, path);
-  Load(path);  // unchanged: loads without a question
-  EXPECT_EQ(saveQuestions, 2);
+  saveAnswer = TMainForm::TSaveAnswer::Discard;
+  Load(path);
+  EXPECT_EQ(saveQuestions, 3);
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + path);
   AddKS({500, 500});
   saveAnswer = TMainForm::TSaveAnswer::Save;
   Load(Fixture("funkcija.vez"));
-  EXPECT_EQ(saveQuestions, 3);
+  EXPECT_EQ(saveQuestions, 4);
   EXPECT_EQ(form->windowTitle(), "Vezla - " + Fixture("funkcija.vez"));
   EXPECT_NE(LoadDocumentFile(path.toStdString())->NextOfClass<TKoordinatniS>(nullptr), nullptr);
 

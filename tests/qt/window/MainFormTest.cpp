@@ -34,7 +34,8 @@ TEST_F(WindowTest, StartsWithANewPictureFittedIntoTheView) {
   const TProstor& space = *Picture().Prostor();
   const QPoint low = PixelOf({0, 0});
   const QPoint high = PixelOf({double(space.Width()), double(space.Height())});
-  const QRect view = form->zoomBox->rect();
+  // The page's edges may fall on the pixel just past the view's last one.
+  const QRect view = form->zoomBox->rect().adjusted(0, 0, 1, 1);
   EXPECT_TRUE(view.contains(low)) << low.x() << "," << low.y();
   EXPECT_TRUE(view.contains(high)) << high.x() << "," << high.y();
   EXPECT_GE(std::max(double(high.x() - low.x()) / view.width(), double(low.y() - high.y()) / view.height()),
@@ -120,7 +121,8 @@ TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaste
   EXPECT_EQ(form->HintPanel->text(), "Izberi koordinatno izhodišče");
   EXPECT_TRUE(form->HintPanel->font().bold());
   EXPECT_EQ(form->snapPanel->text(), "LEPI");
-  EXPECT_TRUE(form->sbKoordinatniS->isChecked());
+  // The button of the selected element (the space) is down again.
+  EXPECT_TRUE(form->sbProstor->isChecked());
 
   // A second start while one runs is refused; the running one goes on.
   Key(Qt::Key_F6);

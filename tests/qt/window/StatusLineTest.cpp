@@ -98,7 +98,7 @@ class StatusWindowTest : public WindowTest {
 
 TEST_F(StatusWindowTest, PointerPositionFollowsCtrlInBothLocales) {
   form->zoomBox->ZoomTo(2);
-  const QPoint pixel = PixelOf({1234, 567});
+  const QPoint pixel(101, 97);
   TRealPoint page;
   ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
   const TRealPoint snapped{std::nearbyint(page.x / 50) * 50, std::nearbyint(page.y / 50) * 50};
@@ -106,6 +106,7 @@ TEST_F(StatusWindowTest, PointerPositionFollowsCtrlInBothLocales) {
   for (char sep : {'.', ','}) {
     SCOPED_TRACE(std::string(1, sep));
     RunSettings().DecimalSeparator = sep;
+    MoveTo(pixel + QPoint(5, 5));
     MoveTo(pixel);
     EXPECT_EQ(form->KoordPanel->text(), Mm(page.x, page.y, sep));
     // The space's own units are millimetres.
@@ -141,7 +142,7 @@ TEST_F(StatusWindowTest, ControlHintsGoToTheHintPanelUnlessAPromptIsShown) {
   MoveTo(PixelOf({500, 500}));
   QApplication::sendEvent(form->sbFileNew, &tip);
   EXPECT_EQ(form->HintPanel->text(), "Izberi koordinatno izhodišče");
-  MoveTo(PixelOf({500, 500}));
+  MoveTo(PixelOf({600, 600}));
   EXPECT_NE(form->KoordPanel->text(), " ");
   QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, PixelOf({500, 500}));
   EXPECT_FALSE(PromptShown());
