@@ -10,6 +10,10 @@ TMyGrid::TMyGrid(QWidget* parent) : QTableWidget(parent) {
   setColumnCount(2);
   setRowCount(1);
   verticalHeader()->hide();
+  // The rows of the usual string grid: 24 pixels, room for one line of the
+  // panels' 13-pixel font and the editor's margins.
+  verticalHeader()->setMinimumSectionSize(8);
+  verticalHeader()->setDefaultSectionSize(24);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   setCornerButtonEnabled(false);

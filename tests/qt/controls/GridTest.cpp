@@ -314,6 +314,28 @@ TEST_F(GridTest, WhileUpdatingNoMoveIsRefusedButArrivalsAreTold) {
   EXPECT_EQ(log, (Log{"cell 1 2"}));
 }
 
+TEST_F(GridTest, AfterAMessageOfARefusedMoveTheEditorGetsTheKeysAgain) {
+  Fill({{"1", "2"}});
+  QWidget box;  // stands in for the message box: it takes the focus
+  grid->OnCellLeave = [&](TMyGrid*, int, int, bool& ok) {
+    box.show();
+    box.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    ok = false;
+  };
+  Key(Qt::Key_Down);
+  grid->OnCellLeave = nullptr;
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+  Key(Qt::Key_End);
+  Type("5");
+  EXPECT_EQ(grid->Cells(0, 1), "15");
+  EXPECT_EQ(grid->Row(), 1);
+}
+
 TEST_F(GridTest, TabLeavesTheGridAndEscapeRestoresTheCell) {
   Fill({{"1", "2"}});
   Record();
