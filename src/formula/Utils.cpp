@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "formula/Real48.h"
+#include "platform/PageGeometry.h"
 #include "platform/Text.h"
 
 bool IsNumber(const std::string& text) {
@@ -81,17 +82,7 @@ int IMax(int a, int b) { return a > b ? a : b; }
 
 TRealPoint PointToRealPoint(TPoint p) { return {double(p.x), double(p.y)}; }
 
-namespace {
-int TruncTo16(double v) {
-  if (std::isnan(v)) return 0;
-  v = std::trunc(v);
-  if (v > 32767) return 32767;
-  if (v < -32768) return -32768;
-  return static_cast<int>(v);
-}
-}  // namespace
-
-TPoint RealPointToPoint(TRealPoint p) { return {TruncTo16(p.x), TruncTo16(p.y)}; }
+TPoint RealPointToPoint(TRealPoint p) { return {TruncToPage(p.x), TruncToPage(p.y)}; }
 bool RealPointsEqual(TRealPoint a, TRealPoint b) { return a.x == b.x && a.y == b.y; }
 TPoint PointDiff(TPoint a, TPoint b) { return {a.x - b.x, a.y - b.y}; }
 

@@ -11,26 +11,6 @@
 
 const char* const kFontStyleNames[4] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 
-int ClampToPage(long v) {
-  if (v > 32767) return 32767;
-  if (v < -32768) return -32768;
-  return static_cast<int>(v);
-}
-
-int RoundToPage(long double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 32767.0L) return 32767;
-  if (v <= -32768.0L) return -32768;
-  // The library's nearbyint saves and restores the floating-point environment
-  // on every call, which made it most of the time of drawing a graph. Adding
-  // and taking away 1.5 · 2^63 rounds to an integer in the current mode (to
-  // nearest, ties to even), as the sum has no bits below the units; the
-  // integer then converts exactly through a double.
-  constexpr long double kShift = 0x1.8p63L;
-  const long double r = (v + kShift) - kShift;
-  return static_cast<int>(static_cast<double>(r));
-}
-
 Telement::Telement(TComponent* owner) : TComponent(owner) {}
 
 Telement::~Telement() = default;
@@ -72,11 +52,7 @@ void Telement::Changed() {
 bool Telement::PageToWorld(TRealPoint&) const { return true; }
 
 TPoint Telement::WorldToPage(TRealPoint point) const {
-  auto trunc16 = [](double v) {
-    if (std::isnan(v)) return 0;
-    return ClampToPage(static_cast<long>(std::fmax(std::fmin(std::trunc(v), 1e9), -1e9)));
-  };
-  return {trunc16(point.x), trunc16(point.y)};
+  return {TruncToPage(point.x), TruncToPage(point.y)};
 }
 
 void Telement::Loaded() {

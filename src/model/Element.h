@@ -9,6 +9,7 @@
 #include "model/Properties.h"
 #include "platform/Canvas.h"
 #include "platform/Component.h"
+#include "platform/PageGeometry.h"
 
 class TSlika;
 class TKoordinatniS;
@@ -73,10 +74,3 @@ class Telement : public TComponent {
   std::string longName_;
   TSlika* slika_ = nullptr;
 };
-
-// 16-bit page coordinate from a real: rounded to the nearest integer (ties to
-// even) and limited to -32768 … 32767, so a point far off the page never wraps
-// around to the other side.
-int RoundToPage(long double v);
-// The same limit for an integer coordinate.
-int ClampToPage(long v);

@@ -131,7 +131,7 @@ bool TFunkcija::ValueAt(double x, double& y) {
 
 double TFunkcija::SampleCount() const {
   if (!KS() || !KS()->X() || KS()->X()->Merilo() == 0) return 0;
-  const long double n = (static_cast<long double>(xMax()) - xMin()) / KS()->X()->Merilo() / 100 *
+  const long double n = (static_cast<long double>(xMax()) - xMin()) / KS()->X()->Merilo() / kPageUnitsPerCm *
                         tockNaCm_;
   return Round48Saturate(n);
 }

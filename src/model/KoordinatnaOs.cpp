@@ -161,7 +161,7 @@ void TKoordinatnaOs::Draw(TCanvas& canvas) {
   };
 
   // 1. Label format: as many decimals as twice the tick step needs.
-  const double step = Round48Saturate(static_cast<long double>(merilo_) * 100);
+  const double step = Round48Saturate(static_cast<long double>(merilo_) * kPageUnitsPerCm);
   const int decimals = DecimalsOf(Round48Saturate(2.0L * step));
 
   // 2, 3. The axis line.

@@ -25,8 +25,8 @@ void TProstor::SetSize(int width, int height) {
     width = IMax(width, min.x);
     height = IMax(height, min.y);
   }
-  width = std::clamp(width, 0, 32767);
-  height = std::clamp(height, 0, 32767);
+  width = std::clamp(width, 0, kPageMax);
+  height = std::clamp(height, 0, kPageMax);
   if (width == width_ && height == height_) return;
   width_ = static_cast<std::int16_t>(width);
   height_ = static_cast<std::int16_t>(height);
@@ -62,8 +62,8 @@ void TProstor::StoreLineWidth(int index, int width) {
 void TProstor::StoreLineColor(int index, TColor color) { colors_[index] = color; }
 
 bool TProstor::PageToWorld(TRealPoint& point) const {
-  point.x = Round48(point.x / 10.0L);
-  point.y = Round48(point.y / 10.0L);
+  point.x = Round48(PageToMm(point.x));
+  point.y = Round48(PageToMm(point.y));
   return true;
 }
 
@@ -112,15 +112,16 @@ void TProstor::Draw(TCanvas& canvas) {
   canvas.Pen.Style = TPenStyle::Solid;
   if (!vezlaVidna_) return;
   // A negative size (only from a damaged file) draws no lines.
-  for (int i = 0; i <= height_ / 10; ++i)
+  // One line every millimetre.
+  for (int i = 0; i <= height_ / kPageUnitsPerMm; ++i)
     if (LinePen(canvas, i, step)) {
-      canvas.MoveTo(0, 10 * i);
-      canvas.LineTo(width_, 10 * i);
+      canvas.MoveTo(0, kPageUnitsPerMm * i);
+      canvas.LineTo(width_, kPageUnitsPerMm * i);
     }
-  for (int i = 0; i <= width_ / 10; ++i)
+  for (int i = 0; i <= width_ / kPageUnitsPerMm; ++i)
     if (LinePen(canvas, i, step)) {
-      canvas.MoveTo(10 * i, 0);
-      canvas.LineTo(10 * i, height_);
+      canvas.MoveTo(kPageUnitsPerMm * i, 0);
+      canvas.LineTo(kPageUnitsPerMm * i, height_);
     }
 }
 

@@ -221,13 +221,17 @@ TPoint TSlika::MinSpaceSize() const {
 
 TRealPoint TSlika::PixelsPerMm() const {
   if (!view_) {
-    const double perMm = Round48(96.0L / 25.4L);
+    const double perMm = Round48(96.0L / kMmPerInch);
     return {perMm, perMm};
   }
+  // Measured over a centimetre, so that the pixel rounding matters less.
+  constexpr int kSpanMm = 10;
+  const double span = static_cast<double>(MmToPage(kSpanMm));
   const TPoint a = PageToDevice({0, 0});
-  const TPoint b = PageToDevice({100, 100});
+  const TPoint b = PageToDevice({span, span});
   const TPoint d = PointDiff(a, b);
-  return {Round48(std::abs(d.x) / 10.0L), Round48(std::abs(d.y) / 10.0L)};
+  return {Round48(std::abs(d.x) / static_cast<long double>(kSpanMm)),
+          Round48(std::abs(d.y) / static_cast<long double>(kSpanMm))};
 }
 
 bool TSlika::DeviceToPage(TPoint pixel, TRealPoint& page) const {
