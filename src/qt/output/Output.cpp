@@ -1,0 +1,188 @@
+#include "qt/output/Output.h"
+
+#include <QBuffer>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "model/Prostor.h"
+#include "model/Slika.h"
+#include "platform/Exceptions.h"
+#include "platform/Settings.h"
+#include "platform/Stream.h"
+#include "qt/zoom/ZoomCanvas.h"
+#include "view/Export.h"
+#include "view/PdfPageBox.h"
+#include "view/WmfFile.h"
+
+namespace {
+
+constexpr double kPointsPerUnit = 72.0 / 254.0;
+// Vector outputs are drawn at ten device units a page unit: the mapping is
+// then exact (no truncated window), and texts and lines are placed to a
+// hundredth of a millimetre.
+constexpr int kVectorDpi = 2540;
+constexpr double kVectorUnitPixels = 10;
+// A PNG larger than this many pixels would need gigabytes of memory.
+constexpr double kMaxImagePixels = 400e6;
+
+// Draws the picture's exporting pass onto a painter whose device has
+// unitPixels device pixels per page unit, with the box's lower-left corner
+// at the device's lower-left corner.
+void Render(TSlika& picture, QPainter& painter, const TOutputBox& box, double unitPixels, bool antialiasing) {
+  TZoomCanvas canvas;
+  TZoomMapping& mapping = canvas.Mapping();
+  mapping.SetResolution(unitPixels * 254, unitPixels * 254);
+  mapping.SetViewSize(static_cast<int>(std::ceil(box.width * unitPixels - 1e-9)),
+                      static_cast<int>(std::ceil(box.height * unitPixels - 1e-9)));
+  mapping.SetOrigin({box.left, box.bottom});
+  canvas.Antialiasing = antialiasing;
+  canvas.Begin(painter);
+  try {
+    picture.PaintAll(canvas, true);
+  } catch (...) {
+    canvas.End();
+    throw;
+  }
+  canvas.End();
+}
+
+void WriteBytes(const std::string& path, const QByteArray& bytes) {
+  WriteFileAtomically(path, [&](TStream& s) { s.Write(bytes.constData(), static_cast<std::size_t>(bytes.size())); });
+}
+
+QString Title(const TSlika& picture) {
+  return picture.FileName.empty() ? QStringLiteral("Vezla") : QString::fromStdString(picture.FileName);
+}
+
+}  // namespace
+
+TOutputBox OutputBoxOf(TSlika& picture) {
+  const TProstor* space = picture.Prostor();
+  if (!space) throw Exception("Nepravilen format datoteke");
+  const int b = RunSettings().ExportBorder;
+  TOutputBox box{-b, -b, space->Width() + 2 * b, space->Height() + 2 * b};
+  if (box.width > kMaxExportExtent || box.height > kMaxExportExtent) throw EExportTooLarge(box.width, box.height);
+  if (box.width <= 0 || box.height <= 0) throw EInvalidGraphic("Slika nima velikosti.");
+  return box;
+}
+
+QByteArray PdfBytes(TSlika& picture) {
+  const TOutputBox box = OutputBoxOf(picture);
+  const double widthPt = box.width * kPointsPerUnit, heightPt = box.height * kPointsPerUnit;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("Vezla"));
+    writer.setTitle(Title(picture));
+    writer.setResolution(kVectorDpi);
+    // The writer keeps whole points; a page rounded up holds the whole
+    // drawing, and the exact box is written over it below.
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(std::ceil(widthPt), std::ceil(heightPt)), QPageSize::Point, QString(),
+                  QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&writer);
+    // Device y grows down from the page's top edge; the drawing's top edge
+    // goes there, which is where the exact box keeps it.
+    Render(picture, painter, box, kVectorUnitPixels, false);
+    painter.end();
+  }
+  std::string bytes = buffer.data().toStdString();
+  if (!SetPdfPageBox(bytes, widthPt, heightPt)) throw Exception("Strani datoteke PDF ni mogoče nastaviti.");
+  return QByteArray::fromStdString(bytes);
+}
+
+QByteArray SvgBytes(TSlika& picture) {
+  const TOutputBox box = OutputBoxOf(picture);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setTitle(Title(picture));
+  svg.setDescription(QStringLiteral("Vezla"));
+  // 254 dots per inch: one user unit is one page unit, 0.1 mm, and the size
+  // comes out in millimetres.
+  svg.setResolution(254);
+  svg.setSize(QSize(box.width, box.height));
+  svg.setViewBox(QRect(0, 0, box.width, box.height));
+  QPainter painter(&svg);
+  Render(picture, painter, box, 1.0, true);
+  painter.end();
+  return buffer.data();
+}
+
+QImage PictureImage(TSlika& picture, int dpi) {
+  const TOutputBox box = OutputBoxOf(picture);
+  if (dpi < 1) throw Exception("Nepravilna vrednost!");
+  const double unitPixels = dpi / 254.0;
+  const double w = std::ceil(box.width * unitPixels - 1e-9), h = std::ceil(box.height * unitPixels - 1e-9);
+  if (w * h > kMaxImagePixels)
+    throw Exception("Slika pri " + std::to_string(dpi) + " dpi meri " + std::to_string(static_cast<long>(w)) +
+                    " x " + std::to_string(static_cast<long>(h)) + " točk; to je preveč za sliko PNG.");
+  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) throw Exception("Za sliko ni dovolj pomnilnika.");
+  image.fill(Qt::transparent);
+  const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMetre);
+  image.setDotsPerMeterY(dotsPerMetre);
+  QPainter painter(&image);
+  Render(picture, painter, box, unitPixels, true);
+  painter.end();
+  return image;
+}
+
+QByteArray PngBytes(TSlika& picture, int dpi) {
+  const QImage image = PictureImage(picture, dpi);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) throw Exception("Slike PNG ni mogoče zapisati.");
+  return buffer.data();
+}
+
+void ExportPdf(TSlika& picture, const std::string& path) { WriteBytes(path, PdfBytes(picture)); }
+void ExportSvg(TSlika& picture, const std::string& path) { WriteBytes(path, SvgBytes(picture)); }
+void ExportPng(TSlika& picture, const std::string& path, int dpi) { WriteBytes(path, PngBytes(picture, dpi)); }
+
+std::string PrintPicture(TSlika& picture, QPrinter& printer) {
+  const TOutputBox box = OutputBoxOf(picture);
+  printer.setFullPage(true);
+  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+  const double devicePerUnit = printer.resolution() / 254.0;
+  const double w = box.width * devicePerUnit, h = box.height * devicePerUnit;
+  // Half a device pixel of play, so that a page exactly as large as the
+  // paper (an A4 picture on A4 paper) still prints.
+  if (w > paper.width() + 0.5 || h > paper.height() + 0.5) {
+    const QSizeF mm = printer.paperRect(QPrinter::Millimeter).size();
+    return "Slika meri " + QString::number(box.WidthMm(), 'f', 1).toStdString() + " x " +
+           QString::number(box.HeightMm(), 'f', 1).toStdString() + " mm in je večja od papirja (" +
+           QString::number(mm.width(), 'f', 1).toStdString() + " x " +
+           QString::number(mm.height(), 'f', 1).toStdString() +
+           " mm). Izberi večji papir ali ležečo postavitev ali pomanjšaj stran.";
+  }
+  QPainter painter(&printer);
+  // Centred on the paper, at true size: the drawing is made at ten device
+  // units a page unit and scaled to the printer's resolution.
+  painter.translate((paper.width() - w) / 2, (paper.height() - h) / 2);
+  painter.scale(devicePerUnit / kVectorUnitPixels, devicePerUnit / kVectorUnitPixels);
+  Render(picture, painter, box, kVectorUnitPixels, true);
+  painter.end();
+  return {};
+}
+
+QMimeData* PictureMimeData(TSlika& picture) {
+  auto* data = new QMimeData;
+  data->setData(QStringLiteral("image/svg+xml"), SvgBytes(picture));
+  data->setImageData(PictureImage(picture, kDefaultPngDpi));
+  const std::vector<std::uint8_t> wmf = ExportPictureBytes(picture);
+  const QByteArray wmfBytes(reinterpret_cast<const char*>(wmf.data()), static_cast<qsizetype>(wmf.size()));
+  data->setData(QStringLiteral("image/x-wmf"), wmfBytes);
+  data->setData(QStringLiteral("image/wmf"), wmfBytes);
+  return data;
+}

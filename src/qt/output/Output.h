@@ -1,0 +1,53 @@
+#pragma once
+// The picture on paper and in other programs, at true size: PDF, SVG and PNG
+// files, printing with its preview, and the picture on the clipboard. Each
+// draws the same pass as the metafile export (the exporting flag on, the page
+// plus the export border of the run settings) through the view's painter
+// surface at a scale that makes one page unit exactly 0.1 mm.
+#include <QByteArray>
+#include <QImage>
+#include <string>
+
+class QMimeData;
+class QPrinter;
+class QWidget;
+class TSlika;
+
+// The bordered page of an export in page units: (-b, -b) to (w + b, h + b).
+struct TOutputBox {
+  int left = 0, bottom = 0, width = 0, height = 0;
+  double WidthMm() const { return width / 10.0; }
+  double HeightMm() const { return height / 10.0; }
+};
+// Raises EInvalidGraphic for a bordered page of no size, and EExportTooLarge
+// for one beyond 16-bit page units, as the metafile export does.
+TOutputBox OutputBoxOf(TSlika& picture);
+
+// Default resolution of a PNG export, dots per inch.
+constexpr int kDefaultPngDpi = 300;
+
+// The files' bytes. The PDF's page box is the bordered page to a hundred
+// thousandth of a point; the SVG's width and height are in millimetres with a
+// view box in page units; the PNG records its resolution.
+QByteArray PdfBytes(TSlika& picture);
+QByteArray SvgBytes(TSlika& picture);
+QImage PictureImage(TSlika& picture, int dpi);
+QByteArray PngBytes(TSlika& picture, int dpi);
+
+// Writes the file whole or not at all (an older file stays as it was);
+// raises with the system's message on failure.
+void ExportPdf(TSlika& picture, const std::string& path);
+void ExportSvg(TSlika& picture, const std::string& path);
+void ExportPng(TSlika& picture, const std::string& path, int dpi = kDefaultPngDpi);
+
+// Prints the picture at true size, centred on the printer's paper. A page
+// larger than the paper is refused: returns the message to show, and prints
+// nothing; an empty string means it was printed.
+std::string PrintPicture(TSlika& picture, QPrinter& printer);
+
+// The picture as clipboard data: SVG, PNG (at 300 dpi) and the placeable
+// metafile, for office programs and image editors.
+QMimeData* PictureMimeData(TSlika& picture);
+
+
+

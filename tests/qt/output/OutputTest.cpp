@@ -1,0 +1,227 @@
+// PDF, SVG, PNG and printing at true size: the page box is the page plus the
+// export border, and ten centimetres of the page measure ten centimetres in
+// the file, read back with the outside tools a user has (pdfinfo, pdftoppm,
+// Inkscape) where they are installed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Elementi.h"
+#include "platform/Settings.h"
+#include "qt/output/Output.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr double kMmPerPoint = 25.4 / 72;
+
+bool Have(const char* tool) { return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(); }
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished(120000);
+  return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A page of the given size in page units with only its grid: every millimetre
+// line is drawn, so the columns of dark pixels are the x grid lines.
+std::unique_ptr<TSlika> GridPage(int width, int height) {
+  auto p = std::make_unique<TSlika>(nullptr, nullptr);
+  p->Prostor()->SetSize(width, height);
+  p->Prostor()->SetVezlaVidna(true);
+  return p;
+}
+
+// The centres of the runs of dark pixels along one row of the image.
+std::vector<double> DarkColumnsAt(const QImage& image, const QImage& gray, int y) {
+  std::vector<double> centres;
+  int start = -1;
+  for (int x = 0; x <= gray.width(); ++x) {
+    const bool dark = x < gray.width() && qGray(gray.pixel(x, y)) < 160 && qAlpha(image.pixel(x, y)) > 128;
+    if (dark && start < 0) start = x;
+    if (!dark && start >= 0) {
+      centres.push_back((start + x - 1) / 2.0);
+      start = -1;
+    }
+  }
+  return centres;
+}
+
+// The runs along the row near the middle that crosses the most of them: a
+// row between two horizontal grid lines.
+std::vector<double> DarkColumns(const QImage& image) {
+  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+  std::vector<double> best;
+  for (int y = gray.height() / 2; y < gray.height() / 2 + 12 && y < gray.height(); ++y) {
+    std::vector<double> c = DarkColumnsAt(image, gray, y);
+    if (c.size() > best.size()) best = std::move(c);
+  }
+  return best;
+}
+
+// At 254 dots per inch a millimetre is ten pixels: the grid of a page w
+// millimetres wide lies at left + 10·k for k = 0 … w, to a pixel.
+void ExpectMillimetreGrid(const QImage& image, double left, int widthMm, const std::string& what) {
+  const std::vector<double> c = DarkColumns(image);
+  ASSERT_EQ(c.size(), static_cast<std::size_t>(widthMm + 1)) << what;
+  for (int k = 0; k <= widthMm; ++k) EXPECT_NEAR(c[k], left + 10 * k, 1.0) << what << ", line " << k;
+  EXPECT_NEAR(c.back() - c.front(), 10.0 * widthMm, 1.0) << what << ": " << widthMm << " mm";
+}
+
+struct BoxCase {
+  int width, height, border;  // page units
+};
+
+class OutputBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(OutputBox, IsThePagePlusTheBorderInEveryFormat) {
+  const BoxCase c = GetParam();
+  TSettingsScope settings;
+  RunSettings().ExportBorder = static_cast<std::int16_t>(c.border);
+  auto picture = GridPage(c.width, c.height);
+  const double wMm = (c.width + 2 * c.border) / 10.0, hMm = (c.height + 2 * c.border) / 10.0;
+
+  const QString svg = QString::fromUtf8(SvgBytes(*picture));
+  EXPECT_TRUE(svg.contains(QStringLiteral("width=\"%1mm\" height=\"%2mm\"").arg(wMm).arg(hMm))) << svg.left(200).toStdString();
+  EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(c.width + 2 * c.border).arg(c.height + 2 * c.border)));
+
+  for (int dpi : {96, 300}) {
+    const QImage png = QImage::fromData(PngBytes(*picture, dpi), "PNG");
+    EXPECT_EQ(png.width(), static_cast<int>(std::ceil(wMm / 25.4 * dpi - 1e-9))) << dpi;
+    EXPECT_EQ(png.height(), static_cast<int>(std::ceil(hMm / 25.4 * dpi - 1e-9))) << dpi;
+    // The file keeps whole dots per metre.
+    EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, dpi, 0.02);
+    EXPECT_NEAR(png.dotsPerMeterY() * 0.0254, dpi, 0.02);
+  }
+
+  if (!Have("pdfinfo")) GTEST_SKIP() << "pdfinfo is not installed";
+  TempDir dir("vezla-pdf");
+  const std::string pdf = (dir / "page.pdf").string();
+  ExportPdf(*picture, pdf);
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+  ASSERT_TRUE(m.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(m.captured(1).toDouble() * kMmPerPoint, wMm, 0.01);
+  EXPECT_NEAR(m.captured(2).toDouble() * kMmPerPoint, hMm, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OutputBox,
+                         testing::Values(BoxCase{1000, 1000, 20}, BoxCase{1234, 567, 0}, BoxCase{2970, 2100, 55},
+                                         BoxCase{1, 1, 0}));
+
+TEST(OutputScale, TenCentimetresMeasureTenCentimetresInPngAndPdf) {
+  TSettingsScope settings;
+  RunSettings().ExportBorder = 20;
+  auto picture = GridPage(1000, 300);
+  const QImage png = PictureImage(*picture, 254);
+  ExpectMillimetreGrid(png, 20, 100, "PNG");
+  // Turned a quarter, the rows are columns: 30 mm of page height, 30 mm tall.
+  ExpectMillimetreGrid(png.transformed(QTransform().rotate(90)), 20 - 1, 30, "PNG, y");
+
+  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  TempDir dir("vezla-pdf");
+  const QString pdf = QString::fromStdString((dir / "grid.pdf").string());
+  ExportPdf(*picture, pdf.toStdString());
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                   QStringLiteral("-singlefile"), pdf, pdf});
+  const QImage page(pdf + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_NEAR(page.width(), 1040, 1);
+  ExpectMillimetreGrid(page, 20, 100, "PDF");
+  ExpectMillimetreGrid(page.transformed(QTransform().rotate(90)), page.height() - 321, 30, "PDF, y");
+}
+
+TEST(OutputScale, TenCentimetresMeasureTenCentimetresInSvgReadByInkscape) {
+  if (!Have("inkscape")) GTEST_SKIP() << "Inkscape is not installed";
+  TSettingsScope settings;
+  RunSettings().ExportBorder = 20;
+  auto picture = GridPage(1000, 300);
+  TempDir dir("vezla-svg");
+  const QString svg = QString::fromStdString((dir / "grid.svg").string());
+  ExportSvg(*picture, svg.toStdString());
+  RunTool(QStringLiteral("inkscape"), {svg, QStringLiteral("--export-type=png"), QStringLiteral("--export-dpi=254"),
+                                   QStringLiteral("--export-background=white"),
+                                   QStringLiteral("--export-filename=") + svg + QStringLiteral(".png")});
+  const QImage page(svg + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(page.width(), 1040);
+  ExpectMillimetreGrid(page, 20, 100, "SVG");
+}
+
+TEST(OutputPrint, PrintsAtTrueSizeCentredOnThePaper) {
+  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  TSettingsScope settings;
+  RunSettings().ExportBorder = 0;
+  auto picture = GridPage(1000, 300);
+  TempDir dir("vezla-print");
+  const QString pdf = QString::fromStdString((dir / "printed.pdf").string());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  EXPECT_EQ(PrintPicture(*picture, printer), "");
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                   QStringLiteral("-singlefile"), pdf, pdf});
+  const QImage page(pdf + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_NEAR(page.width(), 2100, 1);  // A4 at 254 dpi
+  // 100 mm centred on 210 mm: the first line 55 mm from the paper's edge.
+  ExpectMillimetreGrid(page, 550, 100, "print");
+}
+
+TEST(OutputPrint, PageLargerThanThePaperIsRefusedAndNothingPrinted) {
+  TSettingsScope settings;
+  auto picture = GridPage(4000, 3000);
+  TempDir dir("vezla-print");
+  const QString pdf = QString::fromStdString((dir / "refused.pdf").string());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  const std::string message = PrintPicture(*picture, printer);
+  EXPECT_NE(message.find("večja od papirja"), std::string::npos) << message;
+  EXPECT_NE(message.find("404.0 x 304.0 mm"), std::string::npos) << message;
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(OutputClipboard, CarriesSvgPngAndTheMetafile) {
+  auto picture = GridPage(500, 400);
+  std::unique_ptr<QMimeData> data(PictureMimeData(*picture));
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
+  const QByteArray wmf = data->data(QStringLiteral("image/x-wmf"));
+  ASSERT_GE(wmf.size(), 22);
+  EXPECT_EQ(static_cast<unsigned char>(wmf[0]), 0xD7);  // the placeable metafile's key
+  EXPECT_EQ(static_cast<unsigned char>(wmf[1]), 0xCD);
+}
+
+TEST(OutputFiles, FailedWriteRaisesAndLeavesTheOlderFile) {
+  auto picture = GridPage(500, 400);
+  TempDir dir("vezla-out");
+  EXPECT_ANY_THROW(ExportPdf(*picture, (dir / "missing" / "x.pdf").string()));
+  const std::string png = (dir / "old.png").string();
+  {
+    QFile f(QString::fromStdString(png));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  EXPECT_ANY_THROW(ExportPng(*picture, png, 0));  // no such resolution
+  QFile f(QString::fromStdString(png));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("old"));
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"old.png"}));
+}
+
+}  // namespace
