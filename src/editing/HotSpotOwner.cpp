@@ -48,15 +48,17 @@ THotSpot* THotSpotOwner::Adopt(std::unique_ptr<THotSpot> h) {
 
 void THotSpotOwner::DestroyHotSpot(THotSpot* h) {
   if (!h) return;
-  if (current_ == h) {
-    SetCurrent(nullptr);
-    h->Select(false);
-  }
+  // Held here while it is told, so that releasing others cannot free it.
   std::unique_ptr<THotSpot> taken = Take(loose_, h);
+  if (!taken) taken = Take(retired_, h);
   if (!taken && hotSpots_) {
     HotSpotVector all = hotSpots_->TakeAll();
     taken = Take(all, h);
     for (auto& rest : all) hotSpots_->Add(std::move(rest));
+  }
+  if (current_ == h) {
+    SetCurrent(nullptr);
+    h->Select(false);
   }
   if (taken) retired_.push_back(std::move(taken));
   ReleaseRetired();

@@ -187,7 +187,8 @@ void TTockeEditor::StoreControls() {
   if (!points) return;
   const int last = g->RowCount() - 1;
   bool ok = true;
-  if (!g->RowIsEmpty(last)) {
+  // A change of the markers or of the line leaves a row being typed alone.
+  if (!KeepGrid && !g->RowIsEmpty(last)) {
     MyGrid1RowLeave(g->Row(), ok);
     if (!ok) throw EAbort();
   }

@@ -2,6 +2,8 @@
 // A picture shown in a tool box the way the main window does it: the
 // selection goes through SelectEditor, messages are recorded, the view lends
 // a recording canvas and maps 1 page unit to 1 pixel (y up).
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +47,8 @@ class EditorFixture {
     CreateEditorsForm();
     host.resize(200, 460);
     host.show();
+    host.activateWindow();
+    if (!QTest::qWaitForWindowActive(&host)) ADD_FAILURE() << "the tool box is not active";
     Attach(std::move(p));
   }
 

@@ -1,0 +1,252 @@
+// The point-set panel: typing points into the grid, the rules for empty and
+// bad rows, insert and delete, the highlight of the chosen point, point hot
+// spots and their drags, and the regression switch.
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+#include "editing/EditText.h"
+#include "formula/Real48.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct PointFixture : EditorFixture {
+  // 1 unit per cm, origin at (100, 100): world (x, y) is page (100 + 100x, 100 + 100y).
+  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {100, 100});
+  TTocke* points = TTocke::Create(picture.get(), ks);
+  TMyGrid* g = nullptr;
+
+  explicit PointFixture(std::vector<TRealPoint> start = {}) {
+    for (std::size_t i = 0; i < start.size(); ++i) points->SetPoint(static_cast<int>(i), start[i]);
+    Select(points);
+    g = F()->MyGrid1;
+    g->setFocus();
+  }
+  TTockeEditor* E() const { return static_cast<TTockeEditor*>(editor); }
+
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+  Strings Column(int col) const {
+    Strings texts;
+    for (int r = 1; r < g->RowCount(); ++r) texts.push_back(g->Cells(col, r).toStdString());
+    return texts;
+  }
+  std::vector<double> Xs() const {
+    std::vector<double> xs;
+    for (int i = 0; i < points->Count(); ++i) xs.push_back(points->GetPoint(i).x);
+    return xs;
+  }
+};
+
+TEST(PointPanel, AnEmptySetTakesTypedPointsRowByRow) {
+  PointFixture t;
+  EXPECT_EQ(t.g->RowCount(), 2);
+  EXPECT_EQ(t.Column(0), Strings{""});
+  PointFixture::Keys("1.5");
+  PointFixture::Key(Qt::Key_Right);
+  PointFixture::Keys("-2");
+  PointFixture::Key(Qt::Key_Return);
+  ASSERT_EQ(t.points->Count(), 1);
+  EXPECT_EQ(t.points->GetPoint(0).x, 1.5);
+  EXPECT_EQ(t.points->GetPoint(0).y, -2);
+
+  // Down on the last row opens a new one; 0.1 is held as the 6-byte real
+  // that the document will keep.
+  PointFixture::Key(Qt::Key_Down);
+  EXPECT_EQ(t.g->RowCount(), 3);
+  PointFixture::Key(Qt::Key_Left);
+  PointFixture::Keys("0.1");
+  PointFixture::Key(Qt::Key_Right);
+  PointFixture::Keys("3");
+  PointFixture::Key(Qt::Key_Up);
+  ASSERT_EQ(t.points->Count(), 2);
+  EXPECT_EQ(t.points->GetPoint(1).x, Round48(0.1L));
+  EXPECT_NE(t.points->GetPoint(1).x, 0.1);
+  EXPECT_TRUE(t.messages.empty());
+}
+
+TEST(PointPanel, AHalfTypedOrBadRowKeepsTheCursor) {
+  PointFixture t;
+  PointFixture::Keys("1");
+  PointFixture::Key(Qt::Key_Right);
+  PointFixture::Key(Qt::Key_Left);  // leaving the empty y cell of a started row
+  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(t.g->Col(), 1);
+  EXPECT_EQ(t.points->Count(), 0);
+
+  t.messages.clear();
+  PointFixture::Keys("abc");
+  PointFixture::Key(Qt::Key_Return);
+  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(t.points->Count(), 0);
+
+  // A text that looks like a number but no point can hold.
+  t.messages.clear();
+  t.g->Editor()->selectAll();
+  PointFixture::Keys("1e40");
+  PointFixture::Key(Qt::Key_Return);
+  EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
+  EXPECT_EQ(t.points->Count(), 0);
+}
+
+TEST(PointPanel, EmptiedRowsInsertAndDelete) {
+  PointFixture t({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+  EXPECT_EQ(t.Column(0), (Strings{"1.00", "2.00", "3.00", "4.00"}));
+
+  // Insert on row 3: point (0, 0) becomes point 2, shown by an empty row;
+  // leaving the row still empty deletes it again.
+  t.g->MoveTo(0, 3);
+  PointFixture::Key(Qt::Key_Insert);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{1, 2, 0, 3, 4}));
+  EXPECT_EQ(t.Column(0), (Strings{"1.00", "2.00", "", "3.00", "4.00"}));
+  PointFixture::Key(Qt::Key_Down);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(t.Column(0), (Strings{"1.00", "2.00", "3.00", "4.00"}));
+
+  // Clearing one cell of a point's row leaves a half row: refused.
+  t.g->MoveTo(0, 2);
+  t.g->Editor()->selectAll();
+  PointFixture::Key(Qt::Key_Backspace);
+  PointFixture::Key(Qt::Key_Right);
+  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(t.g->Col(), 0);
+  PointFixture::Keys("2");
+  PointFixture::Key(Qt::Key_Return);
+  t.messages.clear();
+
+  // Ctrl+Delete deletes the current row and its point.
+  t.g->MoveTo(0, 1);
+  PointFixture::Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{2, 3, 4}));
+  for (int i = 0; i < 3; ++i) PointFixture::Key(Qt::Key_Delete, Qt::ControlModifier);
+  // The only data row is emptied; the grid keeps two rows.
+  EXPECT_EQ(t.points->Count(), 0);
+  EXPECT_EQ(t.g->RowCount(), 2);
+  EXPECT_EQ(t.Column(0), Strings{""});
+  EXPECT_TRUE(t.messages.empty());
+}
+
+TEST(PointPanel, MarkersAndTheLineLeaveTheGridAlone) {
+  PointFixture t({{0, 1}, {2, 5}});
+  t.g->MoveTo(0, 2);
+  t.g->Editor()->selectAll();
+  PointFixture::Keys("7");  // being edited, not stored
+  EditorFixture::Pick(t.F()->tockaColor, "modra");
+  EditorFixture::Pick(t.F()->tockaLineW, "0.5");
+  EXPECT_EQ(t.points->barva(), clBlue);
+  EXPECT_EQ(t.points->debelina(), 5);
+  EXPECT_EQ(t.g->Cells(0, 2), "7");
+  EXPECT_EQ(t.points->GetPoint(1).x, 2);
+
+  EXPECT_FALSE(t.F()->btnGoRegresija->isEnabled());
+  EditorFixture::Click(t.F()->cbDrawRegresija);
+  ASSERT_NE(t.points->regresijaF(), nullptr);
+  EXPECT_EQ(t.points->regresijaF()->funkcija(), "2*x+1");
+  EXPECT_TRUE(t.F()->btnGoRegresija->isEnabled());
+  EXPECT_EQ(t.g->Cells(0, 2), "7");
+  EditorFixture::Click(t.F()->btnGoRegresija);
+  EXPECT_EQ(t.picture->Selected(), t.points->regresijaF());
+  // Leaving the panel stored the typed cell.
+  EXPECT_EQ(t.points->GetPoint(1).x, 7);
+}
+
+TEST(PointPanel, ABadCellInAnotherRowStopsTheStore) {
+  PointFixture t({{1, 1}, {2, 2}, {3, 3}});
+  t.g->SetCells(0, 1, "5");
+  t.g->SetCells(0, 2, "1e999");
+  t.g->SetCells(0, 3, "9");
+  t.Select(t.picture->Prostor());
+  EXPECT_EQ(t.messages, Strings{"'1e999' ni veljavno število"});
+  EXPECT_EQ(t.picture->Selected(), t.points);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{5, 2, 3}));
+}
+
+TEST(PointHotSpots, ARowHighlightsItsPointUntilTheMouseTakesIt) {
+  PointFixture t({{1, 1}, {2, 2}});
+  t.g->MoveTo(0, 2);
+  EXPECT_EQ(t.E()->Highlighted, 2);
+  ASSERT_NE(t.editor->Current(), nullptr);
+  EXPECT_TRUE(t.editor->Current()->Passive);
+  // Point 1 (page 300, 300) is drawn on the view in the highlight colour.
+  const auto segments = t.view.canvas.Segments();
+  ASSERT_FALSE(segments.empty());
+  EXPECT_EQ(segments.back().pen.Color, clRed);
+  EXPECT_EQ(segments.back().to, (TPoint{290, 310}));
+
+  // Over an empty part of the page the passive hot spot stays current.
+  THotSpot* passive = t.editor->HotSpotAt({700, 700}, 10.0);
+  EXPECT_EQ(passive, t.editor->Current());
+  EXPECT_EQ(t.E()->Highlighted, 2);
+  // Over the point it becomes draggable.
+  THotSpot* active = t.editor->HotSpotAt({303, 304}, 10.0);
+  EXPECT_EQ(active, passive);
+  EXPECT_FALSE(active->Passive);
+  EXPECT_EQ(active->Hint, "Premik točke (2.00, 2.00)");
+  EXPECT_EQ(active->GetCursor(), crSize);
+
+  // Highlight survives a repaint.
+  TRecordingCanvas paint;
+  t.editor->PaintOverlay(paint);
+  ASSERT_EQ(paint.Segments().size(), 2u);
+  EXPECT_EQ(paint.Segments()[0].pen.Color, clRed);
+}
+
+TEST(PointHotSpots, NearerPointFirstLowerIndexOnATie) {
+  PointFixture t({{1, 1}, {1.08, 1}, {0.94, 1}});  // pages 200, 208, 194
+  auto index = [&](TRealPoint p) {
+    auto* h = dynamic_cast<THSTocka*>(t.editor->HotSpotAt(p, 10.0));
+    return h ? h->Index : -1;
+  };
+  EXPECT_EQ(index({207, 200}), 1);
+  EXPECT_EQ(index({201, 200}), 0);
+  EXPECT_EQ(index({197, 200}), 0);  // 3 from both 200 and 194
+  EXPECT_EQ(index({230, 200}), -1);
+}
+
+TEST(PointHotSpots, ADragMovesThePointAndItsRow) {
+  PointFixture t({{1, 1}, {2, 2}});
+  ASSERT_TRUE(t.Drag({300, 300}, {455, 512}));
+  EXPECT_EQ(t.points->GetPoint(1).x, Round48(3.55L));
+  EXPECT_EQ(t.points->GetPoint(1).y, Round48(4.12L));
+  EXPECT_EQ(t.g->Cells(0, 2), "3.55");
+  EXPECT_EQ(t.g->Cells(1, 2), "4.12");
+  EXPECT_EQ(t.editor->Current(), nullptr);
+  EXPECT_EQ(t.E()->RowHotSpot, nullptr);
+  // With Ctrl on the 5 mm raster.
+  ASSERT_TRUE(t.Drag({455, 512}, {430, 580}, true));
+  EXPECT_EQ(t.g->Cells(0, 2), "3.50");
+  EXPECT_EQ(t.g->Cells(1, 2), "5.00");
+  // A store keeps the dragged values exactly.
+  t.Select(t.picture->Prostor());
+  EXPECT_EQ(t.points->GetPoint(1).x, 3.5);
+
+  // Dropping where it was changes nothing; the hot spot stays but is no
+  // longer current, and the point is drawn normal.
+  t.Select(t.points);
+  ASSERT_TRUE(t.Drag({200, 200}, {200, 200}));
+  EXPECT_EQ(t.points->GetPoint(0).x, 1);
+  EXPECT_EQ(t.editor->Current(), nullptr);
+  EXPECT_NE(t.E()->RowHotSpot, nullptr);
+  EXPECT_EQ(t.E()->Highlighted, 0);
+}
+
+TEST(PointHotSpots, DeletingTheRowOfTheCurrentPointForgetsItsHotSpot) {
+  PointFixture t({{1, 1}, {2, 2}, {3, 3}});
+  t.g->MoveTo(0, 3);
+  EXPECT_EQ(t.E()->Highlighted, 3);
+  PointFixture::Key(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{1, 2}));
+  EXPECT_EQ(t.E()->RowHotSpot, nullptr);
+  // The grid's cursor went on to the row now under it, which is chosen.
+  if (t.editor->Current()) {
+    auto* h = dynamic_cast<THSTocka*>(t.editor->Current());
+    ASSERT_NE(h, nullptr);
+    EXPECT_LT(h->Index, t.points->Count());
+  }
+}
+
+}  // namespace
