@@ -49,4 +49,23 @@ void BM_ExportToFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
+// One graph sampled far more densely than the page units it crosses: sin(x)
+// over the 9 cm of a default page's axis at 10^5 and 10^6 samples a
+// centimetre. The file holds each page unit of the line once.
+void BM_ExportDenseGraph(benchmark::State& state) {
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  auto* f = TFunkcija::Create(&picture, ks);
+  f->SetFunkcija("sin(x)");
+  f->SetTockNaCm(static_cast<double>(state.range(0)));
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> bytes = ExportPictureBytes(picture);
+    size = bytes.size();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["file_bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_ExportDenseGraph)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -30,6 +30,25 @@ void BM_RecordLines(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordLines)->Arg(1000)->Arg(100000);
 
+// A graph's run of lines at 100 samples a page unit, as a densely sampled
+// function draws it: most lines end where the one before ended.
+void BM_RecordDenseLineRun(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    TMetafileCanvas c;
+    c.Bounds = {-20, -20, 1020, 1020};
+    c.MoveTo(0, 500);
+    for (int i = 0; i < n; ++i) c.LineTo((i / 100) % 1000, 500 + (i / 100) % 7);
+    const TMetafilePict d = c.Close();
+    bytes = d.Metafile->Records.size();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["record_bytes"] = static_cast<double>(bytes);
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RecordDenseLineRun)->Arg(100000)->Arg(10000000);
+
 void BM_RecordPolylines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<TPoint> points;

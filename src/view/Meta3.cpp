@@ -196,19 +196,13 @@ void TMetafileCanvas::LineTo(int x, int y) {
   lastLineBytes_ = drawing_.Bytes().size();
 }
 
-// Consecutive points on the same page unit go out once. A line that stays
-// on one unit keeps two points, so it is drawn (or not) as before.
+// The records leave out points on the unit of the point before them.
 void TMetafileCanvas::Polyline(const std::vector<TPoint>& points) {
   Record();
   if (points.size() < 2) return;  // a single point draws nothing
   UsePen();
   UseRop();
-  std::vector<TPoint> kept;
-  kept.reserve(points.size());
-  for (const TPoint& p : points)
-    if (kept.empty() || Written(p) != kept.back()) kept.push_back(Written(p));
-  if (kept.size() == 1) kept.push_back(kept.front());
-  drawing_.Polyline(kept);
+  drawing_.Polyline(points);
 }
 
 void TMetafileCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -148,21 +148,48 @@ void TWmfRecords::LineTo(int x, int y) {
   End(r);
 }
 
+// One pass: a point that goes out as the same unit as the point before it
+// is left out, and a record that is full ends where the next one begins, so
+// the line stays unbroken. The point count is filled in when a record ends.
 void TWmfRecords::Polyline(const std::vector<TPoint>& points) {
-  constexpr std::size_t kMaxPoints = std::numeric_limits<std::int16_t>::max();
-  std::size_t first = 0;
-  // Consecutive chunks share their end point, so the line stays unbroken.
-  while (first + 1 < points.size()) {
-    const std::size_t count = std::min(points.size() - first, kMaxPoints);
-    const auto r = Begin(META_POLYLINE);
-    Word(static_cast<std::uint16_t>(count));
-    for (std::size_t i = first; i < first + count; ++i) {
-      Short(points[i].x);
-      Short(points[i].y);
+  constexpr std::uint16_t kMaxPoints = std::numeric_limits<std::int16_t>::max();
+  std::size_t record = 0, countAt = 0;
+  std::uint16_t count = 0;
+  std::int16_t lastX = 0, lastY = 0;
+  const auto open = [&] {
+    record = Begin(META_POLYLINE);
+    countAt = bytes_.size();
+    Word(0);
+    count = 0;
+  };
+  const auto put = [&](std::int16_t x, std::int16_t y) {
+    Word(static_cast<std::uint16_t>(x));
+    Word(static_cast<std::uint16_t>(y));
+    lastX = x;
+    lastY = y;
+    ++count;
+  };
+  const auto close = [&] {
+    bytes_[countAt] = static_cast<std::uint8_t>(count);
+    bytes_[countAt + 1] = static_cast<std::uint8_t>(count >> 8);
+    End(record);
+  };
+  for (const TPoint& p : points) {
+    const std::int16_t x = Clamp16(p.x), y = Clamp16(p.y);
+    if (count == 0) {
+      open();
+    } else if (x == lastX && y == lastY) {
+      continue;
+    } else if (count == kMaxPoints) {
+      close();
+      open();
+      put(lastX, lastY);
     }
-    End(r);
-    first += count - 1;
+    put(x, y);
   }
+  if (count == 0) return;
+  if (count == 1) put(lastX, lastY);  // a line on one unit keeps its two points
+  close();
 }
 
 // The rectangle's parameters run backwards: bottom, right, top, left.

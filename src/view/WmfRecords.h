@@ -96,7 +96,9 @@ class TWmfRecords {
   void DeleteObject(std::uint16_t index);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
-  // At least two points; more than 32767 go out as several joined records.
+  // At least two points. A point on the unit of the point before it is left
+  // out, but a line on one unit keeps two; more than 32767 points go out as
+  // several joined records.
   void Polyline(const std::vector<TPoint>& points);
   void Rectangle(int left, int top, int right, int bottom);
   // Text bytes as the file carries them (Windows-1250), at most 32767.
