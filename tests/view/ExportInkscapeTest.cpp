@@ -1,6 +1,6 @@
 // Every fixture document exported and read back by Inkscape: the file opens
 // without complaint, at true size, with the white page, a grid line and the
-// axes where the page coordinates put them. Skipped where Inkscape is not
+// axes where the page coordinates put them, and no line drawn twice. Skipped where Inkscape is not
 // installed.
 #include <gtest/gtest.h>
 
@@ -129,6 +129,19 @@ TEST_P(FixtureInkscape, OpensAtTrueSizeWithPageGridAndAxes) {
     ExpectSegment({100, 0}, {100, space.Height()});
     ExpectSegment({0, 50}, {space.Width(), 50});
   }
+
+  // Each line once: a line drawn twice is darker where the reader smooths.
+  std::vector<std::string> lines;
+  for (const SvgPath& p : drawing_.paths)
+    for (const Subpath& sub : p.subpaths) {
+      std::string key = StyleValue(p.element, "stroke") + " " + StyleValue(p.element, "stroke-width");
+      for (const Point& at : sub)
+        key += " " + std::to_string(std::lround(at.x * 100)) + "," + std::to_string(std::lround(at.y * 100));
+      lines.push_back(key);
+    }
+  std::sort(lines.begin(), lines.end());
+  const auto twice = std::adjacent_find(lines.begin(), lines.end());
+  EXPECT_TRUE(twice == lines.end()) << "drawn twice: " << *twice;
 
   // The axis lines, from end to end.
   for (int i = 0; i < picture->Count(); ++i) {
