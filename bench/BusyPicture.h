@@ -2,14 +2,14 @@
 // The busy picture the drawing and export benchmarks share: the grid on, one
 // coordinate system in the middle of the page, 20 functions over the whole X
 // axis at 10 samples per centimetre, and 10 point sets of 1000 points spread
-// over the axes, each with its regression line.
+// over the axes, each with its regression line (fewer point sets on request).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Elementi.h"
 
-inline std::unique_ptr<TSlika> BusyPicture(int width, int height) {
+inline std::unique_ptr<TSlika> BusyPicture(int width, int height, int pointSets = 10) {
   auto picture = std::make_unique<TSlika>(nullptr, nullptr);
   picture->Prostor()->SetSize(width, height);
   picture->Prostor()->SetVezlaVidna(true);
@@ -20,7 +20,7 @@ inline std::unique_ptr<TSlika> BusyPicture(int width, int height) {
   }
   const double x0 = ks->XMin(), dx = (ks->XMax() - ks->XMin()) / 1000;
   const double y0 = ks->YMin(), dy = (ks->YMax() - ks->YMin()) / 120;
-  for (int s = 0; s < 10; ++s) {
+  for (int s = 0; s < pointSets; ++s) {
     auto* set = TTocke::Create(picture.get(), ks);
     std::vector<TRealPoint> points;
     points.reserve(1000);

@@ -16,16 +16,21 @@ namespace {
 // drawn through them stay as sharp as aliased ones.
 constexpr double Half = 0.5;
 
-QPoint Device(const TZoomMapping& m, TPoint p) {
-  const TPoint d = m.LogicalToDevice(p);
-  return {d.x, d.y};
+// The drawing path rounds in double precision: the same nearest pixel as the
+// mapping's conversion for every page point, at a fraction of the cost.
+QPoint DevicePoint(const TZoomMapping& m, TPoint p) {
+  return {static_cast<int>(std::nearbyint(m.DeviceX(p.x))), static_cast<int>(std::nearbyint(m.DeviceY(p.y)))};
 }
 
-// A pen's width in pixels; 0 stays 0 (a cosmetic one-pixel line), any other
-// width is at least one pixel, as on a screen nothing is thinner.
+// Below this width in pixels round caps and joins cannot be told from flat
+// ones, and they cost many curve segments per line.
+constexpr double RoundFrom = 3;
+
+// A pen's width in whole pixels, as the screen's pens have: 0 stays 0 (a
+// cosmetic one-pixel line), any other width is at least one pixel.
 double PenPixels(const TZoomMapping& m, const TPen& pen) {
   if (pen.Width <= 0) return 0;
-  return std::max(1.0, std::abs(pen.Width) * m.ScaleX());
+  return std::max(1.0, std::nearbyint(std::abs(pen.Width) * m.ScaleX()));
 }
 
 // The text cell of a text at device point p: (left, baseline) and its size.
@@ -63,6 +68,14 @@ void TZoomPainter::UseMode(bool xorMode) {
   painter_.setRenderHint(QPainter::Antialiasing, antialiasing_ && !xorMode);
 }
 
+QPoint TZoomPainter::Device(TPoint page) const { return DevicePoint(mapping_, page); }
+
+bool TZoomPainter::Visible(QPoint a, QPoint b) const {
+  const int grow = static_cast<int>(penPixels_) + 1;
+  return std::max(a.x(), b.x()) + grow >= 0 && std::min(a.x(), b.x()) - grow < mapping_.ViewWidth() &&
+         std::max(a.y(), b.y()) + grow >= 0 && std::min(a.y(), b.y()) - grow < mapping_.ViewHeight();
+}
+
 bool TZoomPainter::UsePen(const TPen& pen) {
   UseMode(pen.Mode == TPenMode::Xor);
   if (pen_ == pen) return pen.Style != TPenStyle::Clear;
@@ -73,18 +86,21 @@ bool TZoomPainter::UsePen(const TPen& pen) {
   }
   QPen q(ToQColor(pen.Color));
   const double w = PenPixels(mapping_, pen);
+  penPixels_ = w;
   q.setWidthF(w);
   q.setCosmetic(w == 0);
   // Wide pens end and join round, as the screen's geometric pens do.
-  q.setCapStyle(w > 1 ? Qt::RoundCap : Qt::FlatCap);
-  q.setJoinStyle(w > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+  q.setCapStyle(w >= RoundFrom ? Qt::RoundCap : Qt::FlatCap);
+  q.setJoinStyle(w >= RoundFrom ? Qt::RoundJoin : Qt::BevelJoin);
   painter_.setPen(q);
   return true;
 }
 
 void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   if (!UsePen(pen)) return;
-  const QPoint a = Device(mapping_, from), b = Device(mapping_, to);
+  const QPoint a = Device(from), b = Device(to);
+  // Lines wholly outside the view cost a stroke each at a high zoom.
+  if (!Visible(a, b)) return;
   if (painter_.testRenderHint(QPainter::Antialiasing))
     painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
   else
@@ -92,25 +108,25 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
 }
 
 void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) {
-  if (points.size() < 2 || !UsePen(pen)) return;
+  if (!UsePen(pen) || points.size() < 2) return;
   if (painter_.testRenderHint(QPainter::Antialiasing)) {
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points) poly << QPointF(Device(mapping_, p)) + QPointF(Half, Half);
+    for (const TPoint& p : points) poly << QPointF(Device(p)) + QPointF(Half, Half);
     painter_.drawPolyline(poly);
   } else {
     QPolygon poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
-    for (const TPoint& p : points) poly << Device(mapping_, p);
+    for (const TPoint& p : points) poly << Device(p);
     painter_.drawPolyline(poly);
   }
 }
 
 void TZoomPainter::Rectangle(const TPen& pen, const TBrush& brush, TPoint a, TPoint b) {
-  const QPoint da = Device(mapping_, a), db = Device(mapping_, b);
+  const bool outline = UsePen(pen);
+  const QPoint da = Device(a), db = Device(b);
   const QRect r = QRect(da, db).normalized().adjusted(0, 0, -1, -1);  // right/bottom excluded
   if (r.isEmpty()) return;
-  const bool outline = UsePen(pen);
   if (brush.Style == TBrushStyle::Solid) painter_.fillRect(r, ToQColor(brush.Color));
   if (!outline) return;
   painter_.setBrush(Qt::NoBrush);
@@ -150,7 +166,7 @@ void TZoomPainter::Text(const TFont& font, const TBrush& brush, unsigned align, 
   UseMode(xorMode);
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF fm(UseFont(font), painter_.device());
-  const TextPlace place = PlaceText(fm, s, align, Device(mapping_, at));
+  const TextPlace place = PlaceText(fm, s, align, Device(at));
   if (brush.Style == TBrushStyle::Solid) painter_.fillRect(place.cell, ToQColor(brush.Color));
   painter_.setPen(ToQColor(font.Color));
   pen_.reset();
@@ -173,11 +189,11 @@ QRect TZoomPainter::Bounds(const TZoomMapping& mapping, const TZoomMark& mark) {
   if (mark.kind == TZoomMark::Kind::Text) {
     const QFontMetricsF fm(ToQFont(mark.font, mapping));
     const QString s = QString::fromUtf8(mark.text.data(), static_cast<qsizetype>(mark.text.size()));
-    const TextPlace place = PlaceText(fm, s, mark.align, Device(mapping, mark.points[0]));
+    const TextPlace place = PlaceText(fm, s, mark.align, DevicePoint(mapping, mark.points[0]));
     return place.cell.toAlignedRect().adjusted(-2, -2, 2, 2);
   }
-  QRect r(Device(mapping, mark.points[0]), QSize(1, 1));
-  for (const TPoint& p : mark.points) r |= QRect(Device(mapping, p), QSize(1, 1));
+  QRect r(DevicePoint(mapping, mark.points[0]), QSize(1, 1));
+  for (const TPoint& p : mark.points) r |= QRect(DevicePoint(mapping, p), QSize(1, 1));
   const int grow = static_cast<int>(std::ceil(PenPixels(mapping, mark.pen) / 2)) + 2;
   return r.adjusted(-grow, -grow, grow, grow);
 }

@@ -40,6 +40,8 @@ class TZoomPainter {
   // Antialiasing applies to copy-mode drawing; exclusive-or drawing is always
   // aliased, so that drawing the same thing twice restores every pixel.
   TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool antialiasing);
+  TZoomPainter(const TZoomPainter&) = delete;
+  TZoomPainter& operator=(const TZoomPainter&) = delete;
 
   void Line(const TPen& pen, TPoint from, TPoint to);
   void Polyline(const TPen& pen, const std::vector<TPoint>& points);
@@ -59,6 +61,8 @@ class TZoomPainter {
 
  private:
   bool UsePen(const TPen& pen);
+  QPoint Device(TPoint page) const;
+  bool Visible(QPoint a, QPoint b) const;
   void UseMode(bool xorMode);
   const QFont& UseFont(const TFont& font);
 
@@ -66,6 +70,7 @@ class TZoomPainter {
   const TZoomMapping& mapping_;
   bool antialiasing_;
   std::optional<TPen> pen_;
+  double penPixels_ = 0;
   std::optional<bool> xor_;
   std::optional<TFont> fontKey_;
   QFont font_;

@@ -1,0 +1,146 @@
+// The zoom view on the offscreen platform: a full repaint of a 300 × 200 mm
+// page with the grid on, one coordinate system and 20 functions in a
+// 1600 × 1000 view, at fit-page and at 1000 %, with and without
+// antialiasing; and one frame of a drag (a mouse move whose handler moves an
+// exclusive-or cross through the overlay, and the paint that follows).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <memory>
+#include <string>
+
+#include "BusyPicture.h"
+#include "platform/Messages.h"
+#include "qt/Fonts.h"
+#include "qt/zoom/Uzoom.h"
+
+namespace {
+// Counts the paint events of the widget it watches.
+class TPaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+struct Window {
+  QWidget form;
+  TZoom* view = new TZoom(&form);
+  QScrollBar* hsb = new QScrollBar(Qt::Horizontal, &form);
+  QScrollBar* vsb = new QScrollBar(Qt::Vertical, &form);
+  std::unique_ptr<TSlika> picture = BusyPicture(3000, 2000, 0);
+
+  Window() {
+    form.resize(1700, 1100);
+    view->SetScrollBars(hsb, vsb);
+    view->setGeometry(0, 0, 1600, 1000);
+    picture->SetView(view);
+    view->OnPaint = [this](TZoom&, TZoomCanvas& c) { picture->PaintAll(c, false); };
+    form.show();
+    QApplication::processEvents();
+  }
+  ~Window() { picture->SetView(nullptr); }
+};
+
+void BM_FullRepaint(benchmark::State& state) {
+  Window w;
+  const double zoom = state.range(0) ? 10 : 0;
+  w.view->SetAntialiasing(state.range(1) != 0);
+  w.view->ZoomTo(zoom);
+  if (zoom) w.view->ZoomCanvas().SetOrigin({1200, 800});
+  w.view->repaint();
+  for (auto _ : state) {
+    w.view->Invalidate();
+    w.view->repaint();
+  }
+  state.SetLabel(std::string(zoom ? "1000 %" : "fit-page") + (state.range(1) ? ", antialiased" : ""));
+}
+BENCHMARK(BM_FullRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// The drawing pass alone on a canvas that draws nothing, with the view's
+// mapping at fit-page: what the repaint spends outside the painter.
+class TNullCanvas : public TCanvas {
+ public:
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+  void Polyline(const std::vector<TPoint>&) override {}
+  void Rectangle(int, int, int, int) override {}
+  void TextOut(int, int, const std::string&) override {}
+};
+
+void BM_DrawingPassOnly(benchmark::State& state) {
+  Window w;
+  w.view->ZoomTo(0);
+  TNullCanvas canvas;
+  for (auto _ : state) w.picture->PaintAll(canvas, false);
+}
+BENCHMARK(BM_DrawingPassOnly)->Unit(benchmark::kMillisecond);
+
+// The drag image of an origin hot spot: a horizontal and a vertical line
+// over the whole page, drawn twice to move it (new place, then the old).
+void Cross(TCanvas& c, TPoint p) {
+  c.MoveTo(0, p.y);
+  c.LineTo(32767, p.y);
+  c.MoveTo(p.x, 0);
+  c.LineTo(p.x, 32767);
+}
+
+void BM_DragFrame(benchmark::State& state) {
+  Window w;
+  w.view->ZoomTo(0);
+  w.view->repaint();
+  bool drawn = false;
+  TPoint drawnAt;
+  w.view->OnDragOver = [&](TZoom& v, int x, int y, TZoom::TDragState, bool& accept) {
+    accept = true;
+    TCanvas& c = *v.Canvas();
+    const TPen saved = c.Pen;
+    c.Pen = {clWhite, 0, TPenStyle::Solid, TPenMode::Xor};
+    const TPoint p = v.DeviceToLogical({x, y});
+    Cross(c, p);
+    if (drawn) Cross(c, drawnAt);
+    drawn = true;
+    drawnAt = p;
+    c.Pen = saved;
+  };
+  w.view->SetDragMode(TZoom::TDragMode::Automatic);
+  auto send = [&](QEvent::Type type, QPoint p, Qt::MouseButton b, Qt::MouseButtons bs) {
+    QMouseEvent e(type, QPointF(p), w.view->mapToGlobal(QPointF(p)), b, bs, {});
+    QApplication::sendEvent(w.view, &e);
+  };
+  send(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+  QApplication::processEvents();
+  const int renders = w.view->PictureRenders();
+  TPaintCounter counter;
+  w.view->installEventFilter(&counter);
+  int x = 400;
+  for (auto _ : state) {
+    x = x == 400 ? 401 : 400;
+    send(QEvent::MouseMove, {x, 300}, Qt::NoButton, Qt::LeftButton);
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+  }
+  send(QEvent::MouseButtonRelease, {x, 300}, Qt::LeftButton, Qt::NoButton);
+  w.view->removeEventFilter(&counter);
+  state.counters["paints/frame"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+  if (w.view->PictureRenders() != renders) state.SkipWithError("the drag drew the picture again");
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  SetMessageFunction([](const std::string&) {});
+  QApplication app(argc, argv);
+  InstallFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
