@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ComboItems.h"
+#include "qt/Fonts.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
   SetOwnFont(this, "MS Sans Serif");
   MakeEditable(this);
   lineEdit()->setMaxLength(kMaxFontNameLength);
-  QStringList names = QFontDatabase::families();
+  // The names the program and its documents ask for ("Arial CE", "MS Serif")
+  // are drawn through substitutes; they are fonts of this screen too.
+  QStringList names = QFontDatabase::families() + SubstitutedFontNames();
+  names.removeDuplicates();
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   std::sort(names.begin(), names.end(),

@@ -5,9 +5,9 @@
 #include "platform/Canvas.h"
 #include "qt/controls/ComboBase.h"
 
-// A font name: an edit field with the sorted names of the screen's fonts,
-// taken once when the combo is made. A typed name that no font has stays as
-// typed.
+// A font name: an edit field with the sorted names of the screen's fonts
+// and of the program's font substitutions, taken once when the combo is
+// made. A typed name that no font has stays as typed.
 class TFontNameCombo : public QComboBox {
   Q_OBJECT
 

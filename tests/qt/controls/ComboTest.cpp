@@ -184,7 +184,8 @@ TEST(FontSizeCombo, EmptiedTextTellsNoChangeAndReadsZero) {
 TEST(FontNameCombo, TakesANameNoFontHasAndListsTheFontsSorted) {
   Shown<TFontNameCombo> shown;
   TFontNameCombo* combo = shown.combo;
-  ASSERT_GT(combo->count(), 0);
+  EXPECT_NE(combo->findText("Arial CE"), -1);  // through the program's substitutions
+  EXPECT_NE(combo->findText("Liberation Serif"), -1);
   for (int i = 1; i < combo->count(); ++i) {
     EXPECT_LE(combo->itemText(i - 1).compare(combo->itemText(i), Qt::CaseInsensitive), 0);
   }
