@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <random>
-#include <unistd.h>
 
 #include "platform/Exceptions.h"
 
@@ -39,32 +37,4 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   std::fclose(f);
   if (failed) throw EReadError("Stream read error");
   return bytes;
-}
-
-void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*), void* context) {
-  std::random_device rd;
-  std::string temp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-    temp = path + ".tmp" + std::to_string(rd() % 1000000);
-    f = std::fopen(temp.c_str(), "wbx");  // never reuse an existing file
-  }
-  if (!f) throw EFOpenError(FormatMessage("Cannot create file %s", path));
-  try {
-    TFileHandleStream stream(f);
-    writer(stream, context);
-    if (std::fflush(f) != 0 || fsync(fileno(f)) != 0) throw EWriteError("Stream write error");
-  } catch (...) {
-    std::fclose(f);
-    std::remove(temp.c_str());
-    throw;
-  }
-  if (std::fclose(f) != 0) {
-    std::remove(temp.c_str());
-    throw EWriteError("Stream write error");
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw EFOpenError(FormatMessage("Cannot create file %s", path));
-  }
 }

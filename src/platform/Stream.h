@@ -48,6 +48,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // file beside the target, which is renamed over the target only when every
 // byte is on disk. On failure the target is untouched and the new file is
 // removed. The writer gets a stream on the new file.
+//
+// A path that is a symbolic link writes the file the link points to (the
+// link stays), and a file that exists keeps its permission bits. Where no new
+// file can be made in the target's folder, the save is refused with a message
+// that says so; the target is never written in place. Every call to the
+// operating system of a save sits behind this one function (StreamSafeSave.cpp).
 void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*), void* context);
 
 template <typename F>

@@ -1,0 +1,187 @@
+// The safe save: the bytes reach the file a path names (through links too),
+// the file keeps its permission bits, and a save that fails leaves the old
+// file as it was and nothing beside it.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "platform/Exceptions.h"
+#include "platform/Stream.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string Text(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+void Save(const fs::path& p, const std::string& text) {
+  WriteFileAtomically(p.string(), [&](TStream& s) { s.Write(text.data(), text.size()); });
+}
+
+unsigned ModeOf(const fs::path& p) {
+  struct stat info;
+  if (stat(p.c_str(), &info) != 0) return ~0u;
+  return info.st_mode & 0777;
+}
+}  // namespace
+
+TEST(SafeSave, ThroughALinkWritesTheFileItNames) {
+  struct Row {
+    const char* name;
+    std::function<fs::path(const TempDir&)> setUp;  // returns the path to save to
+    const char* file;                               // what must hold the new bytes
+    std::set<std::string> after;                    // the folder's names afterwards
+  } rows[] = {
+      {"absolute link",
+       [](const TempDir& d) {
+         Put(d / "real.vez", "old");
+         fs::create_symlink(d / "real.vez", d / "link.vez");
+         return d / "link.vez";
+       },
+       "real.vez", {"link.vez", "real.vez"}},
+      {"relative link into a subfolder",
+       [](const TempDir& d) {
+         fs::create_directory(d / "sub");
+         Put(d / "sub" / "real.vez", "old");
+         fs::create_symlink("sub/real.vez", d / "link.vez");
+         return d / "link.vez";
+       },
+       "sub/real.vez", {"link.vez", "sub"}},
+      {"chain of two links",
+       [](const TempDir& d) {
+         Put(d / "real.vez", "old");
+         fs::create_symlink("real.vez", d / "second.vez");
+         fs::create_symlink(d / "second.vez", d / "first.vez");
+         return d / "first.vez";
+       },
+       "real.vez", {"first.vez", "real.vez", "second.vez"}},
+      {"link to a file not made yet",
+       [](const TempDir& d) {
+         fs::create_symlink("new.vez", d / "link.vez");
+         return d / "link.vez";
+       },
+       "new.vez", {"link.vez", "new.vez"}},
+      {"plain file", [](const TempDir& d) {
+         Put(d / "real.vez", "old");
+         return d / "real.vez";
+       },
+       "real.vez", {"real.vez"}},
+  };
+  for (const Row& r : rows) {
+    TempDir dir("vezla-save");
+    const fs::path path = r.setUp(dir);
+    const bool wasLink = fs::is_symlink(path);
+    Save(path, "new bytes");
+    EXPECT_EQ(Text(dir / r.file), "new bytes") << r.name;
+    EXPECT_EQ(fs::is_symlink(path), wasLink) << r.name;
+    EXPECT_EQ(dir.Files(), r.after) << r.name;
+  }
+}
+
+TEST(SafeSave, TheFileKeepsItsPermissionBits) {
+  for (const unsigned mode : {0600u, 0640u, 0664u, 0750u, 0604u}) {
+    TempDir dir("vezla-save");
+    Put(dir / "doc.vez", "old");
+    fs::permissions(dir / "doc.vez", static_cast<fs::perms>(mode));
+    Save(dir / "doc.vez", "new");
+    EXPECT_EQ(ModeOf(dir / "doc.vez"), mode) << std::oct << mode;
+    // Through a link, the file it names keeps its bits.
+    fs::create_symlink("doc.vez", dir / "link.vez");
+    Save(dir / "link.vez", "newer");
+    EXPECT_EQ(ModeOf(dir / "doc.vez"), mode) << std::oct << mode;
+    EXPECT_EQ(Text(dir / "doc.vez"), "newer");
+  }
+  // A new file gets the usual mode of new files.
+  TempDir dir("vezla-save");
+  const mode_t mask = umask(022);
+  umask(mask);
+  Save(dir / "fresh.vez", "x");
+  EXPECT_EQ(ModeOf(dir / "fresh.vez"), 0666u & ~static_cast<unsigned>(mask));
+}
+
+TEST(SafeSave, AFailedSaveLeavesTheOldFileAndNothingBesideIt) {
+  struct Row {
+    const char* name;
+    std::size_t written;  // bytes written before the writer fails
+  } rows[] = {{"fails before any byte", 0}, {"fails after a few bytes", 4}, {"fails after 100 000 bytes", 100000}};
+  for (const Row& r : rows) {
+    TempDir dir("vezla-save");
+    Put(dir / "doc.vez", "the old document");
+    fs::permissions(dir / "doc.vez", static_cast<fs::perms>(0640));
+    const std::string junk(r.written, 'x');
+    EXPECT_THROW(WriteFileAtomically((dir / "doc.vez").string(),
+                                     [&](TStream& s) {
+                                       s.Write(junk.data(), junk.size());
+                                       throw EWriteError("Stream write error");
+                                     }),
+                 EWriteError)
+        << r.name;
+    EXPECT_EQ(Text(dir / "doc.vez"), "the old document") << r.name;
+    EXPECT_EQ(ModeOf(dir / "doc.vez"), 0640u) << r.name;
+    EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"}) << r.name;
+  }
+}
+
+TEST(SafeSave, ALongFileNameStillGetsANewFileBesideIt) {
+  TempDir dir("vezla-save");
+  const std::string name = std::string(250, 'a') + ".vez";  // 254 bytes: room for no suffix
+  Save(dir / name, "long");
+  EXPECT_EQ(Text(dir / name), "long");
+  EXPECT_EQ(dir.Files(), std::set<std::string>{name});
+}
+
+TEST(SafeSave, MissingFolderOrFolderAsTargetIsCannotCreate) {
+  TempDir dir("vezla-save");
+  fs::create_directory(dir / "folder.vez");
+  for (const fs::path& p : {dir / "missing" / "doc.vez", dir / "folder.vez"}) {
+    try {
+      Save(p, "x");
+      ADD_FAILURE() << p << ": saved";
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file " + p.string());
+    }
+  }
+  EXPECT_EQ(dir.Files(), std::set<std::string>{"folder.vez"});
+}
+
+// A folder that takes no new file, while the file in it could be written in
+// place: the save refuses with a clear message instead. Permission bits do not
+// stop the superuser, so the save runs in a child process that gives up those
+// rights first.
+TEST(SafeSave, AFolderThatTakesNoNewFileRefusesTheSaveClearly) {
+  TempDir dir("vezla-save");
+  const fs::path doc = dir / "doc.vez";
+  Put(doc, "the old document");
+  fs::permissions(doc, static_cast<fs::perms>(0666));
+  fs::permissions(dir.Path(), static_cast<fs::perms>(0555));
+  const std::string expected =
+      "Datoteke " + doc.string() + " ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!";
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+        int status = 1;
+        try {
+          Save(doc, "new");
+        } catch (const EFOpenError& e) {
+          status = e.Message() == expected ? 0 : 2;
+        }
+        std::_Exit(status);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Text(doc), "the old document");
+  EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"});
+}
