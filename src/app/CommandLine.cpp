@@ -28,15 +28,49 @@ struct UsageError {
   std::string message;
 };
 
-enum class OutputFormat { Metafile, Document };
+enum class OutputFormat { Metafile, Document, Registered };
 
 struct ExportRequest {
   std::string output;
   std::string input;
   OutputFormat format = OutputFormat::Metafile;
+  const TOutputFormat* registered = nullptr;  // with OutputFormat::Registered
   std::optional<std::int16_t> border;  // page units
   bool transparent = false;
+  std::optional<int> dpi;
 };
+
+std::vector<TOutputFormat>& RegisteredFormats() {
+  static std::vector<TOutputFormat> formats;
+  return formats;
+}
+
+const TOutputFormat* FindRegistered(const std::string& extension) {
+  for (const TOutputFormat& f : RegisteredFormats())
+    if (f.extension == extension) return &f;
+  return nullptr;
+}
+
+// The range of --dpi: below it a picture is a few pixels, above it a page
+// would need gigabytes.
+constexpr int kMinDpi = 10;
+constexpr int kMaxDpi = 2400;
+
+int ParseDpi(const std::string& text) {
+  bool digits = !text.empty() && text.size() <= 5;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      digits = false;
+      break;
+    }
+    value = value * 10 + (c - '0');
+  }
+  if (!digits || value < kMinDpi || value > kMaxDpi)
+    throw UsageError{"--dpi takes whole dots per inch from " + std::to_string(kMinDpi) + " to " +
+                     std::to_string(kMaxDpi) + ", not '" + text + "'"};
+  return value;
+}
 
 // The largest border in whole millimetres whose page units fit the setting.
 constexpr int kMaxBorderMm = 3276;
@@ -72,7 +106,7 @@ std::string MmText(int units) {
 // metafile holds; checked once the page is known, before anything is drawn.
 // A page side is 16 bits, so a border of 0 always fits.
 void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
-  if (!request.border || request.format != OutputFormat::Metafile || !picture.Prostor()) return;
+  if (!request.border || request.format == OutputFormat::Document || !picture.Prostor()) return;
   const TProstor& space = *picture.Prostor();
   const int side = std::max(space.Width(), space.Height());
   const int border = *request.border;
@@ -86,14 +120,18 @@ void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
 
 // The format an output file name asks for, by the extension of its file
 // name (after the last "."), letter case ignored.
-OutputFormat FormatOf(const std::string& path) {
+OutputFormat FormatOf(const std::string& path, const TOutputFormat*& registered) {
   const std::size_t separator = path.find_last_of("/\\");
   const std::string name = path.substr(separator == std::string::npos ? 0 : separator + 1);
   const std::size_t dot = name.rfind('.');
   const std::string extension = dot == std::string::npos ? std::string() : UpperAscii(name.substr(dot + 1));
   if (extension == "WMF") return OutputFormat::Metafile;
   if (extension == "VEZ") return OutputFormat::Document;
-  throw UsageError{"cannot write '" + path + "': the output's extension must be .WMF (metafile) or .VEZ (document)"};
+  registered = FindRegistered(extension);
+  if (registered) return OutputFormat::Registered;
+  std::string known = ".WMF (metafile)";
+  for (const TOutputFormat& f : RegisteredFormats()) known += ", ." + f.extension;
+  throw UsageError{"cannot write '" + path + "': the output's extension must be " + known + " or .VEZ (document)"};
 }
 
 // An option's value: "--name=value" or the next argument.
@@ -127,6 +165,9 @@ ExportRequest ParseExport(const std::vector<std::string>& args) {
       request.border = ParseBorder(OptionValue(args, i, "--border"));
     } else if (arg == "--transparent") {
       request.transparent = true;
+    } else if (IsOption(arg, "--dpi")) {
+      if (request.dpi) throw UsageError{"--dpi is given twice"};
+      request.dpi = ParseDpi(OptionValue(args, i, "--dpi"));
     } else {
       throw UsageError{"unknown option '" + arg + "'"};
     }
@@ -140,9 +181,16 @@ ExportRequest ParseExport(const std::vector<std::string>& args) {
   request.output = *output;
   request.input = inputs.front();
   if (request.output.empty()) throw UsageError{"--export needs a file name"};
-  request.format = FormatOf(request.output);
+  request.format = FormatOf(request.output, request.registered);
   if (request.format == OutputFormat::Document && (request.border || request.transparent))
-    throw UsageError{"--border and --transparent apply to a .WMF export only"};
+    throw UsageError{"--border and --transparent apply to a picture export, not to a .VEZ document"};
+  if (request.dpi && !(request.registered && request.registered->takesDpi)) {
+    std::string which;
+    for (const TOutputFormat& f : RegisteredFormats())
+      if (f.takesDpi) which += (which.empty() ? "." : " or .") + f.extension;
+    throw UsageError{"--dpi applies to " + (which.empty() ? std::string("no output") : which + " exports") +
+                     " only"};
+  }
   return request;
 }
 
@@ -192,6 +240,8 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   try {
     if (request.format == OutputFormat::Metafile)
       ExportPicture(*picture, request.output);
+    else if (request.format == OutputFormat::Registered)
+      request.registered->write(*picture, request.output, request.dpi.value_or(kDefaultDpi));
     else
       SaveDocumentFile(*picture, request.output);
   } catch (const EExportTooLarge& e) {
@@ -207,17 +257,33 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
 }  // namespace
 
 std::string CommandLineHelp() {
-  return "Usage: vezla\n"
-         "       vezla --export OUT IN.VEZ [--border MM] [--transparent]\n"
+  std::string formats;
+  bool dpi = false;
+  for (const TOutputFormat& f : RegisteredFormats()) {
+    std::string ext = "." + f.extension;
+    ext.resize(6, ' ');
+    formats += "  " + ext + f.description + "\n";
+    dpi = dpi || f.takesDpi;
+  }
+  return "Usage: vezla [IN.VEZ]\n"
+         "       vezla --export OUT IN.VEZ [--border MM] [--transparent]" +
+         std::string(dpi ? " [--dpi N]" : "") +
          "\n"
-         "Without arguments vezla opens its window. With --export it reads the\n"
-         "document IN.VEZ and writes OUT without a window; the extension of OUT\n"
-         "chooses the format (letter case does not matter):\n"
+         "\n"
+         "Without arguments vezla opens its window, with IN.VEZ alone the window\n"
+         "with that document. With --export it reads the document IN.VEZ and\n"
+         "writes OUT without a window; the extension of OUT chooses the format\n"
+         "(letter case does not matter):\n"
          "  .WMF  the picture as a placeable Windows metafile at true size\n"
-         "        (one unit is 0.1 mm)\n"
+         "        (one unit is 0.1 mm)\n" +
+         formats +
          "  .VEZ  the document, saved again by this version of the program\n"
          "\n"
-         "Options:\n"
+         "Options:\n" +
+         std::string(dpi ? "  --dpi N          resolution of an image export in dots per inch\n"
+                           "                   (default " + std::to_string(kDefaultDpi) + ", " +
+                           std::to_string(kMinDpi) + " to " + std::to_string(kMaxDpi) + ")\n"
+                         : "") +
          "  --export OUT     write OUT from the document given as the argument\n"
          "  --border MM      border around the exported page in whole millimetres\n"
          "                   (default 2; 0 for none); the page and its border must\n"
@@ -236,6 +302,16 @@ std::string CommandLineHelp() {
 }
 
 bool WantsCommandLine(const std::vector<std::string>& args) { return !args.empty(); }
+
+void RegisterOutputFormat(TOutputFormat format) {
+  for (TOutputFormat& f : RegisteredFormats()) {
+    if (f.extension == format.extension) {
+      f = std::move(format);
+      return;
+    }
+  }
+  RegisteredFormats().push_back(std::move(format));
+}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // --help and --version answer whatever else is given, as scripts expect.

@@ -7,6 +7,11 @@
 
 #include "app/CommandLine.h"
 #ifdef VEZLA_WINDOW
+#include <QGuiApplication>
+#include <memory>
+
+#include "qt/Fonts.h"
+#include "qt/output/Output.h"
 #include "qt/window/RunWindow.h"
 #endif
 
@@ -17,12 +22,48 @@ bool WantsWindow(const std::vector<std::string>& args) {
   return args.empty() || (args.size() == 1 && !args[0].empty() && args[0][0] != '-');
 }
 
+#ifdef VEZLA_WINDOW
+// PDF, SVG and PNG are drawn by Qt's painter, which needs an application
+// object for its fonts; made on the first such export, on the offscreen
+// platform when no platform is asked for, so that no display is needed.
+// The application lives in `app`, which the caller keeps until the command
+// line has run.
+void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplication>& app) {
+  auto ensureApp = [&argc, argv, &app] {
+    if (app || QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    InstallFontSubstitutes();
+  };
+  RegisterOutputFormat({"PDF", "the picture as a PDF page of its true size", false,
+                        [ensureApp](TSlika& p, const std::string& path, int) {
+                          ensureApp();
+                          ExportPdf(p, path);
+                        }});
+  RegisterOutputFormat({"SVG", "the picture as an SVG drawing of its true size", false,
+                        [ensureApp](TSlika& p, const std::string& path, int) {
+                          ensureApp();
+                          ExportSvg(p, path);
+                        }});
+  RegisterOutputFormat({"PNG", "the picture as a PNG image at --dpi dots per inch", true,
+                        [ensureApp](TSlika& p, const std::string& path, int dpi) {
+                          ensureApp();
+                          ExportPng(p, path, dpi);
+                        }});
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef VEZLA_WINDOW
   if (WantsWindow(args)) return RunMainWindow(argc, argv, args.empty() ? std::string() : args[0]);
+  std::unique_ptr<QGuiApplication> painterApp;
+  RegisterPainterOutputs(argc, argv, painterApp);
+  const int status = RunCommandLine(args, std::cout, std::cerr);
+  painterApp.reset();
+  return status;
 #else
   if (args.empty()) {
     std::cout << "vezla: built without the window; see 'vezla --help' for the command line.\n";

@@ -306,7 +306,7 @@ TEST_P(UsageError, IsRefused) {
 }
 
 const UsageCase kUsage[] = {
-    {"RefusedExtension", {"--export", "OUTout.png", "IN"}, ".WMF"},
+    {"RefusedExtension", {"--export", "OUTout.bmp", "IN"}, ".WMF"},
     {"NoExtension", {"--export", "OUTout", "IN"}, "extension"},
     {"ExtensionOnlyInDirectory", {"--export", "OUTdir.wmf/out", "IN"}, "extension"},
     {"ExtensionWithoutName", {"--export", "OUTout.", "IN"}, "extension"},
@@ -329,10 +329,31 @@ const UsageCase kUsage[] = {
     {"BorderFarTooBigForThePage", {"--export", "OUT", "--border", "3276", "IN"}, "does not fit with the page"},
     {"BorderOfManyDigits", {"--export", "OUT", "--border", "99999999999999999999999", "IN"}, "too big"},
     {"BorderTwice", {"--export", "OUT", "--border", "1", "--border", "2", "IN"}, "twice"},
-    {"BorderForADocument", {"--export", "OUTout.vez", "--border", "1", "IN"}, ".WMF export only"},
-    {"TransparentForADocument", {"--export", "OUTout.vez", "--transparent", "IN"}, ".WMF export only"},
+    {"BorderForADocument", {"--export", "OUTout.vez", "--border", "1", "IN"}, "not to a .VEZ document"},
+    {"TransparentForADocument", {"--export", "OUTout.vez", "--transparent", "IN"}, "not to a .VEZ document"},
+    {"DpiForAMetafile", {"--export", "OUT", "--dpi", "300", "IN"}, "--dpi applies to .TST exports only"},
+    {"DpiForADocument", {"--export", "OUTout.vez", "--dpi", "300", "IN"}, "--dpi applies to"},
+    {"DpiForAFormatWithoutIt", {"--export", "OUTout.tsv", "--dpi", "300", "IN"}, "--dpi applies to"},
+    {"DpiZero", {"--export", "OUTout.tst", "--dpi", "0", "IN"}, "--dpi takes whole dots per inch from 10 to 2400"},
+    {"DpiBelowTheRange", {"--export", "OUTout.tst", "--dpi", "9", "IN"}, "--dpi takes"},
+    {"DpiAboveTheRange", {"--export", "OUTout.tst", "--dpi", "2401", "IN"}, "--dpi takes"},
+    {"DpiManyDigits", {"--export", "OUTout.tst", "--dpi", "30000000000", "IN"}, "--dpi takes"},
+    {"DpiNotANumber", {"--export", "OUTout.tst", "--dpi", "3x", "IN"}, "--dpi takes"},
+    {"DpiEmpty", {"--export", "OUTout.tst", "--dpi=", "IN"}, "--dpi takes"},
+    {"DpiTwice", {"--export", "OUTout.tst", "--dpi", "100", "--dpi", "200", "IN"}, "twice"},
     {"UnknownOption", {"--export", "OUT", "--frobnicate", "IN"}, "unknown option '--frobnicate'"},
 };
+
+// Formats that a layer above the core registers: one with a resolution, one
+// without, each writing what it was given.
+const bool kTestFormats = [] {
+  RegisterOutputFormat({"TST", "a test picture", true, [](TSlika&, const std::string& path, int dpi) {
+                          WriteBytes(path, "dpi " + std::to_string(dpi));
+                        }});
+  RegisterOutputFormat({"TSV", "a test picture without a resolution", false,
+                        [](TSlika&, const std::string& path, int) { WriteBytes(path, "tsv"); }});
+  return true;
+}();
 
 INSTANTIATE_TEST_SUITE_P(Arguments, UsageError, testing::ValuesIn(kUsage),
                          [](const testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
@@ -361,6 +382,32 @@ TEST_F(CommandLineTest, DoubleDashEndsTheOptions) {
 }
 
 // ---- help and version -----------------------------------------------------------
+
+TEST_F(CommandLineTest, RegisteredFormatIsChosenByItsExtensionWithItsResolution) {
+  ASSERT_TRUE(kTestFormats);
+  struct {
+    std::vector<std::string> options;
+    const char* name;
+    std::string written;
+  } cases[] = {
+      {{}, "a.tst", "dpi 300"},
+      {{"--dpi", "150"}, "b.TST", "dpi 150"},
+      {{"--dpi=2400", "--border", "0", "--transparent"}, "c.Tst", "dpi 2400"},
+      {{}, "d.tsv", "tsv"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--export", Path(c.name)};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(FixturePath("funkcija.vez"));
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, kExitOk) << c.name << ": " << r.err;
+    const auto bytes = ReadBytes(dir_ / c.name);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.written) << c.name;
+  }
+  const std::string help = CommandLineHelp();
+  EXPECT_NE(help.find(".TST  a test picture\n"), std::string::npos) << help;
+  EXPECT_NE(help.find("--dpi N"), std::string::npos) << help;
+}
 
 TEST_F(CommandLineTest, HelpDescribesTheCommandLine) {
   for (const std::vector<std::string>& args :

@@ -52,7 +52,7 @@ TEST_F(EndToEnd, WarnsAndFailsOnTheRightStreams) {
   EXPECT_EQ(warned.status, 0);
   EXPECT_EQ(warned.err, "warning: Manjka zaklepaj\n");
 
-  const RunResult refused = Start("--export " + Quote(Path("out.png")) + " " + Quote(Path("in.vez")));
+  const RunResult refused = Start("--export " + Quote(Path("out.bmp")) + " " + Quote(Path("in.vez")));
   EXPECT_EQ(refused.status, 2);
   EXPECT_NE(refused.err.find("extension"), std::string::npos) << refused.err;
 
@@ -60,6 +60,41 @@ TEST_F(EndToEnd, WarnsAndFailsOnTheRightStreams) {
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("Cannot open file"), std::string::npos) << failed.err;
   EXPECT_FALSE(std::filesystem::exists(dir_ / "x.wmf"));
+}
+
+// A big-endian 32-bit number of a PNG file.
+std::uint32_t Be32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return (std::uint32_t{b[at]} << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+}
+
+TEST_F(EndToEnd, ExportsPdfSvgAndPngAtTrueSizeWithoutADisplay) {
+  // funkcija.vez is 100 x 100 mm; with the default border of 2 mm the
+  // picture is 104 mm a side: 294.80315 points, 1040 dots at 254 dpi.
+  unsetenv("DISPLAY");
+  const std::string in = Quote(FixturePath("funkcija.vez"));
+  RunResult r = Start("--export " + Quote(Path("graf.pdf")) + " " + in);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto pdf = ReadBytes(Path("graf.pdf"));
+  const std::string pdfText(pdf.begin(), pdf.end());
+  EXPECT_TRUE(pdfText.starts_with("%PDF-"));
+  EXPECT_NE(pdfText.find("294.80315"), std::string::npos);
+
+  r = Start("--export " + Quote(Path("graf.SVG")) + " " + in);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto svg = ReadBytes(Path("graf.SVG"));
+  EXPECT_NE(std::string(svg.begin(), svg.end()).find("width=\"104mm\" height=\"104mm\""), std::string::npos);
+
+  r = Start("--export " + Quote(Path("graf.png")) + " --dpi 254 " + in);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto png = ReadBytes(Path("graf.png"));
+  ASSERT_GT(png.size(), 33u);
+  EXPECT_EQ(Be32(png, 16), 1040u);  // IHDR width
+  EXPECT_EQ(Be32(png, 20), 1040u);  // and height
+  const std::string pngText(png.begin(), png.end());
+  const std::size_t phys = pngText.find("pHYs");
+  ASSERT_NE(phys, std::string::npos);
+  EXPECT_EQ(Be32(png, phys + 4), 10000u);  // 254 dpi is 10 000 dots per metre
+  EXPECT_EQ(png[phys + 12], 1);           // the unit is the metre
 }
 
 TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
