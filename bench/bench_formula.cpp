@@ -7,6 +7,10 @@
 // and with each operation spelt out as defined, long double plus Round48,
 // to show what the double-precision operations save. Before anything is timed, both are checked to
 // give the evaluator's results bit for bit, errors included.
+//
+// Then samples of formulas inside and outside their domain, taken as a graph
+// takes them, without exceptions: a failing sample should cost no more than
+// about a good one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,21 +30,22 @@
 #include "formula/Real48Ops.h"
 
 namespace {
-// The operations as the evaluator performs them.
+// The operations as the evaluator performs them: the quiet forms, which give
+// NaN and record the fault; the case functions raise it once at the end.
 struct TFastOps {
-  static double Add(double a, double b) { return Add48(a, b); }
-  static double Sub(double a, double b) { return Sub48(a, b); }
-  static double Mul(double a, double b) { return Mul48(a, b); }
-  static double Div(double a, double b) { return Div48(a, b); }
-  static double Sqrt(double a) { return Sqrt48(a); }
+  static double Add(double a, double b) { return quiet::Add48(a, b); }
+  static double Sub(double a, double b) { return quiet::Sub48(a, b); }
+  static double Mul(double a, double b) { return quiet::Mul48(a, b); }
+  static double Div(double a, double b) { return quiet::Div48(a, b); }
+  static double Sqrt(double a) { return quiet::Sqrt48(a); }
   static double Neg(double a) { return Neg48(a); }
-  static double Fit(double x) { return Fit48(x); }
-  static double Sin(double a) { return Sin48(a); }
-  static double Cos(double a) { return Cos48(a); }
-  static double Arctan(double a) { return Arctan48(a); }
-  static double Ln(double a) { return Ln48(a); }
-  static double Exp(double a) { return Exp48(a); }
-  static double Pow(double b, double e) { return Power48(b, e); }
+  static double Fit(double x) { return quiet::Fit48(x); }
+  static double Sin(double a) { return quiet::Sin48(a); }
+  static double Cos(double a) { return quiet::Cos48(a); }
+  static double Arctan(double a) { return quiet::Arctan48(a); }
+  static double Ln(double a) { return quiet::Ln48(a); }
+  static double Exp(double a) { return quiet::Exp48(a); }
+  static double Pow(double b, double e) { return quiet::Power48(b, e); }
 };
 
 // The same operations written out as defined: long double, then Round48,
@@ -156,7 +161,13 @@ struct TCase {
   double (*longDouble)(double);
 };
 
-#define FORMULA_CASE(name, text, fn) {name, text, fn<TFastOps>, fn<TLongDoubleOps>}
+// A hand-written function with the quiet operations, raising its fault.
+template <double (*F)(double)>
+double RaisingAtTheEnd(double x) {
+  return Raising(F(x));
+}
+
+#define FORMULA_CASE(name, text, fn) {name, text, RaisingAtTheEnd<fn<TFastOps>>, fn<TLongDoubleOps>}
 const TCase kCases[] = {
     FORMULA_CASE("sin(x)/x", "sin(x)/x", SinXOverX),
     FORMULA_CASE("x^2", "x^2", XSquared),
