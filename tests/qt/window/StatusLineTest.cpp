@@ -165,3 +165,58 @@ TEST_F(StatusWindowTest, AFaultyFormulaShowsItsMessageOnceAfterThePaint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusWindowTest, AHotSpotShowsItsHintAndIsDraggedOntoTheRasterWithCtrl) {
+  TKoordinatniS* ks = AddKS({503, 497});
+  form->zoomBox->ZoomTo(1);
+  const QPoint origin = PixelOf(ks->GetOrigin());
+  MoveTo(origin + QPoint(3, 2));
+  EXPECT_EQ(form->HintPanel->text(), "Izhodišče koordinatnega sistema");
+  EXPECT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Automatic);
+  EXPECT_EQ(form->zoomBox->CursorId(), crSize);
+
+  // Away from every hot spot the view is an ordinary one again.
+  MoveTo(origin + QPoint(60, -45));
+  EXPECT_TRUE(form->HintPanel->text().isEmpty());
+  EXPECT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Manual);
+  EXPECT_EQ(form->zoomBox->CursorId(), crDefault);
+
+  // Dragged with Ctrl held, the origin lands on the 5 mm raster.
+  MoveTo(origin);
+  QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
+  const QPoint target = origin + QPoint(40, -30);
+  TRealPoint page;
+  ASSERT_TRUE(Picture().DeviceToPage({target.x(), target.y()}, page));
+  QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::ControlModifier, origin);
+  EXPECT_TRUE(form->zoomBox->Dragging());
+  QTest::mouseMove(form->zoomBox, origin + QPoint(20, -15));
+  QTest::mouseMove(form->zoomBox, target);
+  EXPECT_EQ(form->HintPanel->text(), "Izhodišče koordinatnega sistema");  // the prompt of the drag
+  EXPECT_TRUE(form->HintPanel->font().italic());
+  QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::ControlModifier, target);
+  QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
+  EXPECT_FALSE(form->zoomBox->Dragging());
+  EXPECT_FALSE(PromptShown());
+  EXPECT_EQ(ks->GetOrigin().x, std::nearbyint(page.x / 50) * 50);
+  EXPECT_EQ(ks->GetOrigin().y, std::nearbyint(page.y / 50) * 50);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StatusWindowTest, ADropOutsideThePageMovesNothing) {
+  TKoordinatniS* ks = AddKS({500, 500});
+  form->zoomBox->ZoomTo(0);
+  const QPoint origin = PixelOf(ks->GetOrigin());
+  MoveTo(origin);
+  ASSERT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Automatic);
+  const QPoint outside = PixelOf({double(Picture().Prostor()->Width()) + 100, 500});
+  QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);
+  QTest::mouseMove(form->zoomBox, outside);
+  QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, outside);
+  EXPECT_EQ(ks->GetOrigin().x, 500);
+  EXPECT_EQ(ks->GetOrigin().y, 500);
+  EXPECT_FALSE(PromptShown());
+}
+
+}  // namespace
