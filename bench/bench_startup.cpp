@@ -28,7 +28,7 @@ std::string WriteDocument() {
   auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
   for (int i = 0; i < 20; ++i) {
     auto* f = TFunkcija::Create(&picture, ks);
-    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + "/4)*3+" + std::to_string(i % 5 - 2));
+    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + "/4)*3+" + std::to_string(i % 5) + "-2");
   }
   const std::string path =
       (std::filesystem::temp_directory_path() / ("vezla_startup_" + std::to_string(getpid()) + ".VEZ")).string();
