@@ -36,12 +36,14 @@ TRealPoint OriginOf(const THotSpot& h) {
 
 bool Reversed(const TKoordinatnaOs* axis) { return axis && axis->obrnjena(); }
 
-// Keeps v on one side of the origin coordinate o: below it (towards lower
-// values) when lower is set, above it otherwise.
+// Keeps v on one side of the origin coordinate o: at or below it when lower
+// is set, at or above it otherwise.
 double KeepSide(double v, double o, bool lower) { return lower ? RMin(v, o) : RMax(v, o); }
 
 // The distance from the origin, as the axis length a drop sets.
-double Length(double v, double o) { return std::fabs(static_cast<double>(v - static_cast<long double>(o))); }
+double Length(double v, double o) {
+  return std::fabs(static_cast<double>(v - static_cast<long double>(o)));
+}
 
 }  // namespace
 
@@ -135,57 +137,63 @@ void THSIzhodisce::DoDrop(TRealPoint p) {
   Owner->Refresh();
 }
 
+namespace {
+
+// An axis end keeps to its side of the origin: the minus end below (left of)
+// it, the plus end above (right of) it, the other way round on a reversed
+// axis.
+void ConstrainAxisEnd(const THotSpot& h, TRealPoint& p, bool xAxis, bool plus) {
+  TKoordinatniS* ks = KSOf(h);
+  const bool reversed = Reversed(ks ? (xAxis ? ks->X() : ks->Y()) : nullptr);
+  const bool lower = plus == reversed;
+  const TRealPoint o = OriginOf(h);
+  if (xAxis)
+    p.x = KeepSide(p.x, o.x, lower);
+  else
+    p.y = KeepSide(p.y, o.y, lower);
+}
+
+// The dropped end's distance from the origin, read now, becomes the length.
+void DropAxisEnd(THotSpot& h, TRealPoint p, bool xAxis, bool plus) {
+  if (TKoordinatniS* ks = KSOf(h); ks && ks->HasAxes()) {
+    TKoordinatnaOs* axis = xAxis ? ks->X() : ks->Y();
+    const TRealPoint o = ks->GetOrigin();
+    const double length = xAxis ? Length(p.x, o.x) : Length(p.y, o.y);
+    if (plus)
+      axis->SetPlusLength(length);
+    else
+      axis->SetMinusLength(length);
+  }
+  h.Position = p;
+  h.Owner->Refresh();
+}
+
+}  // namespace
+
 void THSXMinus::Constrain(TRealPoint& p) {
   THSHorizontalMove::Constrain(p);
-  TKoordinatniS* ks = KSOf(*this);
-  p.x = KeepSide(p.x, OriginOf(*this).x, !Reversed(ks ? ks->X() : nullptr));
+  ConstrainAxisEnd(*this, p, true, false);
 }
 
 void THSXPlus::Constrain(TRealPoint& p) {
   THSHorizontalMove::Constrain(p);
-  TKoordinatniS* ks = KSOf(*this);
-  p.x = KeepSide(p.x, OriginOf(*this).x, Reversed(ks ? ks->X() : nullptr));
+  ConstrainAxisEnd(*this, p, true, true);
 }
 
 void THSYMinus::Constrain(TRealPoint& p) {
   THSVerticalMove::Constrain(p);
-  TKoordinatniS* ks = KSOf(*this);
-  p.y = KeepSide(p.y, OriginOf(*this).y, !Reversed(ks ? ks->Y() : nullptr));
+  ConstrainAxisEnd(*this, p, false, false);
 }
 
 void THSYPlus::Constrain(TRealPoint& p) {
   THSVerticalMove::Constrain(p);
-  TKoordinatniS* ks = KSOf(*this);
-  p.y = KeepSide(p.y, OriginOf(*this).y, Reversed(ks ? ks->Y() : nullptr));
+  ConstrainAxisEnd(*this, p, false, true);
 }
 
-void THSXMinus::DoDrop(TRealPoint p) {
-  if (TKoordinatniS* ks = KSOf(*this); ks && ks->X())
-    ks->X()->SetMinusLength(Length(p.x, ks->GetOrigin().x));
-  Position = p;
-  Owner->Refresh();
-}
-
-void THSXPlus::DoDrop(TRealPoint p) {
-  if (TKoordinatniS* ks = KSOf(*this); ks && ks->X())
-    ks->X()->SetPlusLength(Length(p.x, ks->GetOrigin().x));
-  Position = p;
-  Owner->Refresh();
-}
-
-void THSYMinus::DoDrop(TRealPoint p) {
-  if (TKoordinatniS* ks = KSOf(*this); ks && ks->Y())
-    ks->Y()->SetMinusLength(Length(p.y, ks->GetOrigin().y));
-  Position = p;
-  Owner->Refresh();
-}
-
-void THSYPlus::DoDrop(TRealPoint p) {
-  if (TKoordinatniS* ks = KSOf(*this); ks && ks->Y())
-    ks->Y()->SetPlusLength(Length(p.y, ks->GetOrigin().y));
-  Position = p;
-  Owner->Refresh();
-}
+void THSXMinus::DoDrop(TRealPoint p) { DropAxisEnd(*this, p, true, false); }
+void THSXPlus::DoDrop(TRealPoint p) { DropAxisEnd(*this, p, true, true); }
+void THSYMinus::DoDrop(TRealPoint p) { DropAxisEnd(*this, p, false, false); }
+void THSYPlus::DoDrop(TRealPoint p) { DropAxisEnd(*this, p, false, true); }
 
 THSTocka::THSTocka(THotSpotOwner* owner, Telement* element, TRealPoint position,
                    std::string hint, int index)

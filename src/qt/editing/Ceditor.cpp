@@ -36,8 +36,16 @@ void TEditor::Apply() {
   if (!IsLoading()) StoreControls();
 }
 
+void TEditor::ReleaseHotSpots() {
+  SetCurrent(nullptr);
+  SetHotSpots(nullptr);
+}
+
 void TEditor::Show(Telement* element) {
-  if (element) Element = element;
+  if (element && element != Element) {
+    ReleaseHotSpots();
+    Element = element;
+  }
   if (!Shown && Box) {
     HomeParent = Box->parentWidget();
     Box->Editor = this;
@@ -52,6 +60,7 @@ void TEditor::Show(Telement* element) {
 }
 
 void TEditor::Detach() {
+  ReleaseHotSpots();
   if (Box && Shown) {
     Box->hide();
     Box->setParent(HomeParent);

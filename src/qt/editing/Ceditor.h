@@ -58,8 +58,16 @@ class TEditor : public THotSpotOwner {
   // Stores unless the controls are being filled.
   void Apply();
   bool IsLoading() const { return LoadDepth > 0; }
-  // Gives the panel back to the holder form without storing.
+  // Gives the panel back to the holder form without storing; the hot spots
+  // go, so that nothing refers to the element any more.
   void Detach();
+
+ protected:
+  // Lets go of every hot spot of the element being left; a point highlight
+  // is taken off the view first.
+  virtual void ReleaseHotSpots();
+
+ public:
 
  protected:
   // Makes Box; called by the constructors of the concrete editors.

@@ -300,6 +300,12 @@ void TTockeEditor::MyGrid1RowArrive(int row) {
   if (points && row - 1 <= points->Count() - 1 && row >= 1) SelectRowPoint(row - 1);
 }
 
+void TTockeEditor::ReleaseHotSpots() {
+  TEditor::ReleaseHotSpots();
+  DestroyRowHotSpot();
+  Highlighted = 0;
+}
+
 void TTockeEditor::DestroyRowHotSpot() {
   THotSpot* h = RowHotSpot;
   RowHotSpot = nullptr;

@@ -166,4 +166,7 @@ class TTockeEditor : public TEditor {
   TTocke* Points() const;
   // Destroys and forgets RowHotSpot.
   void DestroyRowHotSpot();
+
+ protected:
+  void ReleaseHotSpots() override;
 };

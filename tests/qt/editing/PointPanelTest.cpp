@@ -249,4 +249,26 @@ TEST(PointHotSpots, DeletingTheRowOfTheCurrentPointForgetsItsHotSpot) {
   }
 }
 
+TEST(PointHotSpots, MovingToAnotherSetTakesTheHighlightOff) {
+  PointFixture t({{1, 1}, {2, 2}});
+  TTocke* other = TTocke::Create(t.picture.get(), t.ks);
+  other->SetPoint(0, {5, 5});
+  t.editor->Refresh();
+  t.g->MoveTo(0, 2);
+  t.view.canvas.Clear();
+  EditorFixture::Click(t.F()->TockeNaprej);
+  ASSERT_EQ(t.picture->Selected(), other);
+  // The first set's point is drawn normal again, then the new set's first
+  // point highlighted; nothing refers to the first set any more.
+  std::vector<std::pair<TPoint, TColor>> drawn;
+  for (const auto& s : t.view.canvas.Segments()) drawn.push_back({s.to, s.pen.Color});
+  ASSERT_GE(drawn.size(), 4u);
+  EXPECT_EQ(drawn[1], (std::pair<TPoint, TColor>{{290, 310}, clBlack}));
+  EXPECT_EQ(drawn.back(), (std::pair<TPoint, TColor>{{590, 610}, clRed}));
+  EXPECT_EQ(t.E()->Highlighted, 1);
+  auto* h = dynamic_cast<THSTocka*>(t.editor->Current());
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->Element, other);
+}
+
 }  // namespace
