@@ -17,6 +17,16 @@
 // focus, and what the user types is in the cell at once, so the leave events
 // see it. The cells hold plain text; numbers in them are written and read by
 // their owner (with "." as decimal point, whatever the system's settings).
+//
+// Keys, in the grid and in its editor alike: Down on the last row first
+// appends a row (with CanAddRows, when the cell and row may be left); Insert
+// inserts a row at the current one and goes no further; every other key goes
+// to OnKeyDown, then moves the cursor (arrows, Page Up/Down, Home/End, with
+// Ctrl also to the first or last row). The editor keeps the keys it edits
+// with: Left and Right until the caret reaches the end of the text, Home,
+// End and Delete without Ctrl, and every key that types. Enter moves
+// nothing; Escape gives the cell back the text it had when the cursor came;
+// Tab leaves the grid. A new grid has 2 columns and one data row.
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>

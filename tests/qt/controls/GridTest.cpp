@@ -134,13 +134,15 @@ TEST_F(GridTest, DownOnTheLastRow) {
   const struct {
     const char* name;
     bool canAddRows;
+    bool refuseCell;
     bool refuseRow;
     int rowCount;
     int row;
   } rows[] = {
-      {"without CanAddRows the cursor stays", false, false, 3, 2},
-      {"appends a row and moves into it", true, false, 4, 3},
-      {"refused by the row check", true, true, 3, 2},
+      {"without CanAddRows the cursor stays", false, false, false, 3, 2},
+      {"appends a row and moves into it", true, false, false, 4, 3},
+      {"refused by the cell check", true, true, false, 3, 2},
+      {"refused by the row check", true, false, true, 3, 2},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -148,6 +150,7 @@ TEST_F(GridTest, DownOnTheLastRow) {
     Record();
     grid->CanAddRows = r.canAddRows;
     Key(Qt::Key_Down);
+    refuseCell = r.refuseCell;
     refuseRow = r.refuseRow;
     log.clear();
     Key(Qt::Key_Down);
@@ -163,7 +166,7 @@ TEST_F(GridTest, DownOnTheLastRow) {
     }
     grid->OnCellLeave = nullptr;
     grid->OnRowLeave = nullptr;
-    refuseRow = false;
+    refuseCell = refuseRow = false;
   }
 }
 
