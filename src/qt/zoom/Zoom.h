@@ -52,12 +52,15 @@ class TZoom : public QWidget, public IPictureView {
   explicit TZoom(QWidget* parent = nullptr);
   ~TZoom() override;
 
-  // Events, by the names the main window binds.
+  // Events, by the names the main window binds. What a handler raises is shown
+  // with ShowMessage and goes no further.
   std::function<void(TZoom& sender, TZoomCanvas& canvas)> OnPaint;
   // koor: the release position in view pixels; aborted: not the left button.
   std::function<void(TZoom& sender, void* where, int tip, TPoint koor, bool aborted)> OnPointSelected;
   std::function<void(TZoom& sender, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y)>
       OnMouseMove;
+  // The key events arrive accepted; a handler that ignores one lets it go on
+  // to the parent. Without a handler the view passes every key on.
   std::function<void(TZoom& sender, QKeyEvent& event)> OnKeyDown;
   std::function<void(TZoom& sender, QKeyEvent& event)> OnKeyUp;
   std::function<void(TZoom& sender, int x, int y, TDragState state, bool& accept)> OnDragOver;

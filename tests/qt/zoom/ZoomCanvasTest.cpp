@@ -1,0 +1,144 @@
+// The view's drawing surface on a plain image: pen widths in page units,
+// font heights, text alignment and upright glyphs.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "qt/zoom/Uzoom.h"
+
+namespace {
+// A free surface over a white 400 × 300 image at 96 pixels per inch.
+struct Surface {
+  QImage image{400, 300, QImage::Format_RGB32};
+  TZoomCanvas canvas;
+
+  explicit Surface(double zoom, TPoint origin = {}) {
+    image.fill(Qt::white);
+    canvas.Mapping().SetResolution(96, 96);
+    canvas.Mapping().SetViewSize(image.width(), image.height());
+    canvas.Mapping().SetZoom(zoom);
+    canvas.Mapping().SetOrigin(origin);
+  }
+  template <typename Draw>
+  void Paint(Draw draw) {
+    QPainter p(&image);
+    canvas.Begin(p);
+    draw(canvas);
+    canvas.End();
+  }
+  bool Ink(int x, int y) const { return qGray(image.pixel(x, y)) < 128; }
+  // The inked pixels of one row.
+  int RowInk(int y) const {
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += Ink(x, y);
+    return n;
+  }
+  QRect InkBounds() const {
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (Ink(x, y)) r |= QRect(x, y, 1, 1);
+    return r;
+  }
+};
+}  // namespace
+
+TEST(ZoomCanvas, PenWidthsAreInPageUnitsAndZeroIsOnePixel) {
+  const struct {
+    double zoom;
+    int width;  // page units
+    int pixels;
+  } rows[] = {
+      {1, 0, 1}, {10, 0, 1}, {0.1, 0, 1},  // the thinnest line at every zoom
+      {1, 5, 2},                           // 0.5 mm: 1.9 pixels
+      {10, 5, 19},                         // grows with the zoom
+      {0.1, 5, 1},                         // never thinner than a pixel
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE("zoom " + std::to_string(r.zoom) + " width " + std::to_string(r.width));
+    Surface s(r.zoom);
+    const TZoomMapping& m = s.canvas.Mapping();
+    const int x = m.VisibleWidth() / 2;
+    s.Paint([&](TZoomCanvas& c) {
+      c.Pen.Width = r.width;
+      c.MoveTo(x, 0);
+      c.LineTo(x, 32767);
+    });
+    EXPECT_EQ(s.RowInk(150), r.pixels);
+  }
+}
+
+TEST(ZoomCanvas, FontHeightFollowsSizeResolutionAndZoom) {
+  TFont font;
+  font.Name = "Arial CE";
+  font.Size = 20;
+  EXPECT_EQ(font.HeightUnits(), 27);  // 2.7 mm on paper at 96 pixels per inch
+  const struct {
+    double zoom;
+    int pixels;
+  } rows[] = {{1, 10}, {10, 103}, {0.1, 1}};  // 27 units over the stretched window: 27 × 300 / 79
+  for (const auto& r : rows) {
+    Surface s(r.zoom);
+    EXPECT_EQ(TZoomPainter::ToQFont(font, s.canvas.Mapping()).pixelSize(), r.pixels) << r.zoom;
+  }
+}
+
+TEST(ZoomCanvas, TextIsPlacedByItsAlignmentAndStaysUpright) {
+  // The anchor at the middle of the image; zoom 10 makes the text large.
+  const TPoint anchor{53, 40};
+  const struct {
+    unsigned align;
+    bool leftOfAnchor, rightOfAnchor, aboveAnchor, belowAnchor;
+  } rows[] = {
+      {TA_LEFT | TA_TOP, false, true, false, true},
+      {TA_CENTER | TA_TOP, true, true, false, true},
+      {TA_RIGHT | TA_BASELINE, true, false, true, false},
+      {TA_CENTER | TA_BASELINE, true, true, true, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.align);
+    Surface s(10);
+    const TPoint p = s.canvas.LogicalToDevice(anchor);
+    s.Paint([&](TZoomCanvas& c) {
+      c.Font.Name = "Arial CE";
+      c.Font.Size = 8;
+      c.Brush.Style = TBrushStyle::Clear;
+      c.SetTextAlign(r.align);
+      c.TextOut(anchor.x, anchor.y, "L");
+    });
+    const QRect ink = s.InkBounds();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_EQ(ink.left() < p.x - 2, r.leftOfAnchor);
+    EXPECT_EQ(ink.right() > p.x + 2, r.rightOfAnchor);
+    EXPECT_EQ(ink.top() < p.y - 2, r.aboveAnchor);
+    EXPECT_EQ(ink.bottom() > p.y + 2, r.belowAnchor);
+    // An upright L: its foot is at the bottom, so the top right is empty.
+    const QPoint topRight(ink.right() - 1, ink.top() + 1), bottomRight(ink.right() - 1, ink.bottom() - 1);
+    EXPECT_FALSE(s.Ink(topRight.x(), topRight.y()));
+    EXPECT_TRUE(s.Ink(bottomRight.x(), bottomRight.y()));
+  }
+}
+
+TEST(ZoomCanvas, OpaqueTextFillsItsCellAndLettersOfTheCodePageShow) {
+  Surface s(10);
+  s.Paint([&](TZoomCanvas& c) {
+    c.Brush = {clBlue, TBrushStyle::Solid};
+    c.Font.Name = "Arial CE";
+    c.Font.Size = 8;
+    c.TextOut(10, 60, "Točke ščž");
+  });
+  const TPoint p = s.canvas.LogicalToDevice({10, 60});
+  EXPECT_EQ(s.image.pixel(p.x + 1, p.y + 1), qRgb(0, 0, 255));  // the cell behind the text
+  // The caron of the č shows above its c: every letter drawn, none replaced.
+  Surface plain(10), without(10);
+  for (auto* surface : {&plain, &without})
+    surface->Paint([&](TZoomCanvas& c) {
+      c.Font.Name = "Arial CE";
+      c.Font.Size = 8;
+      c.Brush.Style = TBrushStyle::Clear;
+      c.TextOut(10, 60, surface == &plain ? "č" : "c");
+    });
+  EXPECT_LT(plain.InkBounds().top(), without.InkBounds().top());
+}
