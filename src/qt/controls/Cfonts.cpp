@@ -21,6 +21,16 @@ void MakeEditable(QComboBox* combo) {
   combo->setCompleter(nullptr);
 }
 
+// Puts text into the field; the item with that text, if any, becomes the
+// current one, so that the open list starts there. The same text again
+// changes nothing (the caret stays where the user has it).
+void ShowText(QComboBox* combo, const QString& text) {
+  if (combo->currentText() == text) return;
+  const int index = combo->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  if (index >= 0) combo->setCurrentIndex(index);
+  if (combo->currentText() != text) combo->setEditText(text);
+}
+
 bool IsReturn(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 }  // namespace
@@ -50,10 +60,7 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
 
 QString TFontNameCombo::SelectedFont() const { return currentText(); }
 
-void TFontNameCombo::SetSelectedFont(const QString& name) {
-  const QString text = name.left(kMaxFontNameLength);
-  if (currentText() != text) setEditText(text);
-}
+void TFontNameCombo::SetSelectedFont(const QString& name) { ShowText(this, name.left(kMaxFontNameLength)); }
 
 bool TFontNameCombo::eventFilter(QObject* object, QEvent* event) {
   // Enter takes the text as it is. Qt's editable combo would look it up in
@@ -78,10 +85,7 @@ TFontSizeCombo::TFontSizeCombo(QWidget* parent) : QComboBox(parent) {
 
 int TFontSizeCombo::SelectedFontSize() const { return FontSizeOfText(currentText().toStdString()); }
 
-void TFontSizeCombo::SetSelectedFontSize(int size) {
-  const QString text = QString::number(size);
-  if (currentText() != text) setEditText(text);
-}
+void TFontSizeCombo::SetSelectedFontSize(int size) { ShowText(this, QString::number(size)); }
 
 void TFontSizeCombo::TextChanged() {
   const std::optional<int> size = FontSizeAfterEdit(currentText().toStdString());

@@ -199,6 +199,19 @@ TEST(FontNameCombo, TakesANameNoFontHasAndListsTheFontsSorted) {
   EXPECT_EQ(combo->SelectedFont(), "Ni");
   EXPECT_EQ(told, (std::vector<QString>{"N", "Ni", "Ni"}));
   EXPECT_EQ(combo->findText("Ni"), -1);  // not added to the list
+  // Loading a listed name after a typed one shows it and makes it the
+  // current item of the list, without a change.
+  const int listed = combo->findText("Arial CE");
+  combo->setCurrentIndex(listed);
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), "Xy");
+  told.clear();
+  combo->SetSelectedFont("Arial CE");
+  EXPECT_EQ(combo->SelectedFont(), "Arial CE");
+  EXPECT_EQ(combo->currentIndex(), listed);
+  combo->SetSelectedFont("Times New Roman CE");
+  EXPECT_EQ(combo->currentIndex(), combo->findText("Times New Roman CE"));
+  EXPECT_TRUE(told.empty());
 }
 
 TEST(FontStyleCombo, StylesAndPicks) {
