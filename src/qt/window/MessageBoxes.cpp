@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QAbstractButton>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "platform/Messages.h"
 #include "platform/Settings.h"
@@ -13,9 +16,13 @@ void InstallMessageBoxes() {
                              QString::fromStdString(text), QMessageBox::Ok);
   });
   SetQuestionFunction([](const std::string& text) {
-    return QMessageBox::question(QApplication::activeWindow(), QCoreApplication::applicationName(),
-                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    // The program speaks Slovenian whatever the system's language.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
   });
 }
 
@@ -29,3 +36,11 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 void UseSystemDecimalSeparator() { RunSettings().DecimalSeparator = SystemDecimalSeparator(); }
+
+void InstallSlovenianDialogTexts() {
+  // Qt's own texts (file dialogs, standard buttons) in the program's
+  // language; without the translation file they stay English.
+  static QTranslator translator;
+  if (translator.load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&translator);
+}

@@ -13,6 +13,7 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QCoreApplication::setApplicationName(TMainForm::kTitle);
   InstallFontSubstitutes();
   InstallMessageBoxes();
+  InstallSlovenianDialogTexts();
   UseSystemDecimalSeparator();
   RegisterElementClasses();
 

@@ -207,3 +207,29 @@ TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentTest, TheMetafileExportProposesTheDocumentsNameAndWritesTheFile) {
+  QString proposed;
+  const QString out = Temp("slika.WMF");
+  form->ChooseExportPath = [&](const QString& start) {
+    proposed = start;
+    return out;
+  };
+  Load(Fixture("funkcija.vez"));
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  EXPECT_EQ(proposed, Temp("fixture_funkcija.WMF"));
+  QFile wmf(out);
+  ASSERT_TRUE(wmf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(wmf.read(4), QByteArray("\xD7\xCD\xC6\x9A", 4));
+  EXPECT_TRUE(messages.empty());
+
+  // A new picture proposes the last export's name.
+  answers = {true};
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  EXPECT_EQ(proposed, out);
+}
+
+}  // namespace
