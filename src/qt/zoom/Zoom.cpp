@@ -34,6 +34,8 @@ void ApplyBar(QScrollBar* bar, const TScrollBarState& state) {
   if (!bar) return;
   const QSignalBlocker block(bar);
   if (!state.enabled) {
+    // An empty range: a disabled bar shows no thumb.
+    bar->setRange(0, 0);
     bar->setEnabled(false);
     return;
   }
