@@ -34,6 +34,7 @@ class ByteReader {
     Need(1);
     return data_[pos_++];
   }
+  std::size_t Remaining() const { return data_.size() - pos_; }
   std::uint8_t Peek() const {
     Need(1);
     return data_[pos_];
@@ -83,9 +84,21 @@ class ByteReader {
   // value beyond that range overflows, as storing it in the field would.
   double Extended48Payload() {
     const std::uint8_t* p = Take(10);
-    if (const auto v = ExtendedToReal48(p)) return *v;
+    double v;
+    if (ExtendedToReal48(p, v)) return v;
     if (ExtendedToDouble(p)) throw EOverflow();
     InvalidValue();
+  }
+  // A point as the program writes it, two extended values in a row, read in
+  // one step; false, with nothing read, for any other form.
+  bool ExtendedPair48(double& x, double& y) {
+    constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
+    if (Remaining() < 22) return false;
+    const std::uint8_t* p = data_.data() + pos_;
+    if (p[0] != kTag || p[11] != kTag) return false;
+    if (!ExtendedToReal48(p + 1, x) || !ExtendedToReal48(p + 12, y)) return false;
+    pos_ += 22;
+    return true;
   }
   // A real: an extended value, or an integer written in its place.
   double Float() {
@@ -208,14 +221,20 @@ class DocumentReader {
     const double n = in_.Float();
     if (in_.Tag() != ValueTag::List) InvalidValue();
     std::vector<TRealPoint> points;
+    // Each point takes 22 bytes when written by the program.
+    points.reserve(in_.Remaining() / 22);
     while (!in_.AtEnd()) {
-      const double x = in_.Float48();
-      const double y = in_.Float48();
-      points.push_back({x, y});
+      // Decoded straight into the list: a point put together on the stack
+      // and copied costs more than the decoding.
+      TRealPoint& p = points.emplace_back();
+      if (!in_.ExtendedPair48(p.x, p.y)) {
+        p.x = in_.Float48();
+        p.y = in_.Float48();
+      }
     }
     in_.Byte();
     set.SetRegressionValues(k, n);
-    set.ReplacePoints(std::move(points));
+    set.AdoptPoints(std::move(points));  // each coordinate came through Float48
   }
 
   void ResolveReferences() {

@@ -13,6 +13,11 @@ class BlockWriter {
  public:
   explicit BlockWriter(TStream& stream) : stream_(stream) {}
   void Bytes(const void* data, std::size_t n) {
+    if (n < sizeof buffer_ - used_) [[likely]] {
+      std::memcpy(buffer_ + used_, data, n);
+      used_ += n;
+      return;
+    }
     const auto* p = static_cast<const std::uint8_t*>(data);
     while (n > 0) {
       const std::size_t take = std::min(n, sizeof buffer_ - used_);
@@ -51,11 +56,32 @@ class BlockWriter {
       for (int i = 0; i < 4; ++i) Byte(static_cast<std::uint8_t>(u >> (8 * i)));
     }
   }
+  static constexpr std::size_t kPointBytes = 22;
+
+  // The tag and the ten bytes of an extended value, as they go to the file.
+  static void ExtendedValue(double v, std::uint8_t out[11]) {
+    out[0] = TagByte(ValueTag::Extended);
+    DoubleToExtended(v, out + 1);
+  }
   void Extended(double v) {
-    std::uint8_t ext[10];
-    DoubleToExtended(v, ext);
-    Tag(ValueTag::Extended);
-    Bytes(ext, 10);
+    std::uint8_t value[11];
+    ExtendedValue(v, value);
+    Bytes(value, sizeof value);
+  }
+  // A point of a point set: x and y as extended values. Encoded straight
+  // into the block where it fits; a point put together elsewhere and copied
+  // costs more than the encoding.
+  void Point(const TRealPoint& p) {
+    if (kPointBytes < sizeof buffer_ - used_) [[likely]] {
+      ExtendedValue(p.x, buffer_ + used_);
+      ExtendedValue(p.y, buffer_ + used_ + 11);
+      used_ += kPointBytes;
+      return;
+    }
+    std::uint8_t pair[kPointBytes];
+    ExtendedValue(p.x, pair);
+    ExtendedValue(p.y, pair + 11);
+    Bytes(pair, sizeof pair);
   }
 
  private:
@@ -151,10 +177,7 @@ void WriteElement(BlockWriter& w, Telement& e) {
     w.Extended(set->regresijaK());
     w.Extended(set->regresijaN());
     w.Tag(ValueTag::List);
-    for (const TRealPoint& p : set->Points()) {
-      w.Extended(p.x);
-      w.Extended(p.y);
-    }
+    for (const TRealPoint& p : set->Points()) w.Point(p);
     w.Tag(ValueTag::End);
   }
   e.ClearState(csWriting);
@@ -186,8 +209,14 @@ void SaveDocument(TSlika& picture, TStream& stream) {
 
 std::vector<std::uint8_t> SaveDocumentBytes(TSlika& picture) {
   TMemoryStream stream;
+  // Points make up almost all of a large document: with room for them the
+  // buffer is allocated once instead of growing and copying as it fills.
+  std::size_t points = 0;
+  for (int i = 0; i < picture.Count(); ++i)
+    if (const auto* set = dynamic_cast<const TTocke*>(picture.Element(i))) points += set->Points().size();
+  stream.Reserve(1024 + 512 * static_cast<std::size_t>(picture.Count()) + 22 * points);
   SaveDocument(picture, stream);
-  return stream.Bytes();
+  return stream.Release();
 }
 
 void SaveDocumentFile(TSlika& picture, const std::string& path) {

@@ -29,6 +29,9 @@ class TTocke : public Telement {
   void DeletePoint(int i);
   // Replaces all points (as read from a document), each rounded to 6 bytes.
   void ReplacePoints(std::vector<TRealPoint> points);
+  // The same for points that are 6-byte reals already, as the document reader
+  // decodes them: no second pass over a large set.
+  void AdoptPoints(std::vector<TRealPoint> points) { points_ = std::move(points); }
 
   void ComputeRegression();
   void UpdateRegression();

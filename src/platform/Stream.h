@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TStream {
@@ -23,6 +24,13 @@ class TMemoryStream : public TStream {
   std::size_t Read(void* buffer, std::size_t count) override;
   void Write(const void* buffer, std::size_t count) override;
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // Hands the bytes over and leaves the stream empty.
+  std::vector<std::uint8_t> Release() {
+    pos_ = 0;
+    return std::move(bytes_);
+  }
+  // Room for that many bytes in all, so that a large write grows the buffer once.
+  void Reserve(std::size_t total) { bytes_.reserve(total); }
   std::size_t Position() const { return pos_; }
 
  private:
