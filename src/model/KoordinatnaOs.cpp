@@ -153,89 +153,110 @@ void TKoordinatnaOs::Loaded() {
     merilo_ = -merilo_;
 }
 
-void TKoordinatnaOs::Draw(TCanvas& canvas) {
-  TKoordinatniS* ks = KS();
-  if (!ks || !ks->HasAxes() || !(merilo_ > 0) || !std::isfinite(merilo_)) return;
-  auto at = [&](double v) {
-    return abcisa_ ? ks->WorldToPage({v, 0}) : ks->WorldToPage({0, v});
-  };
+TPoint TKoordinatnaOs::AxisPoint(double v) const {
+  return abcisa_ ? KS()->WorldToPage({v, 0}) : KS()->WorldToPage({0, v});
+}
 
-  // 1. Label format: as many decimals as twice the tick step needs.
-  const double step = Round48Saturate(static_cast<long double>(merilo_) * kPageUnitsPerCm);
-  const int decimals = DecimalsOf(Round48Saturate(2.0L * step));
+double TKoordinatnaOs::TickStep() const {
+  return Round48Saturate(static_cast<long double>(merilo_) * kPageUnitsPerCm);
+}
 
-  // 2, 3. The axis line.
+void TKoordinatnaOs::DrawLine(TCanvas& canvas) const {
   canvas.Pen.Style = TPenStyle::Solid;
   canvas.Pen.Width = Debelina();
   canvas.Pen.Color = barva();
   const double minusEnd = Round48Saturate(-static_cast<long double>(minusLength_) * merilo_);
   const double plusEnd = Round48Saturate(static_cast<long double>(plusLength_) * merilo_);
-  canvas.Polyline({at(minusEnd), at(plusEnd)});
+  canvas.Polyline({AxisPoint(minusEnd), AxisPoint(plusEnd)});
+}
 
-  const unsigned savedAlign = canvas.TextAlign();
-  if (oznake_) {
-    canvas.Font.Name = ks->FontName();
-    canvas.Font.Size = ks->FontSize();
-    canvas.Font.Color = barva();
-    canvas.Font.Pitch = TFontPitch::Variable;
-    canvas.Font.Style = ks->FontStyle();
-    canvas.SetTextAlign(abcisa_ ? (TA_CENTER | TA_TOP) : (TA_RIGHT | TA_BASELINE));
-    canvas.Brush.Style = prozorne() ? TBrushStyle::Clear : TBrushStyle::Solid;
-    const int half = std::abs(canvas.Font.Size) / 2;
-    const char separator = RunSettings().DecimalSeparator;
+void TKoordinatnaOs::PrepareNumbers(TCanvas& canvas) const {
+  const TKoordinatniS* ks = KS();
+  canvas.Font.Name = ks->FontName();
+  canvas.Font.Size = ks->FontSize();
+  canvas.Font.Color = barva();
+  canvas.Font.Pitch = TFontPitch::Variable;
+  canvas.Font.Style = ks->FontStyle();
+  // X: the middle of the number's top edge hangs below the tick; Y: the
+  // number ends left of the tick, on its baseline.
+  canvas.SetTextAlign(abcisa_ ? (TA_CENTER | TA_TOP) : (TA_RIGHT | TA_BASELINE));
+  canvas.Brush.Style = prozorne() ? TBrushStyle::Clear : TBrushStyle::Solid;
+}
 
-    auto tick = [&](double v, bool number) {
-      const TPoint p = at(v);
-      if (abcisa_) {
-        canvas.MoveTo(p.x, ClampToPage(p.y - 18L));
-        canvas.LineTo(p.x, ClampToPage(p.y + 18L));
-      } else {
-        canvas.MoveTo(ClampToPage(p.x - 18L), p.y);
-        canvas.LineTo(ClampToPage(p.x + 18L), p.y);
-      }
-      if (!number) return;
-      std::string text = Fixed(v, decimals);
-      for (char& c : text)
-        if (c == '.') c = separator;
-      if (abcisa_)
-        canvas.TextOut(p.x, ClampToPage(p.y - 40L), text);
-      else
-        canvas.TextOut(ClampToPage(p.x - 40L), ClampToPage(p.y - static_cast<long>(half)), text);
-    };
-
-    // Ticks every centimetre outwards from the origin, none at the origin and
-    // none in the last 3 mm before the arrow; numbers at every second tick.
-    if (step > 0) {
-      const long double plusBound = (static_cast<long double>(plusLength_) - 30) * merilo_;
-      double v = step;
-      for (int count = 0; v < plusBound && count < kMaxTicks; ++count) {
-        tick(v, count % 2 == 1);
-        v = Round48Saturate(static_cast<long double>(v) + step);
-      }
-      const long double minusBound = -static_cast<long double>(minusLength_) * merilo_;
-      v = -step;
-      for (int count = 0; v > minusBound && count < kMaxTicks; ++count) {
-        tick(v, count % 2 == 1);
-        v = Round48Saturate(static_cast<long double>(v) - step);
-      }
-    }
+void TKoordinatnaOs::DrawTick(TCanvas& canvas, double v, bool number, int decimals) const {
+  constexpr long kHalfTick = 18, kNumberGap = 40;
+  const TPoint p = AxisPoint(v);
+  if (abcisa_) {
+    canvas.MoveTo(p.x, ClampToPage(p.y - kHalfTick));
+    canvas.LineTo(p.x, ClampToPage(p.y + kHalfTick));
+  } else {
+    canvas.MoveTo(ClampToPage(p.x - kHalfTick), p.y);
+    canvas.LineTo(ClampToPage(p.x + kHalfTick), p.y);
   }
+  if (!number) return;
+  std::string text = Fixed(v, decimals);
+  const char separator = RunSettings().DecimalSeparator;
+  for (char& c : text)
+    if (c == '.') c = separator;
+  if (abcisa_) {
+    canvas.TextOut(p.x, ClampToPage(p.y - kNumberGap), text);
+  } else {
+    const long half = std::abs(canvas.Font.Size) / 2;
+    canvas.TextOut(ClampToPage(p.x - kNumberGap), ClampToPage(p.y - half), text);
+  }
+}
 
-  // The arrow at the positive end, its tip half a line width beyond the line.
+void TKoordinatnaOs::DrawTicks(TCanvas& canvas) const {
+  const double step = TickStep();
+  if (!(step > 0)) return;
+  // As many decimals as the numbers, every second tick, need.
+  const int decimals = DecimalsOf(Round48Saturate(2.0L * step));
+  // None at the origin, none in the last 3 mm before the arrow; numbers at
+  // every second tick.
+  const long double plusBound = (static_cast<long double>(plusLength_) - 30) * merilo_;
+  double v = step;
+  for (int count = 0; v < plusBound && count < kMaxTicks; ++count) {
+    DrawTick(canvas, v, count % 2 == 1, decimals);
+    v = Round48Saturate(static_cast<long double>(v) + step);
+  }
+  const long double minusBound = -static_cast<long double>(minusLength_) * merilo_;
+  v = -step;
+  for (int count = 0; v > minusBound && count < kMaxTicks; ++count) {
+    DrawTick(canvas, v, count % 2 == 1, decimals);
+    v = Round48Saturate(static_cast<long double>(v) - step);
+  }
+}
+
+void TKoordinatnaOs::DrawArrow(TCanvas& canvas) const {
+  // Legs 3 mm long along the axis and 1.5 mm to each side; the tip half a
+  // line width beyond the end of the line.
+  constexpr long double kLength = 30, kSide = 15;
   canvas.Pen.Width = Debelina();
-  const TPoint o = at(0);
+  const TPoint o = AxisPoint(0);
   const int w2 = Debelina() / 2;
   const long double dir = obrnjena_ ? -1 : 1;
   const long double reach = static_cast<long double>(plusLength_) + w2;
   if (abcisa_) {
     const int tip = RoundToPage(o.x + dir * reach);
-    const int back = RoundToPage(tip - dir * 30);
-    canvas.Polyline({{back, RoundToPage(o.y - 15.0L)}, {tip, o.y}, {back, RoundToPage(o.y + 15.0L)}});
+    const int back = RoundToPage(tip - dir * kLength);
+    canvas.Polyline({{back, RoundToPage(o.y - kSide)}, {tip, o.y}, {back, RoundToPage(o.y + kSide)}});
   } else {
     const int tip = RoundToPage(o.y + dir * reach);
-    const int back = RoundToPage(tip - dir * 30);
-    canvas.Polyline({{RoundToPage(o.x - 15.0L), back}, {o.x, tip}, {RoundToPage(o.x + 15.0L), back}});
+    const int back = RoundToPage(tip - dir * kLength);
+    canvas.Polyline({{RoundToPage(o.x - kSide), back}, {o.x, tip}, {RoundToPage(o.x + kSide), back}});
   }
+}
+
+void TKoordinatnaOs::Draw(TCanvas& canvas) {
+  const TKoordinatniS* ks = KS();
+  if (!ks || !ks->HasAxes() || !(merilo_ > 0) || !std::isfinite(merilo_)) return;
+  DrawLine(canvas);
+  const unsigned savedAlign = canvas.TextAlign();
+  if (oznake_) {
+    PrepareNumbers(canvas);
+    DrawTicks(canvas);
+  }
+  DrawArrow(canvas);
   canvas.SetTextAlign(savedAlign);
 }
 

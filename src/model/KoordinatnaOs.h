@@ -53,6 +53,20 @@ class TKoordinatnaOs : public Telement {
   static constexpr double kDefaultMerilo = 0.01;
 
  private:
+  // The steps of Draw.
+  // The page point of the world value v on this axis.
+  TPoint AxisPoint(double v) const;
+  // The world units per centimetre of page: the distance between ticks.
+  double TickStep() const;
+  void DrawLine(TCanvas& canvas) const;
+  // Font, alignment and background of the numbers.
+  void PrepareNumbers(TCanvas& canvas) const;
+  // Ticks every centimetre outwards from the origin on both sides.
+  void DrawTicks(TCanvas& canvas) const;
+  // One tick at v, with its number when asked for.
+  void DrawTick(TCanvas& canvas, double v, bool number, int decimals) const;
+  void DrawArrow(TCanvas& canvas) const;
+
   double merilo_ = 0, odmik_ = 0, plusLength_ = 0, minusLength_ = 0;
   bool obrnjena_ = false, visible_ = false, abcisa_ = false, oznake_ = false;
 };
