@@ -115,6 +115,32 @@ TEST_F(FunctionPicture, SamplesPerCentimetreAreAtLeastOne) {
   EXPECT_EQ(view.invalidations, before);
 }
 
+TEST_F(FunctionPicture, SettersRepaintWhenTheyChangeWhatIsDrawn) {
+  struct Row {
+    const char* name;
+    void (*change)(TFunkcija*);
+    bool repaints;
+  } rows[] = {
+      {"new samples per cm", [](TFunkcija* g) { g->SetTockNaCm(20); }, true},
+      {"same samples per cm", [](TFunkcija* g) { g->SetTockNaCm(20); }, false},
+      {"samples per cm that round to the same", [](TFunkcija* g) { g->SetTockNaCm(-20); }, false},
+      {"whole axis off: stored only", [](TFunkcija* g) { g->SetDoRoba(false); }, false},
+      {"x minimum", [](TFunkcija* g) { g->SetXMin(-1); }, true},
+      {"x maximum", [](TFunkcija* g) { g->SetXMax(3); }, true},
+      {"width", [](TFunkcija* g) { g->SetDebelina(6); }, true},
+      {"colour", [](TFunkcija* g) { g->SetBarva(clRed); }, true},
+      {"formula", [](TFunkcija* g) { g->SetFunkcija("x"); }, true},
+  };
+  for (const Row& r : rows) {
+    const int before = view.invalidations;
+    r.change(f);
+    EXPECT_EQ(view.invalidations > before, r.repaints) << r.name;
+  }
+  EXPECT_EQ(f->tockNaCm(), 20);
+  EXPECT_EQ(f->xMin(), -1);
+  EXPECT_EQ(f->xMax(), 3);
+}
+
 TEST_F(FunctionPicture, StoredRangeNeverTurnsOver) {
   f->SetDoRoba(false);
   f->SetXMin(10);  // above the stored maximum 6.5
@@ -166,6 +192,8 @@ TEST_F(FunctionPicture, SampleCountsOverTheRange) {
       {"10 cm range at 10 per cm: 101 samples", false, -2, 8, 10, 100, 101, 8},
       {"1 cm range", false, 0, 1, 10, 10, 11, 1},
       {"beyond the axis end", false, 5, 20, 2, 30, 31, 20},
+      {"exactly one interval: both ends", false, 0, 0.125, 8, 1, 2, 0.125},
+      {"less than one interval: a single sample", false, 0, 0.0625, 8, 0.5, 1, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

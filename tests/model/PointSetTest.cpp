@@ -156,6 +156,36 @@ TEST_F(PointSetPicture, MarkerAtThePageCornerStaysIn16Bits) {
   }
 }
 
+TEST_F(PointSetPicture, SettersRepaintWhenTheyChangeWhatIsDrawn) {
+  // A point edit with the line off repaints nothing here: the point editor
+  // asks for the repaint itself.
+  struct Row {
+    const char* name;
+    void (*change)(TTocke*);
+    bool repaints;
+  } rows[] = {
+      {"width", [](TTocke* s) { s->SetDebelina(3); }, true},
+      {"same width", [](TTocke* s) { s->SetDebelina(3); }, false},
+      {"colour", [](TTocke* s) { s->SetBarva(clRed); }, true},
+      {"same colour", [](TTocke* s) { s->SetBarva(clRed); }, false},
+      {"point moved, line off", [](TTocke* s) { s->SetPoint(0, {1, 1}); }, false},
+      {"line on", [](TTocke* s) { s->SetDrawRegresija(true); }, true},
+      {"point moved, line on", [](TTocke* s) { s->SetPoint(0, {2, 2}); }, true},
+      {"line forgotten", [](TTocke* s) { s->ForgetRegression(); }, true},
+  };
+  set->SetPoint(0, {0, 0});
+  set->SetPoint(1, {1, 3});
+  picture.SetElementList(nullptr);  // a refilled list box repaints on its own
+  for (const Row& r : rows) {
+    const int before = view.invalidations;
+    r.change(set);
+    EXPECT_EQ(view.invalidations > before, r.repaints) << r.name;
+  }
+  EXPECT_FALSE(set->drawRegresija());
+  EXPECT_FALSE(set->regresijaOk());
+  EXPECT_EQ(set->regresijaF(), nullptr);
+}
+
 TEST_F(PointSetPicture, PointEditing) {
   set->SetDrawRegresija(true);
   SetPoints({{1, 2}, {3, 4}});

@@ -134,6 +134,32 @@ TEST(Space, GridLinesPerZoomAndDistanceSetting) {
   }
 }
 
+TEST(Space, HiddenGridIsNeverDrawn) {
+  // At every zoom and distance setting, on the screen and in exports, a
+  // hidden grid draws no line: only the page itself.
+  struct Row {
+    double scale;
+    int minPixels;
+    bool exporting;
+  } rows[] = {{0.6, 5, false}, {10, 0, false}, {0.02, 50, false}, {0.6, 5, true}, {0.02, 0, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "scale " << r.scale << ", distance " << r.minPixels
+                                    << (r.exporting ? ", exported" : ", on screen"));
+    SettingsGuard settings;
+    RunSettings().GridMinPixels = static_cast<std::int16_t>(r.minPixels);
+    FakeView view;
+    view.scale = r.scale;
+    TSlika picture(&view, nullptr);
+    picture.Prostor()->SetVezlaVidna(true);
+    picture.Prostor()->SetVezlaVidna(false);
+    TRecordingCanvas canvas;
+    DrawSpace(picture, canvas, r.exporting);
+    EXPECT_TRUE(canvas.Segments().empty());
+    ASSERT_EQ(canvas.Calls().size(), 1u);
+    EXPECT_EQ(canvas.Calls()[0].op, Op::Rectangle);
+  }
+}
+
 TEST(Space, WithoutAViewTheGridUsesNinetySixPixelsPerInch) {
   // 3.78 px/mm: millimetre lines are closer than 5 pixels, half-centimetre
   // lines are not.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -158,4 +160,30 @@ TEST(Component, ReferencesEndWithEitherSide) {
     }
     EXPECT_EQ(root.ComponentCount(), 0);
   }
+}
+
+namespace {
+// Writes its label into a shared log when destroyed.
+class TLogged : public TThing {
+ public:
+  TLogged(TComponent* owner, std::string label, std::vector<std::string>& log)
+      : TThing(owner), label_(std::move(label)), log_(log) {}
+  ~TLogged() override { log_.push_back(label_); }
+
+ private:
+  std::string label_;
+  std::vector<std::string>& log_;
+};
+}  // namespace
+
+TEST(Component, OwnerFreesEverythingItOwnsLastToFirst) {
+  std::vector<std::string> log;
+  auto* root = new TLogged(nullptr, "root", log);
+  auto* a = new TLogged(root, "a", log);
+  new TLogged(a, "a1", log);
+  new TLogged(a, "a2", log);
+  new TLogged(root, "b", log);
+  delete root;
+  // Each component's own destructor runs before the base frees what it owns.
+  EXPECT_EQ(log, (std::vector<std::string>{"root", "b", "a", "a2", "a1"}));
 }
