@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "TestSupport.h"
@@ -44,6 +45,23 @@ void DrawSpace(TSlika& picture, TCanvas& canvas, bool exporting) {
   TRecordingCanvas scratch;
   picture.PaintAll(scratch, exporting);  // sets the Exporting flag
   picture.Prostor()->Draw(canvas);
+}
+
+// The space of a new 1000 × 1000 picture, its grid switched on and, when
+// hidden is set, off again, drawn in a view of the given scale (pixels per
+// page unit) with the given distance setting.
+std::unique_ptr<TRecordingCanvas> GridDrawing(double scale, int minPixels, bool exporting,
+                                              bool hidden = false) {
+  SettingsGuard settings;
+  RunSettings().GridMinPixels = static_cast<std::int16_t>(minPixels);
+  FakeView view;
+  view.scale = scale;
+  TSlika picture(&view, nullptr);
+  picture.Prostor()->SetVezlaVidna(true);
+  if (hidden) picture.Prostor()->SetVezlaVidna(false);
+  auto canvas = std::make_unique<TRecordingCanvas>();
+  DrawSpace(picture, *canvas, exporting);
+  return canvas;
 }
 
 }  // namespace
@@ -122,15 +140,7 @@ TEST(Space, GridLinesPerZoomAndDistanceSetting) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    SettingsGuard settings;
-    RunSettings().GridMinPixels = static_cast<std::int16_t>(r.minPixels);
-    FakeView view;
-    view.scale = r.scale;
-    TSlika picture(&view, nullptr);
-    picture.Prostor()->SetVezlaVidna(true);
-    TRecordingCanvas canvas;
-    DrawSpace(picture, canvas, r.exporting);
-    EXPECT_EQ(CountGrid(canvas), r.expected);
+    EXPECT_EQ(CountGrid(*GridDrawing(r.scale, r.minPixels, r.exporting)), r.expected);
   }
 }
 
@@ -145,18 +155,10 @@ TEST(Space, HiddenGridIsNeverDrawn) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "scale " << r.scale << ", distance " << r.minPixels
                                     << (r.exporting ? ", exported" : ", on screen"));
-    SettingsGuard settings;
-    RunSettings().GridMinPixels = static_cast<std::int16_t>(r.minPixels);
-    FakeView view;
-    view.scale = r.scale;
-    TSlika picture(&view, nullptr);
-    picture.Prostor()->SetVezlaVidna(true);
-    picture.Prostor()->SetVezlaVidna(false);
-    TRecordingCanvas canvas;
-    DrawSpace(picture, canvas, r.exporting);
-    EXPECT_TRUE(canvas.Segments().empty());
-    ASSERT_EQ(canvas.Calls().size(), 1u);
-    EXPECT_EQ(canvas.Calls()[0].op, Op::Rectangle);
+    const auto canvas = GridDrawing(r.scale, r.minPixels, r.exporting, true);
+    EXPECT_TRUE(canvas->Segments().empty());
+    ASSERT_EQ(canvas->Calls().size(), 1u);
+    EXPECT_EQ(canvas->Calls()[0].op, Op::Rectangle);
   }
 }
 
