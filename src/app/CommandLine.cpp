@@ -13,6 +13,7 @@
 #include "model/Slika.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
+#include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "view/Export.h"
@@ -73,7 +74,7 @@ int ParseDpi(const std::string& text) {
 }
 
 // The largest border in whole millimetres whose page units fit the setting.
-constexpr int kMaxBorderMm = 3276;
+constexpr int kMaxBorderMm = kPageMax / kPageUnitsPerMm;
 
 // Whole millimetres as the settings dialog takes them: digits only, no sign,
 // no blanks; the value must fit the 16-bit setting once made page units.
@@ -91,14 +92,14 @@ std::int16_t ParseBorder(const std::string& text) {
   if (!digits) throw UsageError{"--border takes whole millimetres (digits only), not '" + text + "'"};
   if (value > kMaxBorderMm)
     throw UsageError{"--border " + text + " is too big: at most " + std::to_string(kMaxBorderMm) + " mm"};
-  return static_cast<std::int16_t>(value * 10);
+  return static_cast<std::int16_t>(value * kPageUnitsPerMm);
 }
 
 // Page units as millimetres: "100" or "100.5".
 std::string MmText(int units) {
-  std::string text = std::to_string(units / 10);
-  if (units % 10 != 0) text += "." + std::to_string(std::abs(units % 10));
-  if (units < 0 && units > -10) text = "-" + text;
+  std::string text = std::to_string(units / kPageUnitsPerMm);
+  if (units % kPageUnitsPerMm != 0) text += "." + std::to_string(std::abs(units % kPageUnitsPerMm));
+  if (units < 0 && units > -kPageUnitsPerMm) text = "-" + text;
   return text;
 }
 
@@ -111,7 +112,7 @@ void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
   const int side = std::max(space.Width(), space.Height());
   const int border = *request.border;
   if (side + 2 * border <= kMaxExportExtent) return;
-  const int largestMm = (kMaxExportExtent - side) / 2 / 10;
+  const int largestMm = (kMaxExportExtent - side) / 2 / kPageUnitsPerMm;
   throw UsageError{"--border " + MmText(border) + " does not fit with the page of " + request.input + " (" +
                    MmText(space.Width()) + " x " + MmText(space.Height()) + " mm): the page and its border " +
                    "must fit " + MmText(kMaxExportExtent) + " mm a side, so the border can be at most " +

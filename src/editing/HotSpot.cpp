@@ -7,11 +7,12 @@
 #include "formula/Utils.h"
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
+#include "platform/PageGeometry.h"
 
 namespace {
 
 // Drag images span the whole 16-bit page range.
-constexpr int kFar = 32767;
+constexpr int kFar = kPageMax;
 
 int Trunc(double v) { return RealPointToPoint({v, 0}).x; }
 

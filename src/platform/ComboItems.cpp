@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/PageGeometry.h"
+
 namespace {
 
 constexpr LineWidthItem kLineWidths[] = {
@@ -53,7 +55,7 @@ int NearestLineWidthIndex(std::span<const LineWidthItem> items, int width) {
 }
 
 int LineSamplePenPixels(int width, int pixelsPerInch) {
-  return static_cast<int>(std::nearbyint(width * static_cast<double>(pixelsPerInch) / 254.0));
+  return static_cast<int>(std::nearbyint(width * static_cast<double>(pixelsPerInch) / kPageUnitsPerInch));
 }
 
 std::span<const ColorItem> ColorItems() { return kColors; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/PageGeometry.h"
 #include "view/Meta3.h"
 
 class TSlika;
@@ -24,7 +25,7 @@ class EExportTooLarge : public Exception {
 };
 
 // The largest bordered page an export writes, in page units per side.
-constexpr int kMaxExportExtent = 32767;
+constexpr int kMaxExportExtent = kPageMax;
 
 // The document path with the extension of its file-name part replaced by
 // "WMF": everything from the first "." of the part after the last "/" or "\"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Colors.h"
+#include "platform/PageGeometry.h"
 #include "platform/Text.h"
 
 void TMetafileCanvas::Record() {
@@ -19,7 +20,7 @@ TMetafilePict TMetafileCanvas::Close() {
   const TBoundsRect& b = recordedBounds_;
   // Extents are clamped to +-32767 so that the window and the description
   // (and with it the file's box) agree even for absurd bounds.
-  const auto extent = [](long long v) { return std::clamp<long long>(v, -32767, 32767); };
+  const auto extent = [](long long v) { return std::clamp<long long>(v, -kPageMax, kPageMax); };
   const long long width = extent(static_cast<long long>(b.right) - b.left);
   const long long height = extent(static_cast<long long>(b.bottom) - b.top);
   wmf::TWmfRecords window;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/PageGeometry.h"
 #include "view/MetaPicture.h"
 
 // A picture description that cannot become a file ("Invalid graphic format").
@@ -14,7 +15,7 @@ class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
 
-constexpr std::int16_t kMetafileUnitsPerInch = 254;
+constexpr std::int16_t kMetafileUnitsPerInch = kPageUnitsPerInch;
 
 // The file bytes of a picture: box (0, 0, XExt, YExt) at 254 units per inch.
 // Raises EInvalidGraphic when an extent is below 1, the mapping mode is not

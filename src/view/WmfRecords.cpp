@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/PageGeometry.h"
+
 namespace wmf {
 
-std::int16_t Clamp16(long long value) {
-  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                         std::numeric_limits<std::int16_t>::max()));
-}
+std::int16_t Clamp16(long long value) { return static_cast<std::int16_t>(ClampToPage(value)); }
 
 // A record starts with a size placeholder that End fills in once the
 // parameters are written, so no record function has to count its words.

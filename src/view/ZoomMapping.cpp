@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "formula/Real48.h"
+#include "platform/PageGeometry.h"
 
 namespace {
 // A window wider than this (a tiny zoom) is held at it, so the truncation
@@ -28,8 +29,8 @@ TScrollBarState Bar(int extent, int visible, int position) {
 }  // namespace
 
 void TZoomMapping::SetResolution(double dpiX, double dpiY) {
-  unitX_ = Round48(dpiX / 254.0L);
-  unitY_ = Round48(dpiY / 254.0L);
+  unitX_ = Round48(dpiX / static_cast<long double>(kPageUnitsPerInch));
+  unitY_ = Round48(dpiY / static_cast<long double>(kPageUnitsPerInch));
   Recompute();
 }
 
