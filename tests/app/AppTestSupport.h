@@ -19,6 +19,7 @@
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "support/TempDir.h"
 
 inline std::string FixturePath(const std::string& name) { return std::string(VEZLA_FIXTURES) + "/" + name; }
 
@@ -50,13 +51,6 @@ struct RunResult {
 
 class CommandLineTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vezla-cli-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   static RunResult Run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     RunResult r;
@@ -67,12 +61,9 @@ class CommandLineTest : public testing::Test {
   }
 
   // The names in the directory, to see that a failure left nothing behind.
-  std::set<std::string> Files() const {
-    std::set<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(dir_)) out.insert(e.path().filename().string());
-    return out;
-  }
+  std::set<std::string> Files() const { return temp_.Files(); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  std::filesystem::path dir_;
+  TempDir temp_{"vezla-cli"};
+  std::filesystem::path dir_ = temp_.Path();
 };

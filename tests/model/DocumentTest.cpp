@@ -4,6 +4,7 @@
 #include "model/Elementi.h"
 #include "TestSupport.h"
 #include "platform/Exceptions.h"
+#include "support/TempDir.h"
 
 TEST(Document, WorkedExampleIsProducedByteForByte) {
   TSlika picture(nullptr, nullptr);
@@ -156,7 +157,8 @@ TEST(Document, ReferenceToAMissingElementLeavesItNone) {
 }
 
 TEST(DocumentFiles, FailedSaveKeepsThePreviousDocument) {
-  const std::string dir = testing::TempDir();
+  const TempDir temp("vezla-doc");
+  const std::string dir = temp.Path().string();
   const std::string path = dir + "/vezla_doc_test.vez";
   TSlika first(nullptr, nullptr);
   SaveDocumentFile(first, path);

@@ -18,6 +18,7 @@
 #include "model/Elementi.h"
 #include "platform/Settings.h"
 #include "platform/Stream.h"
+#include "support/TempDir.h"
 #include "view/Export.h"
 
 namespace {
@@ -465,13 +466,7 @@ TEST(ExportEmptyPage, WithoutBorderIsAnInvalidGraphic) {
 
 class ExportFile : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vezla-export-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    std::ofstream(dir_ / "GRAF1.WMF", std::ios::binary) << "older export";
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { std::ofstream(dir_ / "GRAF1.WMF", std::ios::binary) << "older export"; }
   std::vector<std::filesystem::path> Files() const {
     std::vector<std::filesystem::path> out;
     for (const auto& e : std::filesystem::directory_iterator(dir_)) out.push_back(e.path().filename());
@@ -481,7 +476,8 @@ class ExportFile : public testing::Test {
     const auto bytes = ReadWholeFile(p.string());
     return std::string(bytes.begin(), bytes.end());
   }
-  std::filesystem::path dir_;
+  TempDir temp_{"vezla-export"};
+  std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(ExportFile, ReplacesAnOlderExportWithTheWholePicture) {

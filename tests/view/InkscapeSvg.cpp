@@ -114,13 +114,6 @@ const SvgText* SvgDrawing::TextWith(const std::string& content) const {
 void InkscapeTest::SetUp() {
   inkscape_ = FindInkscape();
   if (inkscape_.empty()) GTEST_SKIP() << "inkscape is not installed";
-  std::string tmpl = (fs::temp_directory_path() / "vezla-inkscape-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  dir_ = tmpl;
-}
-
-void InkscapeTest::TearDown() {
-  if (!dir_.empty()) fs::remove_all(dir_);
 }
 
 void InkscapeTest::ConvertFile(const fs::path& wmf, int timeoutSeconds) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace inkscape_svg {
 
 // The inkscape program on PATH; empty when there is none.
@@ -62,7 +64,6 @@ struct SvgDrawing {
 class InkscapeTest : public testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Converts the metafile at wmf to SVG and reads it into drawing_; fails
   // the test when Inkscape fails, complains, leaves no SVG or runs longer
@@ -70,7 +71,8 @@ class InkscapeTest : public testing::Test {
   void ConvertFile(const std::filesystem::path& wmf, int timeoutSeconds = 180);
 
   std::string inkscape_;
-  std::filesystem::path dir_;
+  TempDir temp_{"vezla-inkscape"};
+  std::filesystem::path dir_ = temp_.Path();
   SvgDrawing drawing_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "WmfTestReader.h"
 #include "platform/Stream.h"
+#include "support/TempDir.h"
 #include "view/Meta3.h"
 
 namespace {
@@ -144,13 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PlaceableMetafileInvalid, testing::ValuesIn(k
 // A fresh directory for one test, removed afterwards.
 class PlaceableMetafileSave : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "vezla-wmf-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::size_t FilesInDir() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir_),
                                                   std::filesystem::directory_iterator()));
@@ -159,7 +153,8 @@ class PlaceableMetafileSave : public testing::Test {
     std::ofstream(p, std::ios::binary) << text;
   }
 
-  std::filesystem::path dir_;
+  TempDir temp_{"vezla-wmf"};
+  std::filesystem::path dir_ = temp_.Path();
 };
 
 TMetafilePict SmallPicture() {
