@@ -1,6 +1,7 @@
 #include "qt/editing/Ceditor.h"
 
 #include <QFont>
+#include <memory>
 
 #include "model/Elementi.h"
 #include "platform/Messages.h"
@@ -19,6 +20,8 @@ TEditor::~TEditor() {
   // Point hot spots call back into the editor when they are told that they
   // stop being current; that must happen while the editor is still whole.
   SetCurrent(nullptr);
+  // The panel outlives its editors; it must not point at one that is gone.
+  if (Box && Box->Editor == this) Box->Editor = nullptr;
 }
 
 void TEditor::PaintOverlay(TCanvas&) {}
@@ -114,12 +117,14 @@ TEditor* MakeEditor(Kind kind, Telement* element, QWidget* host) {
 TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old) {
   if (old) old->Apply();
   const Kind kind = KindOf(element);
-  TEditor* result = nullptr;
-  if (kind != Kind::None) result = old && KindOf(old) == kind ? old : MakeEditor(kind, element, host);
-  if (result != old && old) {
+  const bool reuse = old && kind != Kind::None && KindOf(old) == kind;
+  std::unique_ptr<TEditor> made;
+  if (kind != Kind::None && !reuse) made.reset(MakeEditor(kind, element, host));
+  if (old && !reuse) {
     old->Hide();
     delete old;
   }
+  TEditor* result = reuse ? old : made.release();
   if (result) result->Show(element);
   return result;
 }

@@ -373,6 +373,7 @@ void TKoordinatniSEditor::LoadControls() {
   f->koProzorne->setChecked(ks->prozorne());
   f->koFontStyle->SetSelectedFontStyle(ks->FontStyle());
   f->koFontName->SetSelectedFont(QString::fromStdString(ks->FontName()));
+  if (f->koFontName->lineEdit()) f->koFontName->lineEdit()->setCursorPosition(0);
   f->koFontSize->SetSelectedFontSize(ks->FontSize());
 }
 
@@ -444,8 +445,10 @@ void TFunkcijaEditor::StoreControls() {
   fn->SetDebelina(f->funcDebelina->SelectedLineWidth());
   fn->SetBarva(f->funcBarva->selectedColor());
   fn->SetDoRoba(f->funcDoRoba->isChecked());
+  // A document may hold a higher density; it is kept as long as the field
+  // is left alone.
   const double density = std::fabs(ReadNumber(f->funcTockNaCm));
-  if (density > kMaxSamplesPerCm) throw Exception(kInvalidValue);
+  if (density > kMaxSamplesPerCm && density != fn->tockNaCm()) throw Exception(kInvalidValue);
   fn->SetTockNaCm(density);
 }
 

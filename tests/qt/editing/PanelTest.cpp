@@ -229,6 +229,16 @@ TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
   EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
   EXPECT_EQ(t.f->tockNaCm(), 1000);
   EXPECT_EQ(t.F()->funcTockNaCm->text(), "1000");
+
+  // A density above the limit that a document brought stays while the field
+  // is left alone.
+  t.messages.clear();
+  t.f->SetTockNaCm(5000);
+  t.editor->Refresh();
+  EditorFixture::Pick(t.F()->funcBarva, "modra");
+  EXPECT_TRUE(t.messages.empty());
+  EXPECT_EQ(t.f->barva(), clBlue);
+  EXPECT_EQ(t.f->tockNaCm(), 5000);
 }
 
 TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
