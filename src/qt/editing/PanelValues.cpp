@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editing/EditText.h"
+#include "platform/PageGeometry.h"
 #include "platform/Text.h"
 
 
@@ -29,8 +30,8 @@ double ReadNumber(QLineEdit* edit) {
 }
 
 int ReadPageUnits(QLineEdit* edit) {
-  const long double units = std::nearbyint(std::fabs(static_cast<long double>(ReadNumber(edit))) * 10);
-  if (units > 32767) throw Exception(kInvalidValue);
+  const long double units = std::nearbyint(MmToPage(std::fabs(static_cast<long double>(ReadNumber(edit)))));
+  if (units > kPageMax) throw Exception(kInvalidValue);
   return static_cast<int>(units);
 }
 

@@ -14,6 +14,7 @@
 #include "editing/EditText.h"
 #include "formula/Real48.h"
 #include "model/Elementi.h"
+#include "platform/PageGeometry.h"
 #include "qt/editing/PanelValues.h"
 #include "formula/Utils.h"
 #include "platform/Messages.h"
@@ -314,8 +315,8 @@ void TProstorEditor::LoadControls() {
   auto* s = dynamic_cast<TProstor*>(Element);
   TEditorsForm* f = EditorsForm();
   if (!s) return;
-  ShowNumber(f->ProstorSirina, s->Width() / 10.0, 15);
-  ShowNumber(f->ProstorVisina, s->Height() / 10.0, 15);
+  ShowNumber(f->ProstorSirina, static_cast<double>(PageToMm(s->Width())), 15);
+  ShowNumber(f->ProstorVisina, static_cast<double>(PageToMm(s->Height())), 15);
   f->ProstorRisiVezla->setChecked(s->vezlaVidna());
   f->prostorMMw->SetSelectedLineWidth(s->LineWidth(0));
   f->prostor5CMw->SetSelectedLineWidth(s->LineWidth(1));
@@ -360,10 +361,10 @@ void TKoordinatniSEditor::LoadControls() {
   TEditorsForm* f = EditorsForm();
   if (!ks || !ks->HasAxes()) return;
   const TRealPoint o = ks->GetOrigin();
-  ShowNumber(f->ProstorIX, static_cast<double>(o.x / 10.0L), 15);
-  ShowNumber(f->ProstorIY, static_cast<double>(o.y / 10.0L), 15);
-  ShowNumber(f->koMeriloX, static_cast<double>(ks->X()->Merilo() * 100.0L), 5);
-  ShowNumber(f->koMeriloY, static_cast<double>(ks->Y()->Merilo() * 100.0L), 5);
+  ShowNumber(f->ProstorIX, static_cast<double>(PageToMm(o.x)), 15);
+  ShowNumber(f->ProstorIY, static_cast<double>(PageToMm(o.y)), 15);
+  ShowNumber(f->koMeriloX, static_cast<double>(ks->X()->Merilo() * static_cast<long double>(kPageUnitsPerCm)), 5);
+  ShowNumber(f->koMeriloY, static_cast<double>(ks->Y()->Merilo() * static_cast<long double>(kPageUnitsPerCm)), 5);
   f->koDebelina->SetSelectedLineWidth(ks->debelina());
   f->koBarva->SetSelectedColor(ks->barva());
   f->koObrnjenaX->setChecked(ks->X()->obrnjena());
@@ -382,13 +383,13 @@ void TKoordinatniSEditor::StoreControls() {
   TEditorsForm* f = EditorsForm();
   if (!ks || !ks->HasAxes()) return;
   auto pageUnits = [](QLineEdit* e) {
-    return Round48Saturate(std::nearbyint(std::fabs(static_cast<long double>(ReadNumber(e))) * 10));
+    return Round48Saturate(std::nearbyint(MmToPage(std::fabs(static_cast<long double>(ReadNumber(e))))));
   };
   const double x = pageUnits(f->ProstorIX);
   const double y = pageUnits(f->ProstorIY);
   ks->SetOrigin({x, y});
-  ks->X()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloX))) / 100));
-  ks->Y()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloY))) / 100));
+  ks->X()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloX))) / kPageUnitsPerCm));
+  ks->Y()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloY))) / kPageUnitsPerCm));
   ks->X()->SetObrnjena(f->koObrnjenaX->isChecked());
   ks->Y()->SetObrnjena(f->koObrnjenaY->isChecked());
   ks->SetDebelina(f->koDebelina->SelectedLineWidth());

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <string>
 
+#include "platform/PageGeometry.h"
+
 class QMimeData;
 class QPrinter;
 class QWidget;
@@ -16,8 +18,8 @@ class TSlika;
 // The bordered page of an export in page units: (-b, -b) to (w + b, h + b).
 struct TOutputBox {
   int left = 0, bottom = 0, width = 0, height = 0;
-  double WidthMm() const { return width / 10.0; }
-  double HeightMm() const { return height / 10.0; }
+  double WidthMm() const { return static_cast<double>(PageToMm(width)); }
+  double HeightMm() const { return static_cast<double>(PageToMm(height)); }
 };
 // Raises EInvalidGraphic for a bordered page of no size, and EExportTooLarge
 // for one beyond 16-bit page units, as the metafile export does.

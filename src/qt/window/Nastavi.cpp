@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Messages.h"
+#include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -87,7 +88,7 @@ void Tnastavitve::FormShow() {
   prozorna->setChecked(s.ExportTransparent);
   if (s.ExportBorder != 0) {
     rob->setChecked(true);
-    robKoliko->setText(QString::number(s.ExportBorder / 10));
+    robKoliko->setText(QString::number(s.ExportBorder / kPageUnitsPerMm));
   } else {
     rob->setChecked(false);
     robKoliko->clear();
@@ -127,7 +128,7 @@ bool Tnastavitve::Validate() {
 void Tnastavitve::BitBtn1Click() {
   if (!Validate()) return;
   TRunSettings& s = RunSettings();
-  s.ExportBorder = static_cast<std::int16_t>(rob->isChecked() ? robKoliko->text().toInt() * 10 : 0);
+  s.ExportBorder = static_cast<std::int16_t>(rob->isChecked() ? robKoliko->text().toInt() * kPageUnitsPerMm : 0);
   s.GridMinPixels = static_cast<std::int16_t>(kakoBlizu->text().toInt());
   s.ExportTransparent = prozorna->isChecked();
   accept();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/Slika.h"
+#include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 
 TStatusFields SplitStatusHint(const QString& text) {
@@ -52,8 +53,8 @@ void ComputeStatus(const TSlika& picture, bool inside, bool snap, TRealPoint& p,
   if (!inside) return;
   if (snap) p = SnapToRaster(p);
   const char sep = RunSettings().DecimalSeparator;
-  mmText = FormatTwoDecimals(p.x / 10, sep) + QStringLiteral(" mm ") +
-           FormatTwoDecimals(p.y / 10, sep) + QStringLiteral(" mm");
+  mmText = FormatTwoDecimals(static_cast<double>(PageToMm(p.x)), sep) + QStringLiteral(" mm ") +
+           FormatTwoDecimals(static_cast<double>(PageToMm(p.y)), sep) + QStringLiteral(" mm");
   if (picture.ElementPageToWorld(picture.Selected(), p, w))
     worldText = FormatTwoDecimals(w.x, sep) + u' ' + FormatTwoDecimals(w.y, sep);
 }
