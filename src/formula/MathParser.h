@@ -18,9 +18,10 @@ class TMathParser {
 
   // The value at x, rounded first to the 6-byte real. Raises Exception
   // "Function not prepared!" when the prepared text is empty, EMathParser
-  // "Napaka v formuli" for a text that is not a formula (or one nested too
-  // deeply), and the math errors (EMathError and its kinds) where the value
-  // does not exist.
+  // "Napaka v formuli" for a text that is not a formula, and the math errors
+  // (EMathError and its kinds) where the value does not exist. (Nesting
+  // beyond kMaxNesting, EMathParser "Pregloboko gnezdena formula", needs a
+  // longer text than Prepare keeps.)
   double Evaluate(double x) const {
     double y;
     const TMathFault fault = TryEvaluate(x, y);
