@@ -57,7 +57,11 @@ bool TMainForm::MaybeSave() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (MaybeSave())
+  // A panel whose pending input cannot be stored keeps the window open with
+  // its message, so that nothing typed is lost unseen.
+  bool close = false;
+  Guarded([&] { close = MaybeSave(); });
+  if (close)
     event->accept();
   else
     event->ignore();

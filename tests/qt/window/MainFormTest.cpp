@@ -249,3 +249,20 @@ TEST_F(WindowTest, ToolButtonsCarryShortAndLongHints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, APanelThatCannotStoreItsInputKeepsItsElementSelected) {
+  TKoordinatniS* ks = AddKS({300, 300});
+  ASSERT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
+  EditorsForm()->ProstorIX->setText("abc");
+  QTest::mouseClick(form->sbProstor, Qt::LeftButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(Picture().Selected(), ks);
+  EXPECT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
+  QTRY_VERIFY(form->sbKoordinatniS->isChecked());
+  EXPECT_FALSE(form->sbProstor->isChecked());
+  EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
+}
+
+}  // namespace
