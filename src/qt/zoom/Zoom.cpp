@@ -284,7 +284,8 @@ void TZoom::paintEvent(QPaintEvent* event) {
 
 void TZoom::AddMark(TZoomMark mark) {
   if (mark.Xor()) {
-    const auto same = std::find(marks_.begin(), marks_.end(), mark);
+    const auto same =
+        std::find_if(marks_.begin(), marks_.end(), [&](const TZoomMark& m) { return m.Xor() && m.SameAs(mark); });
     if (same != marks_.end())
       marks_.erase(same);
     else

@@ -57,6 +57,17 @@ TextPlace PlaceText(const QFontMetricsF& fm, const QString& s, unsigned align, Q
 }
 }  // namespace
 
+bool TZoomMark::SameAs(const TZoomMark& o) const {
+  if (kind != o.kind || points != o.points || !(pen == o.pen)) return false;
+  switch (kind) {
+    case Kind::Line:
+    case Kind::Polyline: return true;
+    case Kind::Rectangle: return brush == o.brush;
+    case Kind::Text: return text == o.text && font == o.font && align == o.align && brush == o.brush;
+  }
+  return false;
+}
+
 TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool antialiasing)
     : painter_(painter), mapping_(mapping), antialiasing_(antialiasing) {}
 

@@ -30,7 +30,9 @@ struct TZoomMark {
   unsigned align = 0;
 
   bool Xor() const { return pen.Mode == TPenMode::Xor; }
-  friend bool operator==(const TZoomMark&, const TZoomMark&) = default;
+  // The same call drawing the same pixels: only the state the kind of call
+  // reads takes part (a line ignores the font, for instance).
+  bool SameAs(const TZoomMark& other) const;
 };
 
 QColor ToQColor(TColor color);
