@@ -22,10 +22,13 @@ void ShowNumber(QLineEdit* edit, double value, int digits) {
   edit->setProperty(kLoadedValue, value);
 }
 
-double ReadNumber(QLineEdit* edit) {
+bool Edited(const QLineEdit* edit) {
   const QVariant loaded = edit->property(kLoadedText);
-  if (loaded.isValid() && loaded.toString() == edit->text())
-    return edit->property(kLoadedValue).toDouble();
+  return !loaded.isValid() || loaded.toString() != edit->text();
+}
+
+double ReadNumber(QLineEdit* edit) {
+  if (!Edited(edit)) return edit->property(kLoadedValue).toDouble();
   return StrToFloat(edit->text().toStdString());
 }
 

@@ -15,6 +15,9 @@ void ShowNumber(QLineEdit* edit, double value, int digits);
 // one, else the text read as a number (EConvertError when it is none).
 double ReadNumber(QLineEdit* edit);
 
+// True when the field's text is no longer what the last load wrote.
+bool Edited(const QLineEdit* edit);
+
 // A whole number of page units from millimetres typed into a field: the
 // absolute value times 10, rounded (ties to even). Values a 16-bit page
 // coordinate cannot hold are refused with "Nepravilna vrednost!".

@@ -330,8 +330,9 @@ void TProstorEditor::StoreControls() {
   auto* s = dynamic_cast<TProstor*>(Element);
   TEditorsForm* f = EditorsForm();
   if (!s) return;
-  const int w = ReadPageUnits(f->ProstorSirina);
-  const int h = ReadPageUnits(f->ProstorVisina);
+  // A field left alone gives the stored size as it is.
+  const int w = Edited(f->ProstorSirina) ? ReadPageUnits(f->ProstorSirina) : s->Width();
+  const int h = Edited(f->ProstorVisina) ? ReadPageUnits(f->ProstorVisina) : s->Height();
   s->SetSize(w, h);
   s->SetVezlaVidna(f->ProstorRisiVezla->isChecked());
   s->SetLineWidth(0, f->prostorMMw->SelectedLineWidth());
@@ -356,6 +357,20 @@ void TKoordinatniSEditor::MakeHotSpots() {
   SetHotSpots(MakeKSHotSpotList(this, dynamic_cast<TKoordinatniS*>(Element)));
 }
 
+namespace {
+
+// The field shows value units per centimetre; the axis keeps units per page
+// unit.
+double UnitsPerCm(const TKoordinatnaOs* axis) {
+  return static_cast<double>(axis->Merilo() * static_cast<long double>(kPageUnitsPerCm));
+}
+
+double ScaleFromField(QLineEdit* edit) {
+  return static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(edit))) / kPageUnitsPerCm);
+}
+
+}  // namespace
+
 void TKoordinatniSEditor::LoadControls() {
   auto* ks = dynamic_cast<TKoordinatniS*>(Element);
   TEditorsForm* f = EditorsForm();
@@ -363,8 +378,8 @@ void TKoordinatniSEditor::LoadControls() {
   const TRealPoint o = ks->GetOrigin();
   ShowNumber(f->ProstorIX, static_cast<double>(PageToMm(o.x)), 15);
   ShowNumber(f->ProstorIY, static_cast<double>(PageToMm(o.y)), 15);
-  ShowNumber(f->koMeriloX, static_cast<double>(ks->X()->Merilo() * static_cast<long double>(kPageUnitsPerCm)), 5);
-  ShowNumber(f->koMeriloY, static_cast<double>(ks->Y()->Merilo() * static_cast<long double>(kPageUnitsPerCm)), 5);
+  ShowNumber(f->koMeriloX, UnitsPerCm(ks->X()), 5);
+  ShowNumber(f->koMeriloY, UnitsPerCm(ks->Y()), 5);
   f->koDebelina->SetSelectedLineWidth(ks->debelina());
   f->koBarva->SetSelectedColor(ks->barva());
   f->koObrnjenaX->setChecked(ks->X()->obrnjena());
@@ -385,11 +400,14 @@ void TKoordinatniSEditor::StoreControls() {
   auto pageUnits = [](QLineEdit* e) {
     return Round48Saturate(std::nearbyint(MmToPage(std::fabs(static_cast<long double>(ReadNumber(e))))));
   };
-  const double x = pageUnits(f->ProstorIX);
-  const double y = pageUnits(f->ProstorIY);
+  // Fields left alone give the element's values as they are, not as
+  // converted back from the millimetres and units per centimetre shown.
+  const TRealPoint o = ks->GetOrigin();
+  const double x = Edited(f->ProstorIX) ? pageUnits(f->ProstorIX) : o.x;
+  const double y = Edited(f->ProstorIY) ? pageUnits(f->ProstorIY) : o.y;
   ks->SetOrigin({x, y});
-  ks->X()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloX))) / kPageUnitsPerCm));
-  ks->Y()->SetMerilo(static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(f->koMeriloY))) / kPageUnitsPerCm));
+  if (Edited(f->koMeriloX)) ks->X()->SetMerilo(ScaleFromField(f->koMeriloX));
+  if (Edited(f->koMeriloY)) ks->Y()->SetMerilo(ScaleFromField(f->koMeriloY));
   ks->X()->SetObrnjena(f->koObrnjenaX->isChecked());
   ks->Y()->SetObrnjena(f->koObrnjenaY->isChecked());
   ks->SetDebelina(f->koDebelina->SelectedLineWidth());

@@ -134,13 +134,25 @@ TEST(KsPanel, AZeroScaleIsRefusedAndTheFieldReloaded) {
   EXPECT_EQ(t.F()->koMeriloX->text(), "4");
 }
 
-TEST(KsPanel, AFieldLeftAloneKeepsTheExactValue) {
+TEST(KsPanel, FieldsLeftAloneKeepTheExactValues) {
   KsFixture t;
-  t.ks->X()->SetMerilo(0.0123456789);
-  t.editor->Refresh();
-  EXPECT_EQ(t.F()->koMeriloX->text(), "1.2346");
-  EditorFixture::Type(t.F()->koMeriloY, "2");
-  EXPECT_EQ(t.ks->X()->Merilo(), 0.0123456789);
+  // Values a document may hold that the fields show rounded: a scale with
+  // more digits and an origin between page units.
+  const double scales[] = {0.0123456789, 0.1 / 3, 1.0 / 7};
+  for (double scale : scales) {
+    t.ks->X()->SetMerilo(scale);
+    t.ks->SetOrigin({300.25, 400.75});
+    t.editor->Refresh();
+    EditorFixture::Type(t.F()->koMeriloY, "2");
+    EXPECT_EQ(t.ks->X()->Merilo(), scale);
+    EXPECT_EQ(t.ks->GetOrigin().x, 300.25);
+    EXPECT_EQ(t.ks->GetOrigin().y, 400.75);
+  }
+  EXPECT_EQ(t.F()->koMeriloX->text(), "14.286");
+  // Typing into a field stores what it says, in whole page units.
+  EditorFixture::Type(t.F()->ProstorIX, "30.03");
+  EXPECT_EQ(t.ks->GetOrigin().x, 300);
+  EXPECT_EQ(t.ks->GetOrigin().y, 400.75);
 }
 
 TEST(KsPanel, StretchButtonsResetTheLengthsWithoutStoringFields) {
