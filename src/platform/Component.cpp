@@ -60,15 +60,16 @@ void TComponent::SetName(const std::string& name) {
   if (name == name_) return;
   if (!name.empty() && (!IsValidIdent(name) || name.size() > 63))
     throw EComponentError(FormatMessage("''%s'' is not a valid component name", name));
-  if (owner_) {
-    TComponent* other = owner_->FindComponent(name);
-    if (other && other != this)
+  if (owner_ && !name.empty()) {
+    // One look into the owner's index both tests the name and takes it.
+    auto [it, taken] = owner_->names_.try_emplace(UpperAscii(name), this);
+    if (!taken && it->second != this)
       throw EComponentError(FormatMessage("A component named %s already exists", name));
-    owner_->UnindexName(this);
+    if (taken) owner_->UnindexName(this);  // the old name; the same one in other case stays
     name_ = name;
-    owner_->IndexName(this);
     return;
   }
+  if (owner_) owner_->UnindexName(this);
   name_ = name;
 }
 
@@ -107,7 +108,13 @@ void TComponent::RemoveComponent(TComponent* component) {
   const auto index = static_cast<std::size_t>(component->index_);
   components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
   for (std::size_t i = index; i < components_.size(); ++i) components_[i]->index_ = static_cast<int>(i);
-  UnindexName(component);
+  // An owner that goes as a whole is asked for no names any more: its index
+  // goes at once instead of name by name.
+  if (HasState(csDestroying)) {
+    if (!names_.empty()) decltype(names_)().swap(names_);
+  } else {
+    UnindexName(component);
+  }
   component->owner_ = nullptr;
   component->index_ = -1;
   Notification(component, TOperation::Remove);
