@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ForeignDocuments.h"
 #include "TestSupport.h"
 #include "model/Document.h"
 #include "model/Elementi.h"
@@ -31,7 +32,7 @@ DocBuilder WithAxisRecord() {
 }
 }  // namespace
 
-TEST(DocumentFailures, EachRowOfTheFailureTable) {
+TEST(DocumentFailures, EachFaultIsRefusedWithItsMessage) {
   struct Row {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -133,11 +134,10 @@ TEST(DocumentFailures, HugeLengthsAndDeepListsEndWithAMessage) {
   EXPECT_EQ(LoadError(nested.bytes), "Invalid stream format");
 }
 
-TEST(DocumentFailures, EveryTruncationOfEveryFixtureIsRefused) {
-  const char* fixtures[] = {"example675.vez", "cp1250.vez", "funkcija.vez", "grid.vez",
-                            "ks_font_reversed.vez", "tocke_empty.vez", "tocke_regresija.vez"};
+TEST(DocumentFailures, ADocumentCutShortAnywhereIsAReadError) {
   MessageRecorder messages;
-  for (const char* name : fixtures) {
+  for (const ForeignDocument& doc : kForeignDocuments) {
+    const std::string name = std::string(doc.file) + ".vez";
     const auto full = ReadFixture(name);
     for (std::size_t n = 0; n < full.size(); ++n) {
       const std::vector<std::uint8_t> cut(full.begin(), full.begin() + n);
@@ -220,4 +220,26 @@ TEST(DocumentFailures, AFaultOfTheProgramIsNotReportedAsADamagedFile) {
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "a fault of the program");
   }
+}
+
+TEST(DocumentFailures, RecordsNestThirtyTwoDeepAndNoDeeper) {
+  // The space, then elements each inside the record before it: the space is
+  // the first level.
+  auto nested = [](int levels) {
+    DocBuilder b;
+    b.Head().Space().End();
+    for (int i = 2; i <= levels; ++i) b.Str("TFunkcija").Str("F" + std::to_string(i)).End();
+    for (int i = 1; i <= levels; ++i) b.End();
+    return b.End().bytes;
+  };
+  struct Row {
+    int levels;
+    const char* result;
+  } rows[] = {{1, "(loaded)"}, {31, "(loaded)"}, {32, "(loaded)"}, {33, "Invalid stream format"}};
+  for (const Row& r : rows) EXPECT_EQ(LoadError(nested(r.levels)), r.result) << r.levels;
+
+  // Every element of the deepest document that loads is an element of the picture.
+  auto picture = LoadDocumentBytes(nested(32));
+  EXPECT_EQ(picture->Count(), 32);
+  EXPECT_EQ(SaveDocumentBytes(*LoadDocumentBytes(SaveDocumentBytes(*picture))), SaveDocumentBytes(*picture));
 }

@@ -11,6 +11,7 @@
 #include "model/Elementi.h"
 #include "platform/Extended.h"
 #include "platform/Text.h"
+#include "ForeignDocuments.h"
 #include "TestSupport.h"
 
 namespace {
@@ -117,11 +118,11 @@ const PropInfo* FindProp(const PropTable& table, const std::string& name) {
 }
 }  // namespace
 
-class FixtureValues : public testing::TestWithParam<const char*> {};
+class ForeignDocumentValues : public testing::TestWithParam<ForeignDocument> {};
 
-TEST_P(FixtureValues, LoadedPictureShowsTheListedValues) {
+TEST_P(ForeignDocumentValues, LoadWithEveryValueTheirTwinLists) {
   MessageRecorder messages;
-  const std::string name = GetParam();
+  const std::string name = GetParam().file;
   auto picture = LoadDocumentBytes(ReadFixture(name + ".vez"));
   std::istringstream twin(ReadText(name + ".txt"));
   std::string line;
@@ -193,11 +194,10 @@ TEST_P(FixtureValues, LoadedPictureShowsTheListedValues) {
   EXPECT_TRUE(messages.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureValues,
-                         testing::Values("example675", "cp1250", "funkcija", "grid",
-                                         "ks_font_reversed", "tocke_empty", "tocke_regresija"));
+INSTANTIATE_TEST_SUITE_P(Documents, ForeignDocumentValues, testing::ValuesIn(kForeignDocuments),
+                         ForeignDocumentName);
 
-TEST(FixtureValues, LinksAndFormulasAreLive) {
+TEST(DocumentLinks, ReferencesFormulasAndTextsWorkOnceLoaded) {
   auto picture = LoadDocumentBytes(ReadFixture("tocke_regresija.vez"));
   auto* set = dynamic_cast<TTocke*>(picture->FindComponent("Tocke"));
   auto* line = dynamic_cast<TRegresija*>(picture->FindComponent("Regresija"));

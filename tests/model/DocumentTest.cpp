@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+
 #include "model/Document.h"
 #include "model/Elementi.h"
+#include "ForeignDocuments.h"
 #include "TestSupport.h"
 #include "platform/Exceptions.h"
 #include "support/TempDir.h"
 
-TEST(Document, WorkedExampleIsProducedByteForByte) {
+TEST(Document, ANewPictureWithOneCoordinateSystemSavesItsKnownBytes) {
   TSlika picture(nullptr, nullptr);
   TKoordinatniS::Create(&picture, {300, 400});
   const auto bytes = SaveDocumentBytes(picture);
@@ -14,21 +22,19 @@ TEST(Document, WorkedExampleIsProducedByteForByte) {
   EXPECT_EQ(bytes, ReadFixture("example675.vez"));
 }
 
-class FixtureRoundTrip : public testing::TestWithParam<const char*> {};
+class ForeignDocumentBytes : public testing::TestWithParam<ForeignDocument> {};
 
-TEST_P(FixtureRoundTrip, LoadsAndSavesBackToTheSameBytes) {
+TEST_P(ForeignDocumentBytes, LoadAndSaveBackToTheSameBytes) {
   MessageRecorder messages;
-  const auto original = ReadFixture(GetParam());
+  const auto original = ReadFixture(std::string(GetParam().file) + ".vez");
   ASSERT_FALSE(original.empty());
   auto picture = LoadDocumentBytes(original);
   EXPECT_EQ(SaveDocumentBytes(*picture), original);
   EXPECT_TRUE(messages.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureRoundTrip,
-                         testing::Values("example675.vez", "cp1250.vez", "funkcija.vez",
-                                         "grid.vez", "ks_font_reversed.vez", "tocke_empty.vez",
-                                         "tocke_regresija.vez"));
+INSTANTIATE_TEST_SUITE_P(Documents, ForeignDocumentBytes, testing::ValuesIn(kForeignDocuments),
+                         ForeignDocumentName);
 
 namespace {
 // A picture that uses every element class and every kind of value.
@@ -185,4 +191,136 @@ TEST(DocumentFiles, FailedSaveKeepsThePreviousDocument) {
   EXPECT_EQ(loaded->Count(), 4);
   std::remove(path.c_str());
   EXPECT_THROW(LoadDocumentFile(path), EFOpenError);
+}
+
+namespace {
+// A stream that hands out at most a given number of bytes per read, as a
+// pipe or a slow device may.
+class PieceStream : public TStream {
+ public:
+  PieceStream(std::vector<std::uint8_t> bytes, std::size_t piece) : bytes_(std::move(bytes)), piece_(piece) {}
+  std::size_t Read(void* buffer, std::size_t count) override {
+    const std::size_t n = std::min({count, piece_, bytes_.size() - pos_});
+    std::memcpy(buffer, bytes_.data() + pos_, n);
+    pos_ += n;
+    return n;
+  }
+  void Write(const void*, std::size_t) override { throw EWriteError("Stream write error"); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  std::size_t piece_, pos_ = 0;
+};
+
+// Keeps the size of every block the writer hands over.
+class BlockStream : public TStream {
+ public:
+  std::vector<std::size_t> blocks;
+  std::vector<std::uint8_t> bytes;
+  std::size_t Read(void*, std::size_t) override { return 0; }
+  void Write(const void* buffer, std::size_t count) override {
+    blocks.push_back(count);
+    const auto* p = static_cast<const std::uint8_t*>(buffer);
+    bytes.insert(bytes.end(), p, p + count);
+  }
+};
+}  // namespace
+
+TEST(DocumentStreams, ADocumentLoadsFromAnyStream) {
+  const auto original = ReadFixture("tocke_regresija.vez");
+  ASSERT_GT(original.size(), 1000u);
+  const TempDir temp("vezla-stream");
+  const std::string path = (temp / "doc.vez").string();
+  { std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(original.data()),
+                                                static_cast<std::streamsize>(original.size())); }
+
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<TStream>()> make;
+  } rows[] = {
+      {"memory", [&] { return std::make_unique<TMemoryStream>(original); }},
+      {"one byte per read", [&] { return std::make_unique<PieceStream>(original, 1); }},
+      {"seven bytes per read", [&] { return std::make_unique<PieceStream>(original, 7); }},
+      {"open file", [&]() -> std::unique_ptr<TStream> {
+         struct FileStream : TFileHandleStream {
+           std::FILE* file;
+           explicit FileStream(std::FILE* f) : TFileHandleStream(f), file(f) {}
+           ~FileStream() override { std::fclose(file); }
+         };
+         return std::make_unique<FileStream>(std::fopen(path.c_str(), "rb"));
+       }},
+  };
+  for (const Row& r : rows) {
+    auto stream = r.make();
+    std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+    LoadDocument(*stream, *picture);
+    EXPECT_EQ(SaveDocumentBytes(*picture), original) << r.name;
+    EXPECT_EQ(picture->Selected(), picture->Prostor()) << r.name;
+  }
+
+  // A stream that ends early is a short file, whatever its pieces.
+  const std::vector<std::uint8_t> cut(original.begin(), original.begin() + 700);
+  PieceStream shortStream(cut, 3);
+  std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+  try {
+    LoadDocument(shortStream, *picture);
+    ADD_FAILURE() << "loaded";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("Stream read error"), std::string::npos) << e.Message();
+  }
+}
+
+TEST(DocumentStreams, TheWriterHandsOverWholeBlocksAndThenTheRest) {
+  // A point set with a long name to tune the size: each point takes 22 bytes,
+  // each character of the long name one.
+  auto sized = [](std::size_t target) {
+    auto picture = std::make_unique<TSlika>(nullptr, nullptr);
+    auto* set = TTocke::Create(picture.get(), nullptr);
+    for (int i = 0; SaveDocumentBytes(*picture).size() + 22 <= target; ++i) set->SetPoint(i, {1.0 * i, 2});
+    const std::size_t missing = target - SaveDocumentBytes(*picture).size();
+    set->SetLongName(set->longName() + std::string(missing, 'x'));
+    return picture;
+  };
+  struct Row {
+    std::size_t size;
+    std::vector<std::size_t> blocks;
+  } rows[] = {
+      {4095, {4095}},
+      {4096, {4096}},
+      {4097, {4096, 1}},
+      {8193, {4096, 4096, 1}},
+      {8192 + 4095, {4096, 4096, 4095}},
+  };
+  for (const Row& r : rows) {
+    auto picture = sized(r.size);
+    BlockStream stream;
+    SaveDocument(*picture, stream);
+    EXPECT_EQ(stream.bytes.size(), r.size);
+    EXPECT_EQ(stream.blocks, r.blocks) << r.size;
+    EXPECT_EQ(stream.bytes, SaveDocumentBytes(*picture)) << r.size;
+    EXPECT_EQ(SaveDocumentBytes(*LoadDocumentBytes(stream.bytes)), stream.bytes) << r.size;
+  }
+}
+
+TEST(Document, TagsOfEveryWidthReadBackAsWritten) {
+  struct Row {
+    std::int32_t tag;
+    std::uint8_t valueTag;  // the tag byte that must carry it
+  } rows[] = {
+      {1, 2}, {-128, 2}, {128, 3}, {32767, 3}, {32768, 4}, {-32769, 4},
+      {65535, 4}, {INT32_MAX, 4}, {INT32_MIN, 4},
+  };
+  for (const Row& r : rows) {
+    TSlika picture(nullptr, nullptr);
+    picture.Tag = r.tag;
+    picture.Prostor()->Tag = r.tag;
+    const auto bytes = SaveDocumentBytes(picture);
+    const std::string text(bytes.begin(), bytes.end());
+    const auto at = text.find("\x03Tag");
+    ASSERT_NE(at, std::string::npos) << r.tag;
+    EXPECT_EQ(static_cast<std::uint8_t>(text[at + 4]), r.valueTag) << r.tag;
+    auto loaded = LoadDocumentBytes(bytes);
+    EXPECT_EQ(loaded->Tag, r.tag);
+    EXPECT_EQ(loaded->Prostor()->Tag, r.tag);
+  }
 }
