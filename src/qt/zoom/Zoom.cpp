@@ -77,6 +77,7 @@ void TZoom::SetScrollBars(QScrollBar* horizontal, QScrollBar* vertical) {
     if (!bar) return;
     bar->setSingleStep(1);
     bar->setEnabled(false);
+    bar->setVisible(true);
     QScrollBar* b = bar;
     connect(b, &QScrollBar::valueChanged, this, [this, b](int position) { ScrollBarScroll(b, position); });
   };
@@ -96,8 +97,6 @@ void TZoom::MakeOwnScrollBars() {
   SetScrollBars(h, v);
   ownsHsb_ = madeH;
   ownsVsb_ = madeV;
-  h->show();
-  v->show();
   PlaceScrollBars();
 }
 
