@@ -126,11 +126,12 @@ void TEditorsForm::tockeEditorChanged(QWidget* sender) {
   if (!e) return;
   // Only the width, the colour and the line switch: the grid and a cell
   // being edited stay as they are.
-  e->KeepGrid = true;
-  struct Reset {
+  struct Keep {
     TTockeEditor* e;
-    ~Reset() { e->KeepGrid = false; }
-  } reset{e};
+    bool before = e->KeepGrid;
+    ~Keep() { e->KeepGrid = before; }
+  } keep{e};
+  e->KeepGrid = true;
   EditorBoxChanged(sender);
 }
 
