@@ -58,7 +58,7 @@ constexpr int kMinDpi = 10;
 constexpr int kMaxDpi = 2400;
 
 int ParseDpi(const std::string& text) {
-  bool digits = !text.empty() && text.size() <= 5;
+  bool digits = !text.empty();
   int value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') {
@@ -66,6 +66,7 @@ int ParseDpi(const std::string& text) {
       break;
     }
     value = value * 10 + (c - '0');
+    if (value > kMaxDpi) break;  // stop before a long text overflows
   }
   if (!digits || value < kMinDpi || value > kMaxDpi)
     throw UsageError{"--dpi takes whole dots per inch from " + std::to_string(kMinDpi) + " to " +

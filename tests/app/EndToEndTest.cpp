@@ -68,6 +68,9 @@ std::uint32_t Be32(const std::vector<std::uint8_t>& b, std::size_t at) {
 }
 
 TEST_F(EndToEnd, ExportsPdfSvgAndPngAtTrueSizeWithoutADisplay) {
+#ifndef VEZLA_WINDOW
+  GTEST_SKIP() << "built without the window, which draws PDF, SVG and PNG";
+#endif
   // funkcija.vez is 100 x 100 mm; with the default border of 2 mm the
   // picture is 104 mm a side: 294.80315 points, 1040 dots at 254 dpi.
   unsetenv("DISPLAY");
@@ -98,6 +101,9 @@ TEST_F(EndToEnd, ExportsPdfSvgAndPngAtTrueSizeWithoutADisplay) {
 }
 
 TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
+#ifndef VEZLA_WINDOW
+  GTEST_SKIP() << "built without the window";
+#endif
   // The window quits after its first paint when asked to; on Qt's offscreen
   // platform no display is needed.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
