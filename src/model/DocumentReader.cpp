@@ -175,10 +175,8 @@ class DocumentReader {
     in_.RawString();  // the root's class and name: the given picture is used
     in_.RawString();
     picture_.SetState(csLoading | csReading);
-    while (!in_.AtEnd()) ReadProperty(picture_, RootProperties());
-    in_.Byte();
-    while (!in_.AtEnd()) ReadElement(1);
-    in_.Byte();
+    ReadProperties(picture_, RootProperties());
+    ReadChildren(1);
     ResolveReferences();
     picture_.ClearState(csReading);
     picture_.Loaded();
@@ -186,19 +184,31 @@ class DocumentReader {
   }
 
  private:
+  // One element record at the given nesting level (the root's children are
+  // at level 1); elements nested in it belong to the picture as well.
   void ReadElement(int depth) {
     if (depth > kMaxNesting) throw EReadError("Invalid stream format");
     Telement* element = CreateElement(in_.String());
     element->SetState(csLoading);
     element->SetName(in_.String());
     element->SetState(csReading);
-    while (!in_.AtEnd()) ReadProperty(*element, element->Properties());
-    in_.Byte();
-    while (!in_.AtEnd()) ReadElement(depth + 1);
-    in_.Byte();
+    ReadProperties(*element, element->Properties());
+    ReadChildren(depth + 1);
     if (auto* set = dynamic_cast<TTocke*>(element)) ReadPoints(*set);
     element->ClearState(csReading);
     read_.push_back(element);
+  }
+
+  // A property list up to and with its end byte.
+  void ReadProperties(TComponent& instance, const PropTable& table) {
+    while (!in_.AtEnd()) ReadProperty(instance, table);
+    in_.Byte();
+  }
+
+  // A child list up to and with its end byte.
+  void ReadChildren(int depth) {
+    while (!in_.AtEnd()) ReadElement(depth);
+    in_.Byte();
   }
 
   // An instance of a registered element class, owned by the picture.
