@@ -89,6 +89,13 @@ class ByteReader {
     if (ExtendedToDouble(p)) throw EOverflow();
     InvalidValue();
   }
+  double Extended48OrDoublePayload() {
+    const std::uint8_t* p = Take(10);
+    double v;
+    if (ExtendedToReal48(p, v)) return v;
+    if (const auto d = ExtendedToDouble(p)) return *d;
+    InvalidValue();
+  }
   // A point as the program writes it, two extended values in a row, read in
   // one step; false, with nothing read, for any other form.
   bool ExtendedPair48(double& x, double& y) {
@@ -340,9 +347,11 @@ class DocumentReader {
   }
 
   // Only an extended value, rounded once to the field's width.
+  // A value beyond the 6-byte range goes to the setter as the nearest
+  // double: the setter decides whether it refuses it.
   PropValue ReadReal(ValueTag tag, const PropInfo& info) {
     if (tag != ValueTag::Extended) InvalidValue();
-    return info.real48 ? in_.Extended48Payload() : in_.ExtendedPayload();
+    return info.real48 ? in_.Extended48OrDoublePayload() : in_.ExtendedPayload();
   }
 
   PropValue ReadString(ValueTag tag) {

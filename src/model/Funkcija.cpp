@@ -79,9 +79,12 @@ double TFunkcija::xMax() const {
   return storedMax_;
 }
 
+// While reading, a range beyond the 6-byte reals is refused, except with
+// doRoba on: the file then holds a copy of the axis range, which earlier
+// versions wrote unlimited, and the limit is what that range is held at now.
 void TFunkcija::SetXMin(double v) {
   if (Reading()) {
-    storedMin_ = Round48(v);
+    storedMin_ = doRoba_ ? Round48Saturate(v) : Round48(v);
     return;
   }
   storedMin_ = RMin(Round48(v), storedMax_);
@@ -90,7 +93,7 @@ void TFunkcija::SetXMin(double v) {
 
 void TFunkcija::SetXMax(double v) {
   if (Reading()) {
-    storedMax_ = Round48(v);
+    storedMax_ = doRoba_ ? Round48Saturate(v) : Round48(v);
     return;
   }
   storedMax_ = RMax(storedMin_, Round48(v));

@@ -162,10 +162,19 @@ TEST(DocumentFailures, RandomBytesAndRandomDamageNeverCrash) {
     }
     try {
       auto picture = LoadDocumentBytes(bytes);
-      // What loads must also draw and save.
+      // What loads must also draw and save, and what it saves must reopen
+      // to the same bytes.
       TRecordingCanvas canvas;
       picture->PaintAll(canvas, true);
-      SaveDocumentBytes(*picture);
+      const auto saved = SaveDocumentBytes(*picture);
+      std::unique_ptr<TSlika> reopened;
+      try {
+        reopened = LoadDocumentBytes(saved);
+      } catch (const Exception& e) {
+        ADD_FAILURE() << "round " << round << ": the saved document does not reopen: " << e.what();
+        continue;
+      }
+      EXPECT_EQ(SaveDocumentBytes(*reopened), saved) << "round " << round;
     } catch (const Exception&) {
       ++refused;
     }

@@ -208,6 +208,17 @@ TEST(DocumentRoundTrip, AcceptedUnusualFilesSaveWhatReopens) {
                     ExtendedOne(b, 0x7FFFFF);
                     return b.End().End();
                   }()});
+  // What earlier versions saved for a function across an X axis of scale
+  // 1e36: the unlimited axis range in a function with doRoba on.
+  rows.push_back({"an unlimited axis range stored with doRoba on",
+                  [] {
+                    DocBuilder b = AxisDocument().Str("Merilo").Ext(1e36).Str("MinusLength").Ext(250)
+                        .Str("PlusLength").Ext(650);
+                    b.End().End();
+                    b.Str("TFunkcija").Str("F").Str("StreamKS").Ident("K").Str("doRoba").Bool(true)
+                        .Str("xMin").Ext(-2.5e38).Str("xMax").Ext(6.5e38).End().End();
+                    return b.End();
+                  }()});
   MessageRecorder messages;
   for (Row& r : rows) {
     std::unique_ptr<TSlika> picture;
