@@ -29,18 +29,19 @@ struct Graph {
   TFunkcija* f = nullptr;
 };
 
-// A graph over 8 cm of x from 0 to 8 in the default system at (300, 400);
-// samples per centimetre chosen so that the interval count is exact.
-Graph MakeGraph(double tockNaCm) {
+// A graph over 8 cm of x from lo to lo + 8 in the default system at (300,
+// 400); samples per centimetre chosen so that the interval count is exact.
+Graph MakeGraph(double tockNaCm, const std::string& formula = "sin(x)*2+x/4", double lo = 0) {
   Graph g;
   g.picture = std::make_unique<TSlika>(nullptr, nullptr);
   auto* ks = TKoordinatniS::Create(g.picture.get(), {300, 400});
   g.f = TFunkcija::Create(g.picture.get(), ks);
   g.f->SetDoRoba(false);
-  g.f->SetXMax(8);
-  g.f->SetXMin(0);
+  g.f->SetXMax(lo + 8);
+  g.f->SetXMin(lo);
+  g.f->SetXMax(lo + 8);
   g.f->SetTockNaCm(tockNaCm);
-  g.f->SetFunkcija("sin(x)*2+x/4");
+  g.f->SetFunkcija(formula);
   return g;
 }
 
@@ -75,6 +76,24 @@ void BM_SampleGraph_Recording(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(calls));
 }
 BENCHMARK(BM_SampleGraph_Recording)->Arg(101)->Arg(32768);
+
+// 32768 samples of a square root over -4 … 4 (half of them fail) and of one
+// over 0 … 8 (none fails): what a graph that leaves its domain pays.
+void BM_SampleGraph_Domain(benchmark::State& state) {
+  const bool leaves = state.range(0) != 0;
+  Graph g = MakeGraph(TockNaCmFor(32768), "sqrt(x)", leaves ? -4 : 0);
+  long long points = 0;
+  for (auto _ : state) {
+    TCountingCanvas canvas;
+    g.f->Draw(canvas);
+    points = canvas.lines;
+    benchmark::DoNotOptimize(points);
+  }
+  state.SetLabel(leaves ? "half the samples fail" : "every sample good");
+  state.counters["drawn"] = static_cast<double>(points);
+  state.SetItemsProcessed(state.iterations() * 32768);
+}
+BENCHMARK(BM_SampleGraph_Domain)->Arg(0)->Arg(1);
 
 // The busy picture on the default 100 x 100 mm page.
 std::unique_ptr<TSlika> BusyPicture() { return ::BusyPicture(1000, 1000); }
