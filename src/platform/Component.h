@@ -31,7 +31,8 @@ class TComponent {
   TComponent* Components(int index) const { return components_[index]; }
   // Index in the owner's list, -1 without an owner.
   int ComponentIndex() const { return owner_ ? index_ : -1; }
-  // The owned component of that name, letter case ignored, or none.
+  // The owned component of that name, letter case ignored, or none (always
+  // none once the owner is being destroyed).
   TComponent* FindComponent(const std::string& name) const;
 
   const std::string& Name() const { return name_; }
