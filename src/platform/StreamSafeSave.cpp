@@ -98,8 +98,15 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   }
   std::FILE* f = nullptr;
   try {
-    // The new file takes the old one's permission bits before it takes its place.
-    if (replacing && fchmod(fd, old.st_mode & 0777) != 0) throw EWriteError("Stream write error");
+    if (replacing) {
+      // The new file takes the old one's owner and group where the system
+      // allows it (a user may give a file only to a group of their own), then
+      // its permission bits, before it takes the old one's place.
+      if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither: the file is the saving user's, as any new file would be.
+      }
+      if (fchmod(fd, old.st_mode & 0777) != 0) throw EWriteError("Stream write error");
+    }
     f = fdopen(fd, "wb");
     if (!f) throw EWriteError("Stream write error");
     TFileHandleStream stream(f);

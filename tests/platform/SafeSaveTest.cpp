@@ -113,6 +113,18 @@ TEST(SafeSave, TheFileKeepsItsPermissionBits) {
   EXPECT_EQ(ModeOf(dir / "fresh.vez"), 0666u & ~static_cast<unsigned>(mask));
 }
 
+TEST(SafeSave, TheFileKeepsItsOwnerAndGroupWhereTheSystemAllows) {
+  if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file to another user";
+  TempDir dir("vezla-save");
+  Put(dir / "doc.vez", "old");
+  ASSERT_EQ(chown((dir / "doc.vez").c_str(), 65534, 65534), 0);
+  Save(dir / "doc.vez", "new");
+  struct stat info;
+  ASSERT_EQ(stat((dir / "doc.vez").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u);
+  EXPECT_EQ(info.st_gid, 65534u);
+}
+
 TEST(SafeSave, AFailedSaveLeavesTheOldFileAndNothingBesideIt) {
   struct Row {
     const char* name;
