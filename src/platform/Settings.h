@@ -7,6 +7,7 @@ struct TRunSettings {
   std::int16_t ExportBorder = 20;  // page units around the exported page; 0 = none
   std::int16_t GridMinPixels = 5;  // on screen, grid lines closer than this are left out
   char DecimalSeparator = '.';     // of the numbers shown on the axes (the system's)
+  double ScreenPixelsPerMm = 0;    // the screen measured with a ruler; 0 = by its logical inch
 };
 
 // The settings of this run; the settings dialog and the command line change them.

@@ -29,9 +29,24 @@ TScrollBarState Bar(int extent, int visible, int position) {
 }  // namespace
 
 void TZoomMapping::SetResolution(double dpiX, double dpiY) {
-  unitX_ = Round48(dpiX / static_cast<long double>(kPageUnitsPerInch));
-  unitY_ = Round48(dpiY / static_cast<long double>(kPageUnitsPerInch));
+  dpiX_ = dpiX;
+  dpiY_ = dpiY;
   Recompute();
+}
+
+void TZoomMapping::SetCalibration(double pixelsPerMm) {
+  calibration_ = pixelsPerMm > 0 && std::isfinite(pixelsPerMm) ? pixelsPerMm : 0;
+  Recompute();
+}
+
+double TZoomMapping::ScreenPixelsPerMm(double dpi, double calibration) {
+  return calibration > 0 && std::isfinite(calibration) ? calibration : static_cast<double>(dpi / kMmPerInch);
+}
+
+double TZoomMapping::CalibratedPixelsPerMm(double pixelsPerMm, double lineMm, double measuredMm) {
+  if (!(pixelsPerMm > 0 && lineMm > 0 && measuredMm > 0)) return 0;
+  const double v = pixelsPerMm * lineMm / measuredMm;
+  return std::isfinite(v) ? v : 0;
 }
 
 void TZoomMapping::SetViewSize(int width, int height) {
@@ -56,6 +71,12 @@ bool TZoomMapping::SetOrigin(TPoint p) {
 }
 
 void TZoomMapping::Recompute() {
+  if (calibration_ > 0) {
+    unitX_ = unitY_ = Round48(calibration_ / static_cast<long double>(kPageUnitsPerMm));
+  } else {
+    unitX_ = Round48(dpiX_ / static_cast<long double>(kPageUnitsPerInch));
+    unitY_ = Round48(dpiY_ / static_cast<long double>(kPageUnitsPerInch));
+  }
   visW_ = Visible(width_, unitX_, zoom_);
   visH_ = Visible(height_, unitY_, zoom_);
 }

@@ -39,6 +39,20 @@ class TZoomMapping {
 
   // Logical pixels per inch of the screen; UnitPixels = dpi / 254.
   void SetResolution(double dpiX, double dpiY);
+  // A screen measured with a ruler: its true pixels per millimetre, the same
+  // in both directions, replace the logical inch (UnitPixels = value / 10),
+  // so that zoom 1 shows the page at its true size. 0 (or anything not a
+  // positive number) goes back to the logical inch.
+  void SetCalibration(double pixelsPerMm);
+  double Calibration() const { return calibration_; }
+
+  // Pixels per millimetre at zoom 1: the calibration when there is one, else
+  // the logical inch (dpi / 25.4).
+  static double ScreenPixelsPerMm(double dpi, double calibration);
+  // A line drawn lineMm long at pixelsPerMm measured measuredMm on the
+  // screen: the screen's true pixels per millimetre. 0 when either length
+  // is not positive.
+  static double CalibratedPixelsPerMm(double pixelsPerMm, double lineMm, double measuredMm);
   // The view's client size in pixels.
   void SetViewSize(int width, int height);
 
@@ -97,6 +111,9 @@ class TZoomMapping {
  private:
   void Recompute();
 
+  double dpiX_ = 96;
+  double dpiY_ = 96;
+  double calibration_ = 0;
   double unitX_ = 96.0 / 254.0;
   double unitY_ = 96.0 / 254.0;
   double zoom_ = 1;

@@ -1,9 +1,13 @@
 // The main of the widget tests: one QApplication for the whole program, the
 // program's font substitutions, then GoogleTest. Run with the offscreen
-// platform (QT_QPA_PLATFORM=offscreen) so that no display is needed.
+// platform (QT_QPA_PLATFORM=offscreen) so that no display is needed. The
+// user's settings are never read or written: every QSettings of the run
+// lives in a temporary folder that goes with the run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "qt/Fonts.h"
 
@@ -12,6 +16,11 @@ int main(int argc, char** argv) {
                                                                    : qgetenv("QT_QPA_PLATFORM"));
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  const QTemporaryDir settingsDir;
+  if (!settingsDir.isValid()) return 1;
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+      QSettings::setPath(format, scope, settingsDir.path());
   InstallFontSubstitutes();
   return RUN_ALL_TESTS();
 }

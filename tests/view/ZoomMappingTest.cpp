@@ -2,6 +2,9 @@
 // fitting the page, both scroll bars and the pixel <-> page conversions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "view/ZoomMapping.h"
 
 namespace {
@@ -46,6 +49,60 @@ TEST(ZoomMapping, ResolutionComesFromTheScreensPixelsPerInch) {
   m.SetResolution(120, 192);
   EXPECT_EQ(m.VisibleWidth(), 1058);   // 500 / (120 / 254)
   EXPECT_EQ(m.VisibleHeight(), 529);   // 400 / (192 / 254)
+}
+
+TEST(ZoomMapping, CalibrationReplacesTheLogicalInchInBothDirections) {
+  // Pixels per millimetre given by a ruler: UnitPixels = value / 10 on both
+  // axes whatever the logical dpi; 0, a negative value or not-a-number is no
+  // calibration, and the logical inch holds again.
+  const struct {
+    double dpiX, dpiY, calibration;
+    double unitX, unitY;
+    int visW, visH;  // of a 500 x 400 view at zoom 1
+  } rows[] = {
+      {96, 96, 0, 96 / 254.0, 96 / 254.0, 1322, 1058},
+      {96, 96, 4.2, 0.42, 0.42, 1190, 952},
+      {120, 192, 4.2, 0.42, 0.42, 1190, 952},
+      {96, 96, 96 / 25.4, 96 / 254.0, 96 / 254.0, 1322, 1058},
+      {96, 96, -3, 96 / 254.0, 96 / 254.0, 1322, 1058},
+      {120, 192, std::nan(""), 120 / 254.0, 192 / 254.0, 1058, 529},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.dpiX) + " dpi, calibration " + std::to_string(r.calibration));
+    TZoomMapping m;
+    m.SetViewSize(500, 400);
+    m.SetCalibration(r.calibration);
+    m.SetResolution(r.dpiX, r.dpiY);
+    EXPECT_NEAR(m.UnitPixelsX(), r.unitX, 1e-11);
+    EXPECT_NEAR(m.UnitPixelsY(), r.unitY, 1e-11);
+    EXPECT_EQ(m.VisibleWidth(), r.visW);
+    EXPECT_EQ(m.VisibleHeight(), r.visH);
+    EXPECT_NEAR(TZoomMapping::ScreenPixelsPerMm(r.dpiX, r.calibration), r.unitX * 10, 1e-10);
+  }
+  // Taking the calibration away gives back the logical inch.
+  TZoomMapping m;
+  m.SetResolution(96, 96);
+  m.SetCalibration(5);
+  m.SetCalibration(0);
+  EXPECT_NEAR(m.UnitPixelsX(), 96 / 254.0, 1e-11);
+}
+
+TEST(ZoomMapping, MeasuredLineGivesTheTruePixelsPerMm) {
+  const struct {
+    double pixelsPerMm, lineMm, measuredMm, result;
+  } rows[] = {
+      {96 / 25.4, 100, 90, 96 / 25.4 * 100 / 90},  // the screen's pixels are smaller than the logical inch
+      {96 / 25.4, 100, 100, 96 / 25.4},
+      {4, 50, 62.5, 3.2},
+      {4, 100, 0, 0},
+      {4, 100, -90, 0},
+      {0, 100, 90, 0},
+      {4, 0, 90, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.measuredMm) + " mm measured");
+    EXPECT_NEAR(TZoomMapping::CalibratedPixelsPerMm(r.pixelsPerMm, r.lineMm, r.measuredMm), r.result, 1e-12);
+  }
 }
 
 TEST(ZoomMapping, ZoomStepsTakeTheMagnitudeAndStopAt1000) {

@@ -117,6 +117,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   quitAfterFirstPaint_ = qEnvironmentVariableIsSet("VEZLA_QUIT_AFTER_FIRST_PAINT");
 
   BuildToolBar();
+  BuildRecentMenu();
+  // A document dropped from a file manager opens as Load would open it.
+  setAcceptDrops(true);
 
   Panel1 = new QWidget(this);
   zoomBox = new TZoom(Panel1);
@@ -322,7 +325,8 @@ void TMainForm::BuildToolBar() {
   button(SpeedButton1, "SpeedButton1", TToolIcon::Settings, "Nastavitve|Nastavitve", false,
          [this](QToolButton*) {
            nastavitve->exec();
-           zoomBox->Invalidate();
+           // A new calibration changes how much of the page the view shows.
+           zoomBox->ResolutionChanged();
          });
   button(sbInfo, "sbInfo", TToolIcon::Info, "", false, [this](QToolButton*) { fAbout->exec(); });
   row->addStretch();

@@ -16,6 +16,8 @@
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QMimeData;
 class QScrollArea;
 class QScrollBar;
 class QToolButton;
@@ -76,6 +78,7 @@ class TMainForm : public QWidget {
   QComboBox* cbObjekti = nullptr;
   QToolButton* sbFileNew = nullptr;
   QToolButton* sbLoadData = nullptr;
+  QMenu* recentMenu = nullptr;  // the recent documents, on the load button
   QToolButton* sbSaveData = nullptr;
   QToolButton* sbSaveDataAs = nullptr;
   QToolButton* sbShrani = nullptr;  // metafile export
@@ -136,6 +139,13 @@ class TMainForm : public QWidget {
   void sbShraniClick();
   // True when the picture differs from what was last loaded or saved.
   bool Modified() const;
+  // Opens a recent document, after the question about unsaved changes; a
+  // file that is gone is refused with a message and leaves the list.
+  void OpenRecent(const QString& path);
+  // Fills the recent documents' menu from the kept list.
+  void FillRecentMenu();
+  // The first local .VEZ file that the dragged data names; empty when none.
+  static QString DroppedDocument(const QMimeData* data);
 
   // Status line.
   void ShowAppHint(const QString& hint);
@@ -151,10 +161,16 @@ class TMainForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildToolBar();
   void BuildStatusLine();
+  void BuildRecentMenu();
+  // Load after the question about unsaved changes, as the load button does.
+  void OpenDocument(const QString& path);
   void BindPicture(TSlika& picture);
   void ReplacePicture(std::unique_ptr<TSlika> picture);
   void RememberSaved();

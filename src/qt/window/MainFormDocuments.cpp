@@ -1,12 +1,22 @@
 // The document commands of the main window: new, load, save, save as, the
-// metafile export, and the question before unsaved changes are lost.
+// metafile export, the question before unsaved changes are lost, the recent
+// documents and opening a document dropped on the window.
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
 
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "qt/window/MainForm.h"
+#include "qt/window/StoredSettings.h"
 #include "qt/zoom/Uzoom.h"
 #include "view/Export.h"
 
@@ -107,6 +117,7 @@ bool TMainForm::LoadFile(const QString& path) {
     RememberSaved();
     slika_->RefreshList();
     UpdateCaption();
+    AddRecentFile(path);
     loaded = true;
   } catch (const std::exception& e) {
     // The shown picture stays, with nothing selected; the half-read one is
@@ -134,6 +145,7 @@ bool TMainForm::sbSaveDataClick() {
     // so a failed save keeps the old file.
     SaveDocumentFile(*slika_, LocalPath(slika_->FileName));
     RememberSaved();
+    AddRecentFile(ShownPath(slika_->FileName));
     saved = true;
   } catch (const std::exception& e) {
     ShowMessage(e.what());
@@ -154,4 +166,95 @@ void TMainForm::sbShraniClick() {
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   }
+}
+
+// --- recent documents and dropped files ----------------------------------
+
+namespace {
+// A menu entry: its number as the accelerator, then the file's name and the
+// folder it is in, shortened in the middle when long.
+QString RecentEntryText(int index, const QString& path, const QFontMetrics& metrics) {
+  const QFileInfo info(path);
+  const QString text = QStringLiteral("%1  %2").arg(info.fileName(), info.absolutePath());
+  return QStringLiteral("&%1 ").arg(index + 1) + metrics.elidedText(text, Qt::ElideMiddle, 480);
+}
+}  // namespace
+
+void TMainForm::BuildRecentMenu() {
+  recentMenu = new QMenu(sbLoadData);
+  recentMenu->setObjectName(QStringLiteral("recentMenu"));
+  recentMenu->setToolTipsVisible(true);
+  // Filled each time it opens, so that documents another window opened show.
+  connect(recentMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentMenu);
+  sbLoadData->setMenu(recentMenu);
+  sbLoadData->setPopupMode(QToolButton::MenuButtonPopup);
+  sbLoadData->setFixedSize(38, 26);
+  sbLoadData->setStatusTip(QStringLiteral("Naloži graf; puščica odpre zadnje odprte grafe"));
+}
+
+void TMainForm::FillRecentMenu() {
+  recentMenu->clear();
+  const QStringList files = RecentFiles();
+  if (files.isEmpty()) {
+    recentMenu->addAction(QStringLiteral("Ni zadnjih grafov"))->setEnabled(false);
+    return;
+  }
+  const QFontMetrics metrics(recentMenu->font());
+  for (int i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    QAction* action = recentMenu->addAction(RecentEntryText(i, path, metrics));
+    action->setToolTip(path);
+    action->setStatusTip(QStringLiteral("Naloži graf ") + path);
+    connect(action, &QAction::triggered, this, [this, path] { Guarded([&] { OpenRecent(path); }); });
+  }
+  recentMenu->addSeparator();
+  QAction* clear = recentMenu->addAction(QStringLiteral("&Počisti seznam"));
+  clear->setStatusTip(QStringLiteral("Pozabi zadnje odprte grafe"));
+  connect(clear, &QAction::triggered, this, [] { ClearRecentFiles(); });
+}
+
+void TMainForm::OpenRecent(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    RemoveRecentFile(path);
+    ShowMessage(QStringLiteral("Datoteke %1 ni več, zato je odstranjena s seznama zadnjih grafov.")
+                    .arg(path)
+                    .toStdString());
+    return;
+  }
+  OpenDocument(path);
+}
+
+void TMainForm::OpenDocument(const QString& path) {
+  if (MaybeSave()) LoadFile(path);
+}
+
+QString TMainForm::DroppedDocument(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).suffix().compare(QStringLiteral("VEZ"), Qt::CaseInsensitive) == 0) return path;
+  }
+  return {};
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDocument(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedDocument(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QString path = DroppedDocument(event->mimeData());
+  if (path.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  // The drop finishes first: the question about unsaved changes and a
+  // failure's message are modal and must not run inside the drag.
+  QMetaObject::invokeMethod(
+      this, [this, path] { Guarded([&] { OpenDocument(path); }); }, Qt::QueuedConnection);
 }

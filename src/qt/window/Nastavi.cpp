@@ -6,19 +6,60 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/Messages.h"
 #include "platform/PageGeometry.h"
 #include "platform/Settings.h"
+#include "qt/window/StoredSettings.h"
+#include "view/ZoomMapping.h"
 
 namespace {
 constexpr int kMaxBorderMm = 3276;  // 32760 page units still fit 16 bits
 constexpr int kMaxGridPixels = 32767;
 const char* const kNotWhole = "Vnesi celo nepredznačeno število!";
+const char* const kNotLength = "Vnesi izmerjeno dolžino črte v milimetrih, od 25 do 400!";
+constexpr int kLineMargin = 8;  // pixels left and right of the line
+
+QString MmText(double mm) {
+  QString text = QString::number(mm, 'f', 1);
+  if (text.endsWith(QStringLiteral(".0"))) text.chop(2);
+  return text.replace(u'.', QChar::fromLatin1(RunSettings().DecimalSeparator));
+}
 }  // namespace
+
+TCalibrationLine::TCalibrationLine(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("crta"));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void TCalibrationLine::SetLength(double pixels) {
+  length_ = pixels;
+  updateGeometry();
+  update();
+}
+
+QSize TCalibrationLine::sizeHint() const {
+  return {static_cast<int>(std::ceil(length_)) + 2 * kLineMargin + 1, 22};
+}
+
+void TCalibrationLine::paintEvent(QPaintEvent*) {
+  // A thin line with an end mark at each end, so that a ruler is laid on the
+  // marks' inner edges; its length keeps its fraction of a pixel.
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(QPen(Qt::black, 0));
+  const double y = height() / 2.0;
+  const double left = kLineMargin, right = kLineMargin + length_;
+  p.drawLine(QPointF(left, y), QPointF(right, y));
+  p.drawLine(QPointF(left, y - 8), QPointF(left, y + 8));
+  p.drawLine(QPointF(right, y - 8), QPointF(right, y + 8));
+}
 
 Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("nastavitve"));
@@ -67,8 +108,39 @@ Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);
 
+  // The screen's calibration.
+  auto* screenGroup = new QGroupBox(QStringLiteral("Prava velikost na zaslonu"), this);
+  auto* howTo = new QLabel(QStringLiteral("Črta je pri povečavi 100 % dolga 100 mm. Izmeri jo z ravnilom:"),
+                           screenGroup);
+  howTo->setWordWrap(true);
+  crta = new TCalibrationLine(screenGroup);
+  crta->setToolTip(QStringLiteral("Ravnilo prisloni na notranja robova končnih črtic"));
+  izmerjeno = new QLineEdit(screenGroup);
+  izmerjeno->setObjectName(QStringLiteral("izmerjeno"));
+  izmerjeno->setFixedWidth(50);
+  izmerjeno->setToolTip(QStringLiteral("Dolžina črte, izmerjena z ravnilom, v milimetrih"));
+  poZaslonu = new QPushButton(QStringLiteral("Po &zaslonu"), screenGroup);
+  poZaslonu->setObjectName(QStringLiteral("poZaslonu"));
+  poZaslonu->setToolTip(QStringLiteral("Vpiše dolžino, ki jo da velikost zaslona, kot jo sporoča sistem"));
+  ponastavi = new QPushButton(QStringLiteral("P&onastavi"), screenGroup);
+  ponastavi->setObjectName(QStringLiteral("ponastavi"));
+  ponastavi->setToolTip(QStringLiteral("Povečava 100 % spet po logični ločljivosti zaslona"));
+  auto* measuredRow = new QHBoxLayout;
+  measuredRow->addWidget(new QLabel(QStringLiteral("&Izmerjeno:"), screenGroup));
+  measuredRow->addWidget(izmerjeno);
+  measuredRow->addWidget(new QLabel(QStringLiteral("mm"), screenGroup));
+  measuredRow->addStretch();
+  measuredRow->addWidget(poZaslonu);
+  measuredRow->addWidget(ponastavi);
+  static_cast<QLabel*>(measuredRow->itemAt(0)->widget())->setBuddy(izmerjeno);
+  auto* inScreenGroup = new QVBoxLayout(screenGroup);
+  inScreenGroup->addWidget(howTo);
+  inScreenGroup->addWidget(crta, 0, Qt::AlignLeft);
+  inScreenGroup->addLayout(measuredRow);
+
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(group);
+  outer->addWidget(screenGroup);
   outer->addStretch();
   outer->addLayout(buttons);
   resize(245, 225);
@@ -76,6 +148,8 @@ Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   connect(rob, &QCheckBox::toggled, this, &Tnastavitve::robClick);
   connect(BitBtn1, &QPushButton::clicked, this, &Tnastavitve::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(poZaslonu, &QPushButton::clicked, this, &Tnastavitve::poZaslonuClick);
+  connect(ponastavi, &QPushButton::clicked, this, &Tnastavitve::ponastaviClick);
 }
 
 void Tnastavitve::showEvent(QShowEvent* event) {
@@ -95,6 +169,55 @@ void Tnastavitve::FormShow() {
   }
   robClick();
   kakoBlizu->setText(QString::number(s.GridMinPixels));
+  calibration_ = s.ScreenPixelsPerMm;
+  ShowLine();
+}
+
+double Tnastavitve::LinePixelsPerMm() const { return TZoomMapping::ScreenPixelsPerMm(logicalDpiX(), calibration_); }
+
+void Tnastavitve::ShowLine() {
+  crta->SetLength(kLineMm * LinePixelsPerMm());
+  izmerjeno->setText(MmText(kLineMm));
+  poZaslonu->setEnabled(SuggestedLength().has_value());
+  adjustSize();
+}
+
+std::optional<double> Tnastavitve::SuggestedLength() const {
+  // Qt gives the physical dots per inch in the same device-independent
+  // pixels the line is drawn in; a screen that reports no size gives none.
+  const QScreen* s = screen();
+  if (!s || s->physicalSize().width() <= 0) return std::nullopt;
+  const double dpi = s->physicalDotsPerInchX();
+  if (!(dpi > 0)) return std::nullopt;
+  const double mm = crta->Length() / dpi * static_cast<double>(kMmPerInch);
+  if (mm < kMinMeasuredMm || mm > kMaxMeasuredMm) return std::nullopt;
+  return mm;
+}
+
+void Tnastavitve::poZaslonuClick() {
+  if (const auto mm = SuggestedLength()) izmerjeno->setText(MmText(*mm));
+}
+
+void Tnastavitve::ponastaviClick() {
+  calibration_ = 0;
+  ShowLine();
+}
+
+std::optional<double> Tnastavitve::MeasuredLength(const QString& text) {
+  if (text.isEmpty() || text.size() > 12) return std::nullopt;
+  int separators = 0;
+  for (QChar c : text) {
+    if (c == u',' || c == u'.')
+      ++separators;
+    else if (c < u'0' || c > u'9')
+      return std::nullopt;
+  }
+  if (separators > 1 || text.front() == u',' || text.front() == u'.' || text.back() == u',' ||
+      text.back() == u'.')
+    return std::nullopt;
+  const double mm = QString(text).replace(u',', u'.').toDouble();
+  if (mm < kMinMeasuredMm || mm > kMaxMeasuredMm) return std::nullopt;
+  return mm;
 }
 
 void Tnastavitve::robClick() {
@@ -114,14 +237,20 @@ bool Tnastavitve::ValidWholeNumber(const QString& text, int max) {
 bool Tnastavitve::Validate() {
   robKoliko->setText(robKoliko->text().trimmed());
   kakoBlizu->setText(kakoBlizu->text().trimmed());
+  izmerjeno->setText(izmerjeno->text().trimmed());
   QLineEdit* faulty = nullptr;
-  if (rob->isChecked() && !ValidWholeNumber(robKoliko->text(), kMaxBorderMm))
+  const char* message = kNotWhole;
+  if (rob->isChecked() && !ValidWholeNumber(robKoliko->text(), kMaxBorderMm)) {
     faulty = robKoliko;
-  else if (!ValidWholeNumber(kakoBlizu->text(), kMaxGridPixels))
+  } else if (!ValidWholeNumber(kakoBlizu->text(), kMaxGridPixels)) {
     faulty = kakoBlizu;
+  } else if (!MeasuredLength(izmerjeno->text())) {
+    faulty = izmerjeno;
+    message = kNotLength;
+  }
   if (!faulty) return true;
   faulty->setFocus();
-  ShowMessage(kNotWhole);
+  ShowMessage(message);
   return false;
 }
 
@@ -131,5 +260,9 @@ void Tnastavitve::BitBtn1Click() {
   s.ExportBorder = static_cast<std::int16_t>(rob->isChecked() ? robKoliko->text().toInt() * kPageUnitsPerMm : 0);
   s.GridMinPixels = static_cast<std::int16_t>(kakoBlizu->text().toInt());
   s.ExportTransparent = prozorna->isChecked();
+  const double measured = *MeasuredLength(izmerjeno->text());
+  s.ScreenPixelsPerMm =
+      measured == kLineMm ? calibration_ : TZoomMapping::CalibratedPixelsPerMm(LinePixelsPerMm(), kLineMm, measured);
+  StoreSettings();
   accept();
 }

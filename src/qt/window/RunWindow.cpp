@@ -7,15 +7,19 @@
 #include "qt/editing/Ueditors.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/MessageBoxes.h"
+#include "qt/window/StoredSettings.h"
 
 int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(TMainForm::kTitle);
   QCoreApplication::setApplicationName(TMainForm::kTitle);
   InstallFontSubstitutes();
   InstallMessageBoxes();
   InstallSlovenianDialogTexts();
   UseSystemDecimalSeparator();
   RegisterElementClasses();
+  // The settings dialog's settings as the last run left them.
+  LoadStoredSettings();
 
   int status = 0;
   {

@@ -162,6 +162,12 @@ void TZoom::ZoomTo(double z) {
   ClampOrigin();
 }
 
+void TZoom::ResolutionChanged() {
+  UpdateScrollBars();
+  ClampOrigin();
+  Invalidate();
+}
+
 void TZoom::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;

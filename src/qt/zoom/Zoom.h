@@ -92,6 +92,9 @@ class TZoom : public QWidget, public IPictureView {
   double GetZoom() const { return canvas_.Zoom(); }
   void UpdateScrollBars();
   void ClampOrigin();
+  // After the screen's calibration changed: the mapping, the scroll bars and
+  // the origin follow, and the picture is drawn anew.
+  void ResolutionChanged();
 
   // The background outside the page (the view's colour).
   void SetColor(TColor color);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/Settings.h"
 #include "qt/zoom/Zoom.h"
 
 TZoomCanvas::TZoomCanvas(TZoom* view) : view_(view) {
@@ -11,6 +12,9 @@ TZoomCanvas::TZoomCanvas(TZoom* view) : view_(view) {
 void TZoomCanvas::UpdateMapping() {
   if (!view_) return;
   mapping_.SetResolution(view_->logicalDpiX(), view_->logicalDpiY());
+  // A calibration changes only how many pixels a page unit takes on this
+  // screen; fonts keep their size in page units (Font.PixelsPerInch).
+  mapping_.SetCalibration(RunSettings().ScreenPixelsPerMm);
   mapping_.SetViewSize(view_->width(), view_->height());
 }
 

@@ -20,7 +20,8 @@ class TZoomCanvas : public TCanvas {
   // free one whose Mapping() the caller sets up (benchmarks, image export).
   explicit TZoomCanvas(TZoom* view = nullptr);
 
-  // Takes the view's size and the screen's logical pixels per inch.
+  // Takes the view's size, the screen's logical pixels per inch and the
+  // screen's calibration (run setting ScreenPixelsPerMm), if any.
   void UpdateMapping();
   // |z|, at most 1000; when it changes, the view updates its scroll bars and
   // repaints. Setting the current value does nothing.

@@ -1,0 +1,185 @@
+// The recent documents on the load button, and opening a document dropped
+// on the window.
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+
+#include "WindowFixture.h"
+#include "qt/window/StoredSettings.h"
+
+namespace {
+
+class RecentTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).clear();
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).clear();
+  }
+  // A document in the test's folder (a copy of a reference document).
+  QString Document(const QString& name) {
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path)) QFile::copy(QStringLiteral(VEZLA_FIXTURES "/funkcija.vez"), path);
+    return path;
+  }
+  // The menu as the user sees it when the load button's arrow opens it.
+  QList<QAction*> MenuEntries() {
+    emit form->recentMenu->aboutToShow();
+    QList<QAction*> entries;
+    for (QAction* a : form->recentMenu->actions())
+      if (!a->isSeparator()) entries.push_back(a);
+    return entries;
+  }
+  // A drag from a file manager: it enters the window, then drops there.
+  // True when the window took the drop.
+  bool Drop(const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at = form->zoomBox->mapTo(form.get(), QPoint(50, 50));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    return drop.isAccepted();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(RecentTest, NewestFirstAtMostEightAndAReopenedFileMovesUp) {
+  EXPECT_TRUE(RecentFiles().isEmpty());
+  // An empty list shows one disabled entry that says so.
+  ASSERT_EQ(MenuEntries().size(), 1);
+  EXPECT_FALSE(MenuEntries()[0]->isEnabled());
+
+  QStringList opened;
+  for (int i = 0; i < 10; ++i) {
+    opened.prepend(Document(QStringLiteral("graf%1.VEZ").arg(i)));
+    ASSERT_TRUE(form->LoadFile(opened.front()));
+  }
+  EXPECT_EQ(RecentFiles(), opened.mid(0, kMaxRecentFiles));
+
+  // Opening one again moves it to the top rather than listing it twice.
+  ASSERT_TRUE(form->LoadFile(opened[5]));
+  QStringList expected = opened.mid(0, kMaxRecentFiles);
+  expected.move(5, 0);
+  EXPECT_EQ(RecentFiles(), expected);
+
+  // A save as puts the new name first too.
+  savePath = dir.filePath(QStringLiteral("novo.VEZ"));
+  ASSERT_TRUE(form->sbSaveDataAsClick());
+  expected.prepend(savePath);
+  expected.removeLast();
+  EXPECT_EQ(RecentFiles(), expected);
+
+  // The menu: numbered entries in that order, the full path as the hint,
+  // then the entry that clears the list.
+  const QList<QAction*> entries = MenuEntries();
+  ASSERT_EQ(entries.size(), kMaxRecentFiles + 1);
+  EXPECT_TRUE(entries[0]->text().startsWith(QStringLiteral("&1 novo.VEZ")));
+  EXPECT_EQ(entries[0]->toolTip(), savePath);
+  EXPECT_TRUE(entries[1]->text().startsWith(QStringLiteral("&2 graf4.VEZ")));
+  entries.back()->trigger();
+  EXPECT_TRUE(RecentFiles().isEmpty());
+}
+
+TEST_F(RecentTest, AnEntryOpensItsDocumentAfterTheQuestionAboutChanges) {
+  const QString a = Document(QStringLiteral("a.VEZ"));
+  const QString b = Document(QStringLiteral("b.VEZ"));
+  ASSERT_TRUE(form->LoadFile(a));
+  ASSERT_TRUE(form->LoadFile(b));
+  AddKS({700, 300});
+  ASSERT_TRUE(form->Modified());
+
+  // Cancel keeps the changed picture.
+  saveAnswer = TMainForm::TSaveAnswer::Cancel;
+  MenuEntries()[1]->trigger();
+  EXPECT_EQ(saveQuestions, 1);
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + b);
+  EXPECT_TRUE(form->Modified());
+
+  saveAnswer = TMainForm::TSaveAnswer::Discard;
+  MenuEntries()[1]->trigger();
+  EXPECT_EQ(saveQuestions, 2);
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + a);
+  EXPECT_FALSE(form->Modified());
+  EXPECT_EQ(RecentFiles().front(), a);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecentTest, AFileThatIsGoneIsRefusedAndLeavesTheList) {
+  const QString kept = Document(QStringLiteral("ostane.VEZ"));
+  const QString gone = Document(QStringLiteral("izbrisan.VEZ"));
+  ASSERT_TRUE(form->LoadFile(kept));
+  ASSERT_TRUE(form->LoadFile(gone));
+  ASSERT_TRUE(QFile::remove(gone));
+  AddKS({700, 300});
+
+  MenuEntries()[0]->trigger();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(gone.toStdString()), std::string::npos);
+  EXPECT_NE(messages[0].find("ni več"), std::string::npos);
+  EXPECT_EQ(RecentFiles(), QStringList{kept});
+  // Nothing was asked and the picture on screen stays as it was.
+  EXPECT_EQ(saveQuestions, 0);
+  EXPECT_TRUE(form->Modified());
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + gone);
+}
+
+TEST_F(RecentTest, ADroppedDocumentOpensAsLoadWouldAndOtherFilesAreRefused) {
+  const QString doc = Document(QStringLiteral("spuscen.vez"));
+  const QString text = dir.filePath(QStringLiteral("opis.txt"));
+  QFile::copy(QStringLiteral(VEZLA_FIXTURES "/funkcija.txt"), text);
+
+  // What a drag over the window is accepted with: a local file with the
+  // document extension in any case, also among other files.
+  const struct {
+    QList<QUrl> urls;
+    QString document;
+  } drags[] = {
+      {{QUrl::fromLocalFile(doc)}, doc},
+      {{QUrl::fromLocalFile(text), QUrl::fromLocalFile(doc)}, doc},
+      {{QUrl::fromLocalFile(dir.filePath(QStringLiteral("X.VEZ")))}, dir.filePath(QStringLiteral("X.VEZ"))},
+      {{QUrl::fromLocalFile(text)}, {}},
+      {{QUrl(QStringLiteral("https://example.org/graf.VEZ"))}, {}},
+      {{}, {}},
+  };
+  for (const auto& d : drags) {
+    QMimeData data;
+    data.setUrls(d.urls);
+    EXPECT_EQ(TMainForm::DroppedDocument(&data), d.document);
+  }
+
+  // A text file dropped anyway is not taken and nothing is loaded.
+  EXPECT_FALSE(Drop({QUrl::fromLocalFile(text)}));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
+  EXPECT_TRUE(messages.empty());
+
+  // With unsaved changes the question comes first; cancelling keeps them.
+  AddKS({700, 300});
+  saveAnswer = TMainForm::TSaveAnswer::Cancel;
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}));
+  QTRY_COMPARE(saveQuestions, 1);
+  EXPECT_TRUE(form->Modified());
+  EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
+
+  saveAnswer = TMainForm::TSaveAnswer::Discard;
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}));
+  QTRY_COMPARE(form->windowTitle(), "Vezla - " + doc);
+  EXPECT_EQ(saveQuestions, 2);
+  EXPECT_NE(Picture().NextOfClass<TFunkcija>(nullptr), nullptr);
+  EXPECT_EQ(RecentFiles(), QStringList{doc});
+  EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
