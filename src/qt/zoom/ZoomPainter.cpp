@@ -136,8 +136,14 @@ void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) 
 void TZoomPainter::Rectangle(const TPen& pen, const TBrush& brush, TPoint a, TPoint b) {
   const bool outline = UsePen(pen);
   const QPoint da = Device(a), db = Device(b);
-  const QRect r = QRect(da, db).normalized().adjusted(0, 0, -1, -1);  // right/bottom excluded
-  if (r.isEmpty()) return;
+  // The corners are ordered in device pixels (y up on the page is y down
+  // here), then the right column and the bottom row are left out. With y up
+  // the page's lower edge becomes the device's bottom: ordering first keeps
+  // the cover exact there, where the view's last pixel row lies at fit-page.
+  const int left = std::min(da.x(), db.x()), right = std::max(da.x(), db.x());
+  const int top = std::min(da.y(), db.y()), bottom = std::max(da.y(), db.y());
+  if (left == right || top == bottom) return;
+  const QRect r(QPoint(left, top), QPoint(right - 1, bottom - 1));
   if (brush.Style == TBrushStyle::Solid) painter_.fillRect(r, ToQColor(brush.Color));
   if (!outline) return;
   painter_.setBrush(Qt::NoBrush);

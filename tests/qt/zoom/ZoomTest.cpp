@@ -257,6 +257,75 @@ TEST(ZoomView, SameZoomFillsOnlyTheBackgroundBesideThePage) {
   EXPECT_EQ(shot.pixel(inPage), qRgb(255, 0, 0));
 }
 
+// Whatever the previous picture left in the cached image, the next one shows
+// exactly what a fresh view shows: the page and the background cover every
+// pixel, the view's last row too (where the page's lower edge lies at
+// fit-page).
+TEST(ZoomView, ANewPictureLeavesNothingOfThePreviousOne) {
+  // The previous picture inks the whole view black, grid-like lines
+  // included, with a one-pixel pen along the page's lower edge.
+  const auto busy = [](TZoom& v, TZoomCanvas& c) {
+    c.Brush.Color = clBlack;
+    c.Pen.Style = TPenStyle::Clear;
+    c.Rectangle(-100, -100, 32767, 32767);
+    c.Pen = {clBlack, 2, TPenStyle::Solid, TPenMode::Copy};
+    c.MoveTo(0, 0);
+    c.LineTo(v.PageWidth(), 0);
+  };
+  // The next one: the page with a red outline, as the space draws it.
+  const auto page = [](TZoom& v, TZoomCanvas& c) {
+    c.Brush.Color = clWhite;
+    c.Pen = {clRed, 0, TPenStyle::Solid, TPenMode::Copy};
+    c.Rectangle(0, 0, v.PageWidth(), v.PageHeight());
+  };
+  const struct {
+    const char* what;
+    double before, after;  // zooms; 0 fits the page
+    TPoint origin;         // after the zoom
+  } cases[] = {
+      {"fit-page, then 100 %", 0, 1, {0, 0}},
+      {"fit-page, then the same zoom (a new picture)", 0, 0, {0, 0}},
+      {"100 %, then fit-page", 1, 0, {0, 0}},
+      {"200 % scrolled, then the same zoom", 2, 2, {100, 300}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto show = [&](Form& form, double zoom) {
+      TZoom& view = *form.view;
+      view.ZoomTo(zoom);
+      if (zoom) view.ZoomCanvas().SetOrigin(c.origin);
+    };
+    Form used({499, 392});
+    used.view->SetColor(clGray);
+    used.view->SetPageSize(1000, 800);
+    used.view->OnPaint = busy;
+    show(used, c.before);
+    Shot(*used.view);
+    used.view->OnPaint = page;
+    show(used, c.after);
+    used.view->Invalidate();
+    const QImage after = Shot(*used.view);
+
+    Form fresh({499, 392});
+    fresh.view->SetColor(clGray);
+    fresh.view->SetPageSize(1000, 800);
+    fresh.view->OnPaint = page;
+    show(fresh, c.after);
+    const QImage expected = Shot(*fresh.view);
+    EXPECT_EQ(Differing(after, expected), 0);
+    // The page's lower edge: its outline in the last row at fit-page.
+    if (c.after == 0) {
+      EXPECT_EQ(expected.pixel(10, expected.height() - 1), qRgb(255, 0, 0));
+    }
+    // Beside the page every pixel is the background.
+    const int right = fresh.view->LogicalToDevice({1000, 0}).x;
+    if (right < expected.width()) {
+      for (int y = 0; y < expected.height(); ++y)
+        ASSERT_EQ(expected.pixel(expected.width() - 1, y), qRgb(128, 128, 128)) << "row " << y;
+    }
+  }
+}
+
 TEST(ZoomView, WithoutHandlerTheTestImageIsShown) {
   Form form({300, 200});
   const QImage shot = Shot(*form.view);
