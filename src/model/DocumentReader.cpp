@@ -98,6 +98,17 @@ class ByteReader {
   }
   // A point as the program writes it, two extended values in a row, read in
   // one step; false, with nothing read, for any other form.
+  // How many pairs of extended values (22 bytes each, as the program writes
+  // points) follow without a break: the length of a point list, found
+  // without decoding it.
+  std::size_t ExtendedPairsAhead() const {
+    constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
+    std::size_t n = 0;
+    for (std::size_t at = pos_; data_.size() - at >= 22 && data_[at] == kTag && data_[at + 11] == kTag;
+         at += 22)
+      ++n;
+    return n;
+  }
   bool ExtendedPair48(double& x, double& y) {
     constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
     if (Remaining() < 22) return false;
@@ -238,8 +249,10 @@ class DocumentReader {
     const double n = in_.Float();
     if (in_.Tag() != ValueTag::List) InvalidValue();
     std::vector<TRealPoint> points;
-    // Each point takes 22 bytes when written by the program.
-    points.reserve(in_.Remaining() / 22);
+    // Room for the points as the program writes them, and only for this
+    // set's: a guess from the bytes left would give every set of a large
+    // document room for the whole rest of the file.
+    points.reserve(in_.ExtendedPairsAhead());
     while (!in_.AtEnd()) {
       // Decoded straight into the list: a point put together on the stack
       // and copied costs more than the decoding.

@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "formula/MathParser.h"
 #include "formula/Real48.h"
+#include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
 
@@ -490,4 +491,26 @@ TEST(PointSetDamaged, ReadValuesStayUntilAPointChanges) {
   EXPECT_EQ(set->regresijaN(), 1);
   EXPECT_EQ(line->funkcija(), "3*x+1");
   EXPECT_THROW(set->SetRegresijaF(ks), EInvalidCast);
+}
+
+TEST(PointSetRead, EachSetReadKeepsRoomForItsOwnPointsOnly) {
+  // Many small sets in one document: none of them may hold room for the
+  // points of the whole rest of the file (a document of 30 000 sets would
+  // reserve hundreds of gigabytes).
+  TSlika built(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&built, {300, 400});
+  for (int s = 0; s < 100; ++s) {
+    auto* set = TTocke::Create(&built, ks);
+    set->SetName("t" + std::to_string(s));
+    for (int i = 0; i < 3; ++i) set->SetPoint(i, {i * 0.5, s + i * 0.25});
+  }
+  auto picture = LoadDocumentBytes(SaveDocumentBytes(built));
+  int sets = 0;
+  for (int i = 0; i < picture->Count(); ++i)
+    if (auto* set = dynamic_cast<TTocke*>(picture->Element(i))) {
+      ++sets;
+      ASSERT_EQ(set->Count(), 3);
+      EXPECT_LT(set->Points().capacity(), 8u) << set->Name();
+    }
+  EXPECT_EQ(sets, 100);
 }
