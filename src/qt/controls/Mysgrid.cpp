@@ -1,8 +1,12 @@
 #include "qt/controls/Mysgrid.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -329,7 +333,59 @@ bool TMyGrid::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool fromEdito
   }
 }
 
+bool TMyGrid::HoldsSeveralCells(const QString& text) {
+  const QString t = text.trimmed();
+  for (QChar c : t) {
+    if (c == '\n' || c == '\r' || c == '\t' || c == ';' || c == ' ') return true;
+  }
+  return false;
+}
+
+bool TMyGrid::PasteRows(bool always) {
+  if (!OnPaste) return false;
+  const QString text = QGuiApplication::clipboard()->text();
+  if (!always && !HoldsSeveralCells(text)) return false;
+  if (text.trimmed().isEmpty()) return true;
+  // The cell being typed keeps its text; the owner decides what becomes of it.
+  if (QLineEdit* editor = Editor()) commitData(editor);
+  OnPaste(this, text);
+  return true;
+}
+
+bool TMyGrid::HandlePasteKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const bool paste = event->matches(QKeySequence::Paste) ||
+                     (event->key() == Qt::Key_V && mods == Qt::ControlModifier) ||
+                     (event->key() == Qt::Key_Insert && mods == Qt::ShiftModifier);
+  return paste && PasteRows(false);
+}
+
+QMenu* TMyGrid::MakeContextMenu(QLineEdit* editor) {
+  // The menu belongs to the grid: a paste may close the editor under it.
+  QMenu* menu = editor ? editor->createStandardContextMenu() : new QMenu(this);
+  if (editor) menu->setParent(this, menu->windowFlags());
+  if (OnPaste && !PasteCommandText.isEmpty()) {
+    if (editor) menu->addSeparator();
+    QAction* paste = menu->addAction(PasteCommandText);
+    paste->setObjectName(QStringLiteral("pasteRows"));
+    paste->setEnabled(!QGuiApplication::clipboard()->text().trimmed().isEmpty());
+    connect(paste, &QAction::triggered, this, [this] { PasteRows(true); });
+  }
+  return menu;
+}
+
+void TMyGrid::contextMenuEvent(QContextMenuEvent* event) {
+  QPointer<QMenu> menu = MakeContextMenu(nullptr);
+  if (!menu->isEmpty()) menu->exec(event->globalPos());
+  delete menu.data();
+  event->accept();
+}
+
 void TMyGrid::keyPressEvent(QKeyEvent* event) {
+  if (HandlePasteKey(event)) {
+    event->accept();
+    return;
+  }
   if (HandleKey(event->key(), event->modifiers(), false)) {
     event->accept();
     return;
@@ -382,6 +438,13 @@ QWidget* TMyGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
   connect(editor, &QLineEdit::textEdited, this, [this, editor] {
     emit const_cast<TMyGridDelegate*>(this)->commitData(editor);
   });
+  // The editor's menu has the grid's paste command below its own.
+  editor->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(editor, &QWidget::customContextMenuRequested, this, [this, editor](const QPoint& at) {
+    QPointer<QMenu> menu = grid_->MakeContextMenu(editor);
+    menu->exec(editor->mapToGlobal(at));
+    delete menu.data();
+  });
   editor_ = editor;
   return editor;
 }
@@ -407,6 +470,7 @@ void TMyGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) c
 bool TMyGridDelegate::eventFilter(QObject* object, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (grid_->HandlePasteKey(key)) return true;
     if (grid_->HandleKey(key->key(), key->modifiers(), true)) return true;
   }
   return QStyledItemDelegate::eventFilter(object, event);

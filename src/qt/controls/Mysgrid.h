@@ -27,12 +27,17 @@
 // End and Delete without Ctrl, and every key that types. Enter moves
 // nothing; Escape gives the cell back the text it had when the cursor came;
 // Tab leaves the grid. A new grid has 2 columns and one data row.
+//
+// Paste (Ctrl+V, Shift+Insert) of a text of several cells, as a spreadsheet
+// or a text file gives them, goes to OnPaste, as does the context menu's
+// paste command; a single value is pasted into the cell being edited.
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
 
+class QMenu;
 class TMyGrid;
 
 // Asked before the current cell is left; ok enters as true.
@@ -46,6 +51,8 @@ using TRowNotifyEvent = std::function<void(TMyGrid* sender, int row)>;
 // The key handler of the owner, asked before the grid moves on a key; setting
 // key to 0 consumes the key. key is a Qt::Key value.
 using TGridKeyEvent = std::function<void(TMyGrid* sender, int& key, Qt::KeyboardModifiers shift)>;
+// Told when the user pastes rows of text; the owner puts them in.
+using TPasteEvent = std::function<void(TMyGrid* sender, const QString& text)>;
 
 class TMyGrid : public QTableWidget {
   Q_OBJECT
@@ -62,7 +69,22 @@ class TMyGrid : public QTableWidget {
   TRowEvent BeforeDeleteRow;
   TRowNotifyEvent AfterInsertRow;
   TGridKeyEvent OnKeyDown;
+  TPasteEvent OnPaste;
   bool CanAddRows = false;
+  // The context menu's command that pastes the clipboard as rows; without a
+  // text (or without OnPaste) the grid has no such command.
+  QString PasteCommandText;
+
+  // Gives the clipboard's text to OnPaste. From the keys (always false) only
+  // a text of several cells goes there; a single value is left to the cell
+  // editor. True when the text went to OnPaste.
+  bool PasteRows(bool always);
+  // More than one cell: a line break, a tab or a semicolon, or blanks
+  // between two values.
+  static bool HoldsSeveralCells(const QString& text);
+  // The context menu of the grid, or of its editor when one is given (the
+  // editor's own commands, then the paste command); owned by the grid.
+  QMenu* MakeContextMenu(QLineEdit* editor);
 
   // The three leave checks: the bound event's ok, true while UpdateCount is
   // above zero or no event is bound.
@@ -126,6 +148,7 @@ class TMyGrid : public QTableWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   friend class TMyGridDelegate;
@@ -138,6 +161,8 @@ class TMyGrid : public QTableWidget {
   // The grid's key handling, for keys typed in the grid and in its editor.
   // True when the key was handled here.
   bool HandleKey(int key, Qt::KeyboardModifiers modifiers, bool fromEditor);
+  // Ctrl+V and Shift+Insert of a text of several cells; true when taken.
+  bool HandlePasteKey(QKeyEvent* event);
   bool NavigationTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const;
   void CopyRow(int from, int to);
   void ClearRow(int r, bool wholeItems);

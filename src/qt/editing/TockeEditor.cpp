@@ -1,16 +1,20 @@
 // The point-set panel: the point grid, the markers' width and colour, the
 // regression switch, and the point hot spots.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "editing/EditText.h"
 #include "formula/Real48.h"
 #include "formula/Utils.h"
 #include "model/Elementi.h"
+#include "model/PointData.h"
+#include "platform/Settings.h"
 #include "platform/Messages.h"
 #include "qt/controls/Ccolor.h"
 #include "qt/controls/Clinew.h"
@@ -64,12 +68,39 @@ std::string PointHint(TRealPoint q) {
   return std::string("Premik točke ") + text;
 }
 
+// A number as the user reads it: general format with the system's decimal
+// separator, as the axes show theirs.
+std::string ShownNumber(double value, int digits) {
+  std::string text = FloatToStrGeneral(value, digits);
+  for (char& c : text)
+    if (c == '.') c = RunSettings().DecimalSeparator;
+  return text;
+}
+
+// "y = 1.234·x + 0.567" on the first line, "R² = 0.9876   n = 5" on the
+// second; "ni premice" when there is no line.
+QString LineQualityText(const TLineQuality& q) {
+  const std::string count = "n = " + std::to_string(q.count);
+  if (!q.ok) return QString::fromStdString("ni premice\n" + count);
+  std::string line = "y = " + ShownNumber(q.k, 5) + "·x";
+  line += q.n < 0 ? " - " + ShownNumber(-q.n, 5) : " + " + ShownNumber(q.n, 5);
+  std::string fit = "R² ni določen";
+  if (q.hasR2) {
+    char r2[32];
+    std::snprintf(r2, sizeof r2, "%.4f", q.r2);
+    fit = "R² = " + std::string(r2);
+    for (char& c : fit)
+      if (c == '.') c = RunSettings().DecimalSeparator;
+  }
+  return QString::fromStdString(line + "\n" + fit + "   " + count);
+}
+
 }  // namespace
 
 void TEditorsForm::BuildTocke() {
   auto* p = tockeEditor = new TeditorBox("Točke", this);
   p->setObjectName("tockeEditor");
-  p->resize(185, 371);
+  p->resize(185, 405);
   TockeNazaj = Button(p, "TockeNazaj", "<", 144, 0, 17, 17, "Predhodna skupina točk");
   TockeNaprej = Button(p, "TockeNaprej", ">", 160, 0, 17, 17, "Naslednja skupina točk");
   connect(TockeNazaj, &QPushButton::clicked, this, [this] { NazajClick(TockeNazaj); });
@@ -83,6 +114,7 @@ void TEditorsForm::BuildTocke() {
   g->SetCells(0, 0, "X");
   g->SetCells(1, 0, "Y");
   g->CanAddRows = true;
+  g->PasteCommandText = "Prilepi točke";
   // Each event goes to the editor that shows the grid now; an error in one
   // is reported here, since the grid's own event dispatch cannot show it.
   g->OnKeyDown = [](TMyGrid* s, int& key, Qt::KeyboardModifiers shift) {
@@ -106,6 +138,9 @@ void TEditorsForm::BuildTocke() {
     if (TTockeEditor* e = PointEditorOf(s))
       if (!RunReported([&] { e->MyGrid1BeforeDeleteRow(row, ok); })) ok = false;
   };
+  g->OnPaste = [](TMyGrid* s, const QString& text) {
+    if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1Paste(text.toStdString()); });
+  };
 
   tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, "Debelina točk", false);
   tockaLineW->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
@@ -118,6 +153,9 @@ void TEditorsForm::BuildTocke() {
   btnGoRegresija->setEnabled(false);
   connect(btnGoRegresija, &QPushButton::clicked, this,
           [this] { btnGoRegresijaClick(btnGoRegresija); });
+  lblRegresija = Place(new QLabel(p), "lblRegresija", 16, 366, 153, 34, "Premica regresije in njena kakovost");
+  lblRegresija->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblRegresija->setTextInteractionFlags(Qt::TextSelectableByMouse);
   p->firstControl = MyGrid1;
 }
 
@@ -164,7 +202,15 @@ void TTockeEditor::LoadControls() {
   const bool many = Picture() && !Picture()->AtMostOneOf<TTocke>();
   f->TockeNazaj->setEnabled(many);
   f->TockeNaprej->setEnabled(many);
+  ShowLineQuality();
   if (KeepGrid) return;
+  FillGrid(1);
+}
+
+void TTockeEditor::FillGrid(int row) {
+  TTocke* points = Points();
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid::UpdateScope update(*g);
   struct Done {
     TMyGrid* g;
     ~Done() { g->RefreshEditor(); }
@@ -178,7 +224,43 @@ void TTockeEditor::LoadControls() {
     g->SetCells(0, 1, "");
     g->SetCells(1, 1, "");
   }
-  g->MoveTo(0, 1);
+  g->MoveTo(0, std::clamp(row, 1, g->RowCount() - 1));
+}
+
+void TTockeEditor::ShowLineQuality() {
+  TTocke* points = Points();
+  QLabel* label = EditorsForm()->lblRegresija;
+  if (!points) return;
+  const bool line = points->drawRegresija() && points->regresijaOk();
+  label->setText(LineQualityText(
+      LineQuality(points->Points(), line, points->regresijaK(), points->regresijaN())));
+}
+
+void TTockeEditor::MyGrid1Paste(const std::string& text) {
+  TTocke* points = Points();
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  if (!points) return;
+  const TPointColumns rows = ParsePointColumns(text);
+  if (!rows.points.empty()) {
+    // The row being typed is checked and stored first, as when the user
+    // leaves it: a bad cell keeps the paste out ("napaka!" was shown).
+    bool ok = true;
+    MyGrid1RowLeave(g->Row(), ok);
+    if (!ok) return;
+    // Before the current row; on the empty row below the last point the
+    // points are appended.
+    const int at = std::clamp(CurrentPointIndex(g), 0, points->Count());
+    ReleaseHotSpots();
+    for (std::size_t k = 0; k < rows.points.size(); ++k) {
+      const int i = at + static_cast<int>(k);
+      if (i < points->Count()) points->InsertPoint(i);
+      points->SetPoint(i, rows.points[k]);
+    }
+    FillGrid(at + 1);
+    points->Changed();
+    ShowLineQuality();
+  }
+  if (!rows.bad.empty()) ShowMessage(BadRowsMessage(rows.bad));
 }
 
 void TTockeEditor::StoreControls() {
@@ -225,6 +307,7 @@ void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
   if (i == points->Count() || (i < points->Count() && !RealPointsEqual(points->GetPoint(i), p))) {
     points->SetPoint(i, p);
     points->Changed();
+    ShowLineQuality();
   }
 }
 
@@ -284,6 +367,7 @@ void TTockeEditor::MyGrid1BeforeDeleteRow(int row, bool&) {
     if (Highlighted > row) --Highlighted;
   }
   points->Changed();
+  ShowLineQuality();
 }
 
 void TTockeEditor::MyGrid1AfterInsertRow(int row) {
@@ -294,6 +378,7 @@ void TTockeEditor::MyGrid1AfterInsertRow(int row) {
   ShiftIndex(RowHotSpot, row - 1, 1);
   if (Highlighted >= row) ++Highlighted;
   points->Changed();
+  ShowLineQuality();
 }
 
 void TTockeEditor::MyGrid1RowArrive(int row) {
@@ -380,4 +465,5 @@ void TTockeEditor::MovePoint(int i, TRealPoint p) {
   points->SetPoint(i, w);
   PointToRow(EditorsForm()->MyGrid1, i, w);
   points->Changed();
+  ShowLineQuality();
 }

@@ -3,6 +3,7 @@
 // kinds: the space, a coordinate system, a function (or regression line) and
 // a point set.
 #include <QWidget>
+#include <string>
 
 #include "qt/editing/Ceditor.h"
 
@@ -82,6 +83,8 @@ class TEditorsForm : public QWidget {
   TColorCombo* tockaColor = nullptr;
   QCheckBox* cbDrawRegresija = nullptr;
   QPushButton* btnGoRegresija = nullptr;
+  // The line's equation, R² and the number of points; shown only.
+  QLabel* lblRegresija = nullptr;
 
   // Handlers shared by the panels.
   void EditorEnterPressed(QWidget* sender);
@@ -162,10 +165,21 @@ class TTockeEditor : public TEditor {
   void MyGrid1BeforeDeleteRow(int row, bool& ok);
   void MyGrid1AfterInsertRow(int row);
   void MyGrid1RowArrive(int row);
+  // Rows of two numbers pasted into the grid: inserted before the current
+  // row, or appended on the empty last row; rows that are not two numbers
+  // are listed in one message.
+  void MyGrid1Paste(const std::string& text);
+
+  // Shows the regression line's equation, R² and point count under the switch.
+  void ShowLineQuality();
 
   TTocke* Points() const;
   // Destroys and forgets RowHotSpot.
   void DestroyRowHotSpot();
+
+ private:
+  // Fills the grid from the points and puts the cursor on the row.
+  void FillGrid(int row);
 
  protected:
   void ReleaseHotSpots() override;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -349,6 +352,61 @@ TEST_F(GridTest, TabLeavesTheGridAndEscapeRestoresTheCell) {
   EXPECT_EQ(QApplication::focusWidget(), after);
   EXPECT_EQ(grid->Col(), 0);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(GridTest, PasteOfSeveralCellsGoesToTheOwner) {
+  Fill({{"1", "2"}});
+  std::vector<QString> pasted;
+  auto paste = [&](const QString& text, int key, Qt::KeyboardModifiers modifiers) {
+    QGuiApplication::clipboard()->setText(text);
+    Key(key, modifiers);
+  };
+  // Without an owner's paste every paste is the editor's own.
+  grid->Editor()->selectAll();
+  paste("3\t4", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid->Cells(0, 1), "3\t4");
+  std::unique_ptr<QMenu> plain(grid->MakeContextMenu(nullptr));
+  EXPECT_TRUE(plain->isEmpty());
+
+  grid->OnPaste = [&](TMyGrid*, const QString& text) { pasted.push_back(text); };
+  grid->PasteCommandText = "Prilepi";
+  struct Case {
+    QString text;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    bool toOwner;
+  } cases[] = {
+      {"5\t6\n7\t8\n", Qt::Key_V, Qt::ControlModifier, true},
+      {"5;6", Qt::Key_Insert, Qt::ShiftModifier, true},
+      {"5 6", Qt::Key_V, Qt::ControlModifier, true},
+      {"9.5", Qt::Key_V, Qt::ControlModifier, false},
+      {"4,5", Qt::Key_Insert, Qt::ShiftModifier, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    pasted.clear();
+    grid->Editor()->selectAll();
+    paste(c.text, c.key, c.modifiers);
+    EXPECT_EQ(pasted, c.toOwner ? std::vector<QString>{c.text} : std::vector<QString>{});
+    EXPECT_EQ(grid->Cells(0, 1), c.toOwner ? QString("3\t4") : c.text);
+  }
+  EXPECT_EQ(grid->RowCount(), 2);
+
+  // The grid's menu and the editor's both have the command; it pastes any
+  // text, and is disabled when the clipboard holds none.
+  for (QLineEdit* editor : {static_cast<QLineEdit*>(nullptr), grid->Editor()}) {
+    pasted.clear();
+    QGuiApplication::clipboard()->setText("4,5");
+    std::unique_ptr<QMenu> menu(grid->MakeContextMenu(editor));
+    auto* command = menu->findChild<QAction*>("pasteRows");
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), "Prilepi");
+    command->trigger();
+    EXPECT_EQ(pasted, std::vector<QString>{"4,5"});
+    QGuiApplication::clipboard()->setText("");
+    std::unique_ptr<QMenu> empty(grid->MakeContextMenu(editor));
+    EXPECT_FALSE(empty->findChild<QAction*>("pasteRows")->isEnabled());
+  }
 }
 
 }  // namespace
