@@ -30,11 +30,21 @@ const char* MathFaultMessage(TMathFault f);
 // cause, is raised as EInvalidOp.
 [[noreturn]] void RaiseMathFault(TMathFault f);
 
+namespace math_fault_detail {
+// The first fault since the last TakeMathFault. Touched only where a value
+// fails, never on the way of a good one.
+constinit inline thread_local TMathFault recorded = TMathFault::None;
+}  // namespace math_fault_detail
+
 // The quiet operations give NaN where a value does not exist and record
 // why: the first fault since the last take, so that a later fault in the
 // same evaluation does not hide the one that came first. This returns the
 // recorded fault (None if there is none) and forgets it.
-TMathFault TakeMathFault();
+inline TMathFault TakeMathFault() {
+  const TMathFault f = math_fault_detail::recorded;
+  math_fault_detail::recorded = TMathFault::None;
+  return f;
+}
 
 class EMathParser : public Exception {
  public:

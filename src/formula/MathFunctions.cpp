@@ -69,7 +69,8 @@ double MagnitudePower(double magnitude, double e) {
     }
     r = e < 0 ? 1 / p : p;
   } else {
-    r = std::pow(magnitude, e);
+    // A NaN exponent (its fault recorded) stays NaN: pow(1, NaN) is 1.
+    r = std::isnan(e) ? e : std::pow(magnitude, e);
   }
   if (math_detail::ClearOfHalfway(r)) [[likely]]
     return real48_detail::Finish(std::bit_cast<std::uint64_t>(r));
@@ -78,12 +79,12 @@ double MagnitudePower(double magnitude, double e) {
 }  // namespace
 
 namespace quiet {
+// An operand without a value (NaN, its fault recorded) gives none, also
+// where the result would not depend on it: 0^e, 1^e and b^0.
 double Power48(double b, double e) {
-  // An operand without a value gives none: 0^e, 1^e and b^0 would hide it.
-  if (std::isnan(b + e)) [[unlikely]]
-    return real48_detail::Fault(TMathFault::InvalidOp);
   if (b > 0) return MagnitudePower(b, e);
-  if (b == 0) return 0.0;
+  if (b == 0) return std::isnan(e) ? real48_detail::Fault(TMathFault::InvalidOp) : 0.0;
+  if (std::isnan(b)) return real48_detail::Fault(TMathFault::InvalidOp);
   if (e != std::trunc(e)) return real48_detail::Fault(TMathFault::NegativePower);
   const double r = MagnitudePower(-b, e);
   return std::fmod(e, 2.0) != 0 ? Neg48(r) : r;

@@ -87,13 +87,15 @@ void TMathParser::Prepare(const std::string& text) {
   program_.Compile(prepared_);
 }
 
-// Texts that did not compile (empty, or not well-formed formulas), and x
-// without a 6-byte value (at is NaN). An empty text is reported before x.
-TMathFault TMathParser::EvaluateText(double at, double& y) const {
+// The rest: x of no normal 6-byte value (values that round to 0, overflow
+// or are NaN), and texts that did not compile (empty, or not well-formed
+// formulas). An empty text is reported before a fault of x.
+TMathFault TMathParser::EvaluateOther(double x, double& y) const {
+  const double at = quiet::Fit48(x);
   const TMathFault xFault = std::isnan(at) ? TakeMathFault() : TMathFault::None;
   if (prepared_.empty()) return TMathFault::NotPrepared;
   if (xFault != TMathFault::None) return xFault;
-  const double v = quiet::ReadFormula(prepared_, at);
+  const double v = program_.IsEmpty() ? quiet::ReadFormula(prepared_, at) : program_.Run(at);
   if (std::isnan(v)) return FaultOfNaN();
   y = v;
   return TMathFault::None;

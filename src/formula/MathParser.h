@@ -1,6 +1,7 @@
 #pragma once
 // TMathParser: a formula in x, prepared once from its text and then evaluated
 // at many values of x. Values are 6-byte reals held in doubles.
+#include <bit>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -34,16 +35,21 @@ class TMathParser {
   // value into y and returns None, or returns the fault whose exception
   // Evaluate raises and leaves y as it was.
   TMathFault TryEvaluate(double x, double& y) const {
-    const double at = quiet::Fit48(x);
-    if (!program_.IsEmpty() && !std::isnan(at)) [[likely]] {
-      const double v = program_.Run(at);
-      if (!std::isnan(v)) [[likely]] {
-        y = v;
-        return TMathFault::None;
-      }
-      return FaultOfNaN();
+    double at;
+    if (!real48_detail::FinishInRange(std::bit_cast<std::uint64_t>(x), at)) [[unlikely]] {
+      // Zero, where many graphs are sampled, runs the program as well; the
+      // other values outside the normal range go the long way.
+      if (x != 0) return EvaluateOther(x, y);
+      at = 0.0;
     }
-    return EvaluateText(at, y);
+    if (program_.IsEmpty()) [[unlikely]]
+      return EvaluateOther(x, y);
+    const double v = program_.Run(at);
+    if (!std::isnan(v)) [[likely]] {
+      y = v;
+      return TMathFault::None;
+    }
+    return FaultOfNaN();
   }
 
   const std::string& Prepared() const { return prepared_; }
@@ -53,7 +59,7 @@ class TMathParser {
   const TFormulaProgram& Program() const { return program_; }
 
  private:
-  TMathFault EvaluateText(double at, double& y) const;
+  TMathFault EvaluateOther(double x, double& y) const;
   // The recorded fault of a result without a value; one lost without a
   // recorded cause counts as an invalid operation.
   static TMathFault FaultOfNaN() {

@@ -1,22 +1,6 @@
 #include "formula/Real48.h"
 
-#include <limits>
-#include <utility>
-
-namespace {
-// The first fault since the last TakeMathFault. Touched only where a value
-// fails, never on the way of a good one.
-thread_local TMathFault recordedFault = TMathFault::None;
-}  // namespace
-
-TMathFault TakeMathFault() { return std::exchange(recordedFault, TMathFault::None); }
-
 namespace real48_detail {
-double Fault(TMathFault f) {
-  if (recordedFault == TMathFault::None) recordedFault = f;
-  return std::numeric_limits<double>::quiet_NaN();
-}
-
 // The value lies on or next to a halfway point: its sign relative to that
 // point decides, an exact halfway goes away from zero.
 double FixHalfway(long double x, double hi) {

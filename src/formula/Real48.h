@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "formula/MathErrors.h"
 
@@ -25,7 +26,10 @@ inline constexpr double kReal48Min = 0x1p-128;
 namespace real48_detail {
 // Records the fault (unless one is recorded already) and gives NaN.
 // Everything in this namespace reports this way and never raises.
-double Fault(TMathFault f);
+inline double Fault(TMathFault f) {
+  if (math_fault_detail::recorded == TMathFault::None) math_fault_detail::recorded = f;
+  return std::numeric_limits<double>::quiet_NaN();
+}
 double FixHalfway(long double x, double hi);
 double OutOfRange(std::uint64_t bits);
 
@@ -35,12 +39,20 @@ double OutOfRange(std::uint64_t bits);
 inline bool OnHalfway(std::uint64_t bits) { return (bits & 0x1FFFu) == 0x1000u; }
 
 // Rounds the bits of a double to 40 significant bits, halfway away from zero
-// (adding half a unit to the magnitude carries into the exponent when needed).
-// A biased exponent outside 895..1149 (2^-128 .. 2^126) is out of range.
-inline double Finish(std::uint64_t bits) {
+// (adding half a unit to the magnitude carries into the exponent when needed),
+// into out. False when the result is out of range, a biased exponent outside
+// 895..1149 (2^-128 .. 2^126): zero, tiny, huge, infinite or NaN, which
+// OutOfRange decides.
+inline bool FinishInRange(std::uint64_t bits, double& out) {
   const std::uint64_t r = (bits + 0x1000u) & ~std::uint64_t(0x1FFF);
-  if (((r >> 52) & 0x7FFu) - 895u <= 254u) [[likely]]
-    return std::bit_cast<double>(r);
+  out = std::bit_cast<double>(r);
+  return ((r >> 52) & 0x7FFu) - 895u <= 254u;
+}
+
+inline double Finish(std::uint64_t bits) {
+  double r;
+  if (FinishInRange(bits, r)) [[likely]]
+    return r;
   return OutOfRange(bits);
 }
 }  // namespace real48_detail

@@ -32,12 +32,7 @@ inline double Finish(double s) { return Finish(std::bit_cast<std::uint64_t>(s));
 namespace quiet {
 // A double rounded to the 6-byte real: Round48 without the detour through
 // long double (a double has no wider value behind it, so no double rounding).
-// Zero, where many graphs are sampled, is taken before the range test,
-// which it would fail (-0 becomes +0 either way).
-inline double Fit48(double v) {
-  if (v == 0) return 0.0;
-  return real48_detail::Finish(std::bit_cast<std::uint64_t>(v));
-}
+inline double Fit48(double v) { return real48_detail::Finish(std::bit_cast<std::uint64_t>(v)); }
 
 inline double Add48(double a, double b) {
   const double s = a + b;
