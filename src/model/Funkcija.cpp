@@ -1,5 +1,6 @@
 #include "model/Funkcija.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
 #include "platform/Messages.h"
+#include "platform/PageGeometry.h"
 #include "platform/Text.h"
 
 TFunkcija::TFunkcija(TComponent* owner) : Telement(owner) {}
@@ -66,6 +68,49 @@ double AxisRangeEnd(const TKoordinatnaOs* axis, bool plus) {
   if (v > kReal48Max) return kReal48Max;
   if (v < -kReal48Max) return -kReal48Max;
   return static_cast<double>(v);
+}
+
+
+// The samples one drawing pass takes: indices first, first + stride, … up to
+// last, out of 0 … count.
+struct TSampleIndices {
+  long long first = 0, last = -1, stride = 1;
+};
+
+// Page points are 16-bit: a sample whose page x lies beyond that range lands
+// on its edge, so of those only the nearest two on either side are taken.
+// And at more than this many samples per page unit only every so many is
+// taken, each one still a sample of the full grid: x lands on whole page
+// units, so the extra samples only draw up and down within one unit. Every
+// graph inside the range, at a density the function's panel accepts, is
+// sampled in full; a range of 1e9 or a density from a damaged document no
+// longer costs billions of evaluations per repaint.
+constexpr long double kMaxSamplesPerPageUnit = 10;
+
+TSampleIndices SamplesToTake(const TKoordinatnaOs* xAxis, double lo, double step, int count) {
+  TSampleIndices take{0, count, 1};
+  const long double merilo = xAxis->Merilo();
+  if (merilo == 0) return take;
+  // Page x of sample i, before rounding: p0 + d · i.
+  const long double sign = xAxis->obrnjena() ? -1 : 1;
+  const long double p0 = sign * lo / merilo + xAxis->Odmik();
+  const long double d = sign * step / merilo;
+  if (!std::isfinite(p0) || !std::isfinite(d) || d == 0) return take;
+  long double from = (kPageMin - p0) / d, to = (kPageMax - p0) / d;
+  if (from > to) std::swap(from, to);
+  // Two samples of margin: the samples are rounded to 6-byte reals, so the
+  // line through them is not exact.
+  from = std::ceil(from) - 2;
+  to = std::floor(to) + 2;
+  if (from > take.first) take.first = from > count ? count + 1LL : static_cast<long long>(from);
+  if (to < take.last) take.last = to < -1 ? -1LL : static_cast<long long>(to);
+  const long double perUnit = 1 / std::fabs(d);
+  if (perUnit > kMaxSamplesPerPageUnit * (1 + 1e-9L)) {
+    const long double stride = std::ceil(perUnit / kMaxSamplesPerPageUnit - 1e-9L);
+    take.stride = stride > count ? count + 1LL : static_cast<long long>(stride);
+    take.first = (take.first + take.stride - 1) / take.stride * take.stride;
+  }
+  return take;
 }
 }  // namespace
 
@@ -157,8 +202,9 @@ void TFunkcija::Draw(TCanvas& canvas) {
   // The system's y range as it stores it, in 6-byte reals like the samples.
   const double yLo = KS()->YMin(), yHi = KS()->YMax();
 
+  const TSampleIndices take = SamplesToTake(KS()->X(), lo, step, count);
   bool previousOk = false;
-  for (int i = 0; i <= count; ++i) {
+  for (long long i = take.first; i <= take.last; i += take.stride) {
     const double x = Round48Saturate(lo + static_cast<long double>(step) * i);
     double y = 0;
     bool ok = ValueAt(x, y);

@@ -2,12 +2,16 @@
 // a broken graph, and formulas that are faulty or empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ForeignDocuments.h"
 #include "TestSupport.h"
 #include "formula/Real48.h"
+#include "model/Document.h"
 #include "model/Elementi.h"
 
 namespace {
@@ -73,6 +77,38 @@ TFunkcija* MakeGraph(TSlika& pic, TKoordinatniS* k, const std::string& formula, 
     g->SetXMax(hi);
   }
   return g;
+}
+
+// The drawing of every sample of the full grid: i = 0 … the integer part of
+// the sample count, each good sample inside the y range joined to the good
+// one before it. A graph that stays on the 16-bit page at up to 1000 samples
+// per centimetre is drawn exactly so.
+std::vector<std::pair<Op, TPoint>> FullGrid(TFunkcija* g) {
+  std::vector<std::pair<Op, TPoint>> drawn;
+  const double n = g->SampleCount();
+  if (!g->funkcijaOk() || n == 0) return drawn;
+  const double step = Round48Saturate((static_cast<long double>(g->xMax()) - g->xMin()) / n);
+  const TKoordinatniS* k = g->KS();
+  bool previous = false;
+  for (int i = 0; i <= static_cast<int>(n); ++i) {
+    const double x = Round48Saturate(g->xMin() + static_cast<long double>(step) * i);
+    double y = 0;
+    const bool ok = g->ValueAt(x, y) && y >= k->YMin() && y <= k->YMax();
+    if (ok) {
+      const TPoint p = k->WorldToPage({x, y});
+      if (!previous) drawn.emplace_back(Op::MoveTo, p);
+      drawn.emplace_back(Op::LineTo, p);
+    }
+    previous = ok;
+  }
+  return drawn;
+}
+
+std::vector<std::pair<Op, TPoint>> Drawn(TFunkcija* g) {
+  std::vector<std::pair<Op, TPoint>> drawn;
+  const auto canvas = DrawOf(g);
+  for (const auto& c : canvas->Calls()) drawn.emplace_back(c.op, c.points[0]);
+  return drawn;
 }
 
 }  // namespace
@@ -477,4 +513,83 @@ TEST(FunctionRead, WithoutACompleteSystemNothingIsDrawn) {
   TRecordingCanvas axes;
   ks->Draw(axes);
   EXPECT_TRUE(axes.Calls().empty());
+}
+
+// Graphs of every kind the panel can make, and those of the documents of
+// another writer, are drawn from every sample of their grid.
+TEST_F(FunctionPicture, GraphsOnThePageDrawEverySample) {
+  const struct {
+    const char* formula;
+    double tockNaCm;
+    bool doRoba;
+    double lo, hi;
+  } graphs[] = {
+      {"x^2", 10, true, 0, 0},
+      {"1/x", 7.5, false, -2, 2},
+      {"sqrt(x)", 1000, false, -1, 3},   // the panel's highest density
+      {"sin(x*20)", 999.9, true, 0, 0},
+      {"0", 10, false, -320.4, 320.4},   // near the 16-bit edges of the page
+  };
+  for (const auto& g : graphs) {
+    TFunkcija* graph = MakeGraph(picture, ks, g.formula, g.tockNaCm, g.doRoba, g.lo, g.hi);
+    const auto expected = FullGrid(graph);
+    EXPECT_FALSE(expected.empty()) << g.formula;
+    EXPECT_EQ(Drawn(graph), expected) << g.formula;
+  }
+  ks->X()->SetObrnjena(true);  // a reversed X axis maps the grid the other way
+  for (int i = 0; i < picture.Count(); ++i) {
+    if (auto* g = dynamic_cast<TFunkcija*>(picture.Element(i))) {
+      EXPECT_EQ(Drawn(g), FullGrid(g)) << g->funkcija();
+    }
+  }
+
+  int fixtureGraphs = 0;
+  for (const ForeignDocument& d : kForeignDocuments) {
+    auto doc = LoadDocumentBytes(ReadFixture(std::string(d.file) + ".vez"));
+    for (int i = 0; i < doc->Count(); ++i)
+      if (auto* g = dynamic_cast<TFunkcija*>(doc->Element(i))) {
+        ++fixtureGraphs;
+        EXPECT_EQ(Drawn(g), FullGrid(g)) << d.file << ": " << g->funkcija();
+      }
+  }
+  EXPECT_GT(fixtureGraphs, 0);
+}
+
+// A range or a density far beyond what a page can show costs at most ten
+// samples per page unit of the 16-bit page, and draws the part that lies on it.
+TEST_F(FunctionPicture, AHugeRangeOrDensityTakesBoundedSamples) {
+  // Merilo 0.01 per page unit: 1e7 lies 1e9 page units away.
+  const struct {
+    const char* what;
+    double tockNaCm, lo, hi;
+    bool reversed;
+    int most;  // LineTo calls at most
+  } rows[] = {
+      {"range of 2e7 at 10 per cm", 10, -1e7, 1e7, false, 65536 / 10 + 5},
+      {"the same on a reversed axis", 10, -1e7, 1e7, true, 65536 / 10 + 5},
+      {"range of 1e6 at 2000 per cm", 2000, 0, 1e6, false, 32768 * 10 + 5},
+      {"a 9-unit axis at 1e8 per cm", 1e8, -2.5, 6.5, false, 900 * 10 + 5},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    ks->X()->SetObrnjena(r.reversed);
+    TFunkcija* graph = MakeGraph(picture, ks, "0", r.tockNaCm, false, r.lo, r.hi);
+    ASSERT_LE(graph->SampleCount(), 2147483647.0);
+    const auto drawn = Drawn(graph);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().first, Op::MoveTo);
+    int lines = 0, left = 32767, right = -32768;
+    for (const auto& [op, p] : drawn) {
+      lines += op == Op::LineTo;
+      EXPECT_EQ(p.y, 400);
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+    }
+    EXPECT_LE(lines, r.most);
+    // What lies on the 16-bit page is drawn, as far as the range reaches.
+    const TPoint lo = ks->WorldToPage({r.lo, 0}), hi = ks->WorldToPage({r.hi, 0});
+    EXPECT_LE(left, std::min(lo.x, hi.x) + 1);
+    EXPECT_GE(right, std::max(lo.x, hi.x) - 1);
+    picture.DeleteElement(graph);
+  }
 }
