@@ -1,3 +1,5 @@
+// Writing and reading documents: the known bytes of a new picture, what
+// re-saves byte for byte, the writer's rules, streams, blocks and files.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include "ForeignDocuments.h"
 #include "TestSupport.h"
 #include "platform/Exceptions.h"
+#include "platform/StreamTags.h"
 #include "support/TempDir.h"
 
 TEST(Document, ANewPictureWithOneCoordinateSystemSavesItsKnownBytes) {
@@ -305,10 +308,11 @@ TEST(DocumentStreams, TheWriterHandsOverWholeBlocksAndThenTheRest) {
 TEST(Document, TagsOfEveryWidthReadBackAsWritten) {
   struct Row {
     std::int32_t tag;
-    std::uint8_t valueTag;  // the tag byte that must carry it
+    ValueTag valueTag;  // the smallest integer that holds it
   } rows[] = {
-      {1, 2}, {-128, 2}, {128, 3}, {32767, 3}, {32768, 4}, {-32769, 4},
-      {65535, 4}, {INT32_MAX, 4}, {INT32_MIN, 4},
+      {1, ValueTag::Int8},          {-128, ValueTag::Int8},       {128, ValueTag::Int16},
+      {32767, ValueTag::Int16},     {32768, ValueTag::Int32},     {-32769, ValueTag::Int32},
+      {65535, ValueTag::Int32},     {INT32_MAX, ValueTag::Int32}, {INT32_MIN, ValueTag::Int32},
   };
   for (const Row& r : rows) {
     TSlika picture(nullptr, nullptr);
@@ -318,7 +322,7 @@ TEST(Document, TagsOfEveryWidthReadBackAsWritten) {
     const std::string text(bytes.begin(), bytes.end());
     const auto at = text.find("\x03Tag");
     ASSERT_NE(at, std::string::npos) << r.tag;
-    EXPECT_EQ(static_cast<std::uint8_t>(text[at + 4]), r.valueTag) << r.tag;
+    EXPECT_EQ(static_cast<std::uint8_t>(text[at + 4]), TagByte(r.valueTag)) << r.tag;
     auto loaded = LoadDocumentBytes(bytes);
     EXPECT_EQ(loaded->Tag, r.tag);
     EXPECT_EQ(loaded->Prostor()->Tag, r.tag);
