@@ -16,6 +16,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
+#include "platform/PageGeometry.h"
 #include "qt/zoom/Prompt.h"
 
 namespace {
@@ -194,10 +195,10 @@ void TZoom::Paint(TZoomCanvas& canvas) {
   if (GetZoom() == lastZoom_) {
     // The page covers the rest; the two strips overlap its top and right
     // edges by 1 mm.
-    canvas.Rectangle(-10, pageHeight_ - 10, pageWidth_, 32767);
-    canvas.Rectangle(pageWidth_ - 10, -10, 32767, 32767);
+    canvas.Rectangle(-10, pageHeight_ - 10, pageWidth_, kPageMax);
+    canvas.Rectangle(pageWidth_ - 10, -10, kPageMax, kPageMax);
   } else {
-    canvas.Rectangle(0, 0, 32767, 32767);
+    canvas.Rectangle(0, 0, kPageMax, kPageMax);
     lastZoom_ = GetZoom();
   }
   canvas.Pen.Style = TPenStyle::Solid;
