@@ -447,14 +447,25 @@ void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
 // ---------------------------------------------------------------------------
 // Element commands.
 
+void TMainForm::SelectFromToolBar(Telement* element) {
+  // A panel that cannot store its input keeps its element selected; the
+  // element buttons then show that element again, not the one just pressed.
+  try {
+    slika_->SetSelected(element);
+  } catch (...) {
+    UpdateButtons();
+    throw;
+  }
+}
+
 void TMainForm::sbProstorClick() {
-  if (sbProstor->isChecked()) slika_->SetSelected(slika_->Prostor());
+  if (sbProstor->isChecked()) SelectFromToolBar(slika_->Prostor());
 }
 
 void TMainForm::sbKoordinatniSClick() {
   if (sbKoordinatniS->isChecked()) {
     if (TKoordinatniS* ks = slika_->NextOfClass<TKoordinatniS>(slika_->Selected())) {
-      slika_->SetSelected(ks);
+      SelectFromToolBar(ks);
       UpdateEditor();
     } else {
       SetSnap(true);

@@ -171,6 +171,10 @@ class TMainForm : public QWidget {
   void BuildRecentMenu();
   // Load after the question about unsaved changes, as the load button does.
   void OpenDocument(const QString& path);
+  // A document dragged over a control of the window that takes drops of its
+  // own (a text field) is the window's, not text for that control: true
+  // when the event was handled so.
+  bool TakeDocumentDrop(QObject* watched, QEvent* event);
   void BindPicture(TSlika& picture);
   void ReplacePicture(std::unique_ptr<TSlika> picture);
   void RememberSaved();
@@ -187,6 +191,8 @@ class TMainForm : public QWidget {
   void FormKeyUp(QKeyEvent& event);
   void FollowCtrl(QKeyEvent& event);
   void PressButton(QToolButton* button);
+  // Selects an element for an element button; UpdateButtons when it raises.
+  void SelectFromToolBar(class Telement* element);
   class TKoordinatniS* CurrentKS() const;
   // A new element in the current coordinate system, selected; the message
   // "Koordinatni sistem ni izbran!" when there is none.

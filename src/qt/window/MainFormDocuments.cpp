@@ -258,3 +258,17 @@ void TMainForm::dropEvent(QDropEvent* event) {
   QMetaObject::invokeMethod(
       this, [this, path] { Guarded([&] { OpenDocument(path); }); }, Qt::QueuedConnection);
 }
+
+bool TMainForm::TakeDocumentDrop(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget == this || widget->window() != this) return false;
+  auto* drag = static_cast<QDropEvent*>(event);
+  if (DroppedDocument(drag->mimeData()).isEmpty()) return false;
+  if (type == QEvent::Drop)
+    dropEvent(drag);
+  else
+    drag->acceptProposedAction();
+  return true;
+}

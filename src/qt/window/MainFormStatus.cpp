@@ -31,6 +31,7 @@ bool TMainForm::event(QEvent* event) {
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (TakeDocumentDrop(watched, event)) return true;
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == cbZoom->lineEdit() && type == QEvent::KeyPress) {

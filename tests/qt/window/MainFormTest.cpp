@@ -260,7 +260,7 @@ TEST_F(WindowTest, APanelThatCannotStoreItsInputKeepsItsElementSelected) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(Picture().Selected(), ks);
   EXPECT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
-  QTRY_VERIFY(form->sbKoordinatniS->isChecked());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->sbKoordinatniS->isChecked(); }));
   EXPECT_FALSE(form->sbProstor->isChecked());
   EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
 }

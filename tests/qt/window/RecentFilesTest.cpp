@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
@@ -42,14 +43,17 @@ class RecentTest : public WindowTest {
   }
   // A drag from a file manager: it enters the window, then drops there.
   // True when the window took the drop.
-  bool Drop(const QList<QUrl>& urls) {
+  bool Drop(const QList<QUrl>& urls, QWidget* target = nullptr) {
+    if (!target) target = form.get();
     QMimeData data;
     data.setUrls(urls);
-    const QPoint at = form->zoomBox->mapTo(form.get(), QPoint(50, 50));
+    // File managers give the paths as text too, which text fields take.
+    if (!urls.isEmpty()) data.setText(urls.front().toLocalFile());
+    const QPoint at(5, 5);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.get(), &enter);
+    QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form.get(), &drop);
+    QCoreApplication::sendEvent(target, &drop);
     return drop.isAccepted();
   }
   QTemporaryDir dir;
@@ -169,17 +173,26 @@ TEST_F(RecentTest, ADroppedDocumentOpensAsLoadWouldAndOtherFilesAreRefused) {
   AddKS({700, 300});
   saveAnswer = TMainForm::TSaveAnswer::Cancel;
   EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}));
-  QTRY_COMPARE(saveQuestions, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return saveQuestions == 1; }));
   EXPECT_TRUE(form->Modified());
   EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
 
   saveAnswer = TMainForm::TSaveAnswer::Discard;
   EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}));
-  QTRY_COMPARE(form->windowTitle(), "Vezla - " + doc);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == "Vezla - " + doc; }));
   EXPECT_EQ(saveQuestions, 2);
   EXPECT_NE(Picture().NextOfClass<TFunkcija>(nullptr), nullptr);
   EXPECT_EQ(RecentFiles(), QStringList{doc});
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecentTest, ADocumentDroppedOnATextFieldOpensRatherThanBecomingText) {
+  const QString doc = Document(QStringLiteral("na_polje.VEZ"));
+  QLineEdit* field = form->cbZoom->lineEdit();
+  const QString before = field->text();
+  EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}, field));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == "Vezla - " + doc; }));
+  EXPECT_EQ(field->text(), before);
 }
 
 }  // namespace

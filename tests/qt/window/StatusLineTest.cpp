@@ -156,7 +156,7 @@ TEST_F(StatusWindowTest, AFaultyFormulaShowsItsMessageOnceAfterThePaint) {
   Picture().SetSelected(f);
   ASSERT_TRUE(messages.empty());
   form->zoomBox->repaint();
-  QTRY_COMPARE(messages.size(), 1u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 1u; }));
   EXPECT_EQ(messages[0], "Napaka v formuli");
   form->zoomBox->Invalidate();
   form->zoomBox->repaint();

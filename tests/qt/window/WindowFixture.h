@@ -42,7 +42,7 @@ class WindowTest : public testing::Test {
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(form->zoomBox->width() > 100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->zoomBox->width() > 100; }));
   }
   void TearDown() override {
     // Nothing is asked while the window goes.
