@@ -265,6 +265,9 @@ void TMainForm::BuildToolBar() {
     b->setCheckable(true);
     elementButtons_->addButton(b);
   }
+  button(sbUvoziTocke, "sbUvoziTocke", TToolIcon::UvoziTocke,
+         "Uvozi točke | Uvozi skupino točk iz datoteke CSV ali besedila", true,
+         [this](QToolButton*) { sbUvoziTockeClick(); });
   gap();
   button(sbPrev, "sbPrev", TToolIcon::Prev, "Predhodni | F9 - Predhodni element", true,
          [this](QToolButton*) { sbPrevClick(); });

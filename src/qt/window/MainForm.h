@@ -69,6 +69,7 @@ class TMainForm : public QWidget {
   QToolButton* sbKoordinatniS = nullptr;
   QToolButton* sbFunkcija = nullptr;
   QToolButton* sbTocke = nullptr;
+  QToolButton* sbUvoziTocke = nullptr;
   QToolButton* sbPrev = nullptr;
   QToolButton* sbNext = nullptr;
   QToolButton* sbZoomIN = nullptr;
@@ -111,12 +112,16 @@ class TMainForm : public QWidget {
   std::function<QString(const QString& start)> ChooseSavePath;
   std::function<QString(const QString& start)> ChooseExportPath;
   std::function<TSaveAnswer()> AskSaveChanges;
+  std::function<QString(const QString& start)> ChooseImportPath;
 
   // Element commands.
   void sbProstorClick();
   void sbKoordinatniSClick();
   void sbFunkcijaClick(QToolButton* sender);
   void sbTockeClick();
+  // A point file read as a new point set in the current coordinate system;
+  // rows that are not two numbers are listed in one message.
+  void sbUvoziTockeClick();
   void sbPrevClick();
   void sbNextClick();
   void sbDeleteClick();

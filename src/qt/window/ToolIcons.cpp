@@ -194,6 +194,26 @@ void Paint(TToolIcon which, QPainter& p) {
       p.drawRoundedRect(QRectF(10.6, 10, 2.8, 8.5), 1, 1);
       break;
     }
+    case TToolIcon::UvoziTocke: {
+      // A sheet of numbers, an arrow, and the points it brings.
+      p.setPen(QPen(QColor(90, 90, 90), 1));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(1.5, 2.5, 9, 12));
+      p.setPen(QPen(QColor(120, 120, 120), 1));
+      for (double y : {5.5, 8.5, 11.5}) p.drawLine(QPointF(3.5, y), QPointF(8.5, y));
+      p.save();
+      p.translate(1, 12);
+      p.scale(0.55, 0.5);
+      DrawArrow(p, true);
+      p.restore();
+      p.setPen(QPen(Qt::black, 1.2));
+      const QPointF points[] = {{15.5, 14}, {18, 9}, {21, 4.5}};
+      for (QPointF c : points) {
+        p.drawLine(c + QPointF(-2, -2), c + QPointF(2, 2));
+        p.drawLine(c + QPointF(-2, 2), c + QPointF(2, -2));
+      }
+      break;
+    }
   }
 }
 

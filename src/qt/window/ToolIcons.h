@@ -21,6 +21,7 @@ enum class TToolIcon {
   Delete,          // a red cross
   Settings,        // sliders
   Info,            // "i" in a circle
+  UvoziTocke,      // measured points with an arrow bringing them in
 };
 
 QIcon ToolIcon(TToolIcon which);
