@@ -29,7 +29,7 @@ std::string ExtHex(double v) {
 }
 
 // A quoted text of the twin ('To'#232'ke') as its Windows-1250 bytes.
-std::string PascalLiteral(const std::string& s) {
+std::string TwinLiteral(const std::string& s) {
   std::string out;
   std::size_t i = 0;
   while (i < s.size()) {
@@ -93,7 +93,7 @@ void ExpectValue(const PropInfo& info, const PropValue& v, std::string expected,
       break;
     }
     case PropKind::String:
-      EXPECT_EQ(Utf8ToCp1250Lossy(std::get<std::string>(v)), PascalLiteral(expected)) << where;
+      EXPECT_EQ(Utf8ToCp1250Lossy(std::get<std::string>(v)), TwinLiteral(expected)) << where;
       break;
     case PropKind::FontStyles: {
       std::string names;
