@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Document.h"
@@ -40,7 +41,12 @@ void StartToFirstPaint(benchmark::State& state) {
   const std::string document = WriteDocument();
   std::vector<std::string> env{"VEZLA_QUIT_AFTER_FIRST_PAINT=1"};
   if (!std::getenv("QT_QPA_PLATFORM")) env.emplace_back("QT_QPA_PLATFORM=offscreen");
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  // The window's settings and recent documents go beside the document, not
+  // into the user's.
+  const std::string config = document + ".config";
+  env.emplace_back("XDG_CONFIG_HOME=" + config);
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
@@ -61,6 +67,7 @@ void StartToFirstPaint(benchmark::State& state) {
     }
   }
   std::filesystem::remove(document);
+  std::filesystem::remove_all(config);
 }
 BENCHMARK(StartToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 

@@ -13,6 +13,12 @@ out="$PWD/docs/screenshots"
 mkdir -p "$out"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A settings folder of the run's own: the user's kept settings (a screen
+# calibration, say) must not change the pictures, nor the run their list of
+# recent documents.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME="$config"
 
 # One screenshot of the window showing a document, at a window size a
 # laptop screen has.

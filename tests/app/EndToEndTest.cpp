@@ -106,10 +106,19 @@ TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
 #endif
   // The window quits after its first paint when asked to; on Qt's offscreen
   // platform no display is needed.
+  // The window keeps settings and recent documents: here in the test's
+  // folder, never in the user's.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("VEZLA_QUIT_AFTER_FIRST_PAINT", "1", 1);
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedConfig = config ? config : "";
+  setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
   const RunResult empty = Start("");
   const RunResult document = Start(Quote(FixturePath("funkcija.vez")));
+  if (config)
+    setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
   unsetenv("VEZLA_QUIT_AFTER_FIRST_PAINT");
   unsetenv("QT_QPA_PLATFORM");
   EXPECT_EQ(empty.status, 0) << empty.err;
