@@ -69,6 +69,14 @@ TEST_F(KeptSettingsTest, FirstStartHasTheDefaultsAndOkKeepsWhatANewRunReads) {
   EXPECT_EQ(dialog.izmerjeno->text(), "100");
   EXPECT_NEAR(dialog.crta->Length(), 100 * calibration, 1e-9);
 
+  // A view made after the start shows the page at the kept calibration.
+  TZoom view;
+  view.resize(400, 300);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  EXPECT_NEAR(view.ZoomCanvas().UnitPixelsX(), calibration / 10, 1e-9);
+  EXPECT_NEAR(view.ZoomCanvas().UnitPixelsY(), calibration / 10, 1e-9);
+
   // No border is kept as none, not as the default.
   dialog.rob->setChecked(false);
   QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
