@@ -438,7 +438,9 @@ void TFunkcijaEditor::LoadControls() {
   TEditorsForm* f = EditorsForm();
   if (!fn) return;
   const bool regression = dynamic_cast<TRegresija*>(fn) != nullptr;
-  f->funcFunkcija->setPlainText(QString::fromStdString(fn->funkcija()));
+  shownFormula_ = QString::fromStdString(fn->funkcija());
+  shownFor_ = fn;
+  f->funcFunkcija->setPlainText(shownFormula_);
   ShowNumber(f->funcXMin, fn->xMin(), 5);
   ShowNumber(f->funcXMax, fn->xMax(), 5);
   f->funcDebelina->SetSelectedLineWidth(fn->debelina());
@@ -458,7 +460,15 @@ void TFunkcijaEditor::StoreControls() {
   auto* fn = dynamic_cast<TFunkcija*>(Element);
   TEditorsForm* f = EditorsForm();
   if (!fn) return;
-  fn->SetFunkcija(ElementText(f->funcFunkcija->toPlainText()));
+  // Setting the formula prepares it anew, and a faulty one would show its
+  // message at every store (leaving the panel, Enter in another field)
+  // although nobody touched it: it is set only when its text was changed.
+  const QString text = f->funcFunkcija->toPlainText();
+  if (shownFor_ != fn || text != shownFormula_) {
+    fn->SetFunkcija(ElementText(text));
+    shownFormula_ = text;
+    shownFor_ = fn;
+  }
   fn->SetXMin(ReadNumber(f->funcXMin));
   fn->SetXMax(ReadNumber(f->funcXMax));
   fn->SetDebelina(f->funcDebelina->SelectedLineWidth());

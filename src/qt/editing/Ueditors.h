@@ -134,6 +134,12 @@ class TFunkcijaEditor : public TEditor {
   void LoadControls() override;
   void StoreControls() override;
   TeditorBox* GetBox() override;
+
+ private:
+  // The formula as the panel last showed it: the formula is set again only
+  // when the memo holds another text.
+  QString shownFormula_;
+  const Telement* shownFor_ = nullptr;
 };
 
 class TTockeEditor : public TEditor {

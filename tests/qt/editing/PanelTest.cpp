@@ -264,6 +264,26 @@ TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
   EXPECT_FALSE(t.f->funkcijaOk());
 }
 
+TEST(FuncPanel, AFaultyFormulaLeftAloneIsNotReportedAgain) {
+  FuncFixture t;
+  TFunkcija* second = TFunkcija::Create(t.picture.get(), t.ks);
+  EditorFixture::TypeMemo(t.F()->funcFunkcija, "sin(x");
+  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  // Other fields stored, the panel left and come back to: the text nobody
+  // touched is not prepared again.
+  EditorFixture::Pick(t.F()->funcDebelina, "1.5");
+  t.Select(second);
+  t.Select(t.f);
+  t.Select(t.picture->Prostor());
+  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  EXPECT_EQ(t.f->funkcija(), "sin(x");
+  EXPECT_EQ(t.f->debelina(), 15);
+  // A changed text is set and reported again.
+  t.Select(t.f);
+  EditorFixture::TypeMemo(t.F()->funcFunkcija, "sin(x))");
+  EXPECT_EQ(t.messages, (Strings{"Manjka zaklepaj", "Manjka oklepaj"}));
+}
+
 TEST(FuncPanel, NavigationAndTheJumpBetweenPointsAndLine) {
   FuncFixture t;
   EXPECT_FALSE(t.F()->funkcijaNaprej->isEnabled());
