@@ -206,6 +206,7 @@ void TSlika::PageSizeChanged() {
 
 void TSlika::InvalidateView(Telement*) {
   if (view_) view_->Invalidate();
+  if (OnChange) OnChange(*this);
 }
 
 TPoint TSlika::MinSpaceSize() const {

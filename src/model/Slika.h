@@ -27,6 +27,9 @@ class TSlika : public TComponent {
   Telement* Element(int index) const;
 
   std::function<void(TSlika&)> OnSelect;
+  // Raised whenever an element changes, comes or goes (with each request to
+  // repaint the view); the window records its undo steps from it.
+  std::function<void(TSlika&)> OnChange;
   TProstor* Prostor() const { return prostor_; }
   IPictureView* View() const { return view_; }
   IElementList* ElementList() const { return list_; }

@@ -18,6 +18,32 @@ QString RunOpenDialog(QWidget* parent, const QString& start) {
   return dialog.selectedFiles().first();
 }
 
+namespace {
+// Runs a save dialog until it is cancelled or gives a path in a folder that
+// exists.
+QString RunUntilFolderExists(QFileDialog& dialog, QWidget* parent) {
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().first();
+    if (QFileInfo(path).absoluteDir().exists()) return path;
+    QMessageBox::warning(parent, dialog.windowTitle(),
+                         QStringLiteral("Mapa %1 ne obstaja.").arg(QFileInfo(path).absolutePath()));
+  }
+}
+
+struct TExportFilter {
+  const char* extension;
+  const char* filter;
+};
+// The first is the format of a name without a known extension.
+constexpr TExportFilter kExportFilters[] = {
+    {"WMF", "Windows Meta File (*.WMF)"},
+    {"PDF", "PDF (*.PDF)"},
+    {"SVG", "SVG (*.SVG)"},
+    {"PNG", "PNG, 300 dpi (*.PNG)"},
+};
+}  // namespace
+
 QString RunSaveDialog(QWidget* parent, const QString& start, const QString& caption,
                       const QString& suffix, const QString& filter) {
   QFileDialog dialog(parent, caption, start, filter);
@@ -25,13 +51,38 @@ QString RunSaveDialog(QWidget* parent, const QString& start, const QString& capt
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
   if (!start.isEmpty()) dialog.selectFile(start);
-  for (;;) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString path = dialog.selectedFiles().first();
-    if (QFileInfo(path).absoluteDir().exists()) return path;
-    QMessageBox::warning(parent, caption,
-                         QStringLiteral("Mapa %1 ne obstaja.").arg(QFileInfo(path).absolutePath()));
-  }
+  return RunUntilFolderExists(dialog, parent);
+}
+
+QString RunExportDialog(QWidget* parent, const QString& start) {
+  QStringList filters;
+  for (const TExportFilter& f : kExportFilters) filters << QString::fromLatin1(f.filter);
+  filters << QStringLiteral("Vse datoteke (*)");
+  QFileDialog dialog(parent, QStringLiteral("Shrani sliko"), start);
+  dialog.setNameFilters(filters);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // The proposal's extension chooses the filter it starts with.
+  const QString startSuffix = QFileInfo(start).suffix().toUpper();
+  const TExportFilter* chosen = &kExportFilters[0];
+  for (const TExportFilter& f : kExportFilters)
+    if (startSuffix == QLatin1String(f.extension)) chosen = &f;
+  dialog.selectNameFilter(QString::fromLatin1(chosen->filter));
+  dialog.setDefaultSuffix(QString::fromLatin1(chosen->extension));
+  if (!start.isEmpty()) dialog.selectFile(start);
+  // Another format proposes the same name with that format's extension.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, start](const QString& filter) {
+    for (const TExportFilter& f : kExportFilters) {
+      if (filter != QLatin1String(f.filter)) continue;
+      const QString extension = QString::fromLatin1(f.extension);
+      dialog.setDefaultSuffix(extension);
+      if (!start.isEmpty()) {
+        const QFileInfo info(start);
+        dialog.selectFile(info.completeBaseName() + u'.' + extension);
+      }
+    }
+  });
+  return RunUntilFolderExists(dialog, parent);
 }
 
 int RunSaveChangesQuestion(QWidget* parent) {

@@ -11,5 +11,10 @@ QString RunOpenDialog(QWidget* parent, const QString& start);
 QString RunSaveDialog(QWidget* parent, const QString& start, const QString& caption,
                       const QString& suffix, const QString& filter);
 
+// The export's save dialog: one filter for each format (metafile, PDF, SVG,
+// PNG) and one for every file. Choosing a format gives the proposed name that
+// format's extension. Empty when cancelled.
+QString RunExportDialog(QWidget* parent, const QString& start);
+
 // Save, discard or cancel: 0, 1 or 2.
 int RunSaveChangesQuestion(QWidget* parent);

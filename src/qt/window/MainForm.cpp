@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -193,8 +196,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   elementList_ = std::make_unique<TComboElementList>(cbObjekti);
   slika_ = std::make_unique<TSlika>(zoomBox, elementList_.get());
   slika_->OnSelect = [this](TSlika&) { PictureSelected(); };
+  slika_->OnChange = [this](TSlika&) { ScheduleStep(); };
   cbZoom->addItem(kWholePage);
   RememberSaved();
+  ResetHistory();
   UpdateCaption();
 
   ChooseLoadPath = [this](const QString& start) { return RunOpenDialog(this, start); };
@@ -202,9 +207,17 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     return RunSaveDialog(this, start, QStringLiteral("Shrani graf"), QStringLiteral("VEZ"),
                          QStringLiteral("Vezla (*.VEZ);;Vse datoteke (*)"));
   };
-  ChooseExportPath = [this](const QString& start) {
-    return RunSaveDialog(this, start, QStringLiteral("Shrani sliko"), QStringLiteral("WMF"),
-                         QStringLiteral("Windows Meta File (*.WMF);;Vse datoteke (*)"));
+  ChooseExportPath = [this](const QString& start) { return RunExportDialog(this, start); };
+  ChoosePrinter = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Natisni graf"));
+    return dialog.exec() == QDialog::Accepted;
+  };
+  ShowPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Predogled tiskanja"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&paint](QPrinter* p) { paint(*p); });
+    dialog.exec();
   };
   AskSaveChanges = [this] { return static_cast<TSaveAnswer>(RunSaveChangesQuestion(this)); };
 }
@@ -320,8 +333,19 @@ void TMainForm::BuildToolBar() {
          [this](QToolButton*) { sbSaveDataClick(); });
   button(sbSaveDataAs, "sbSaveDataAs", TToolIcon::SaveAs, "Shrani kot|Shrani graf pod novim imenom", true,
          [this](QToolButton*) { sbSaveDataAsClick(); });
-  button(sbShrani, "sbShrani", TToolIcon::Export, "Shrani sliko|Shrani graf kot WMF", true,
+  button(sbShrani, "sbShrani", TToolIcon::Export, "Shrani sliko|Shrani graf kot WMF, PDF, SVG ali PNG", true,
          [this](QToolButton*) { sbShraniClick(); });
+  button(sbPrint, "sbPrint", TToolIcon::Print, "Natisni|Natisni graf v pravi velikosti", true,
+         [this](QToolButton*) { sbPrintClick(); });
+  button(sbPreview, "sbPreview", TToolIcon::PrintPreview, "Predogled|Predogled tiskanja", true,
+         [this](QToolButton*) { sbPreviewClick(); });
+  gap();
+  button(sbUndo, "sbUndo", TToolIcon::Undo, "Razveljavi | Ctrl+Z - Razveljavi zadnjo spremembo", true,
+         [this](QToolButton*) { sbUndoClick(); });
+  button(sbRedo, "sbRedo", TToolIcon::Redo, "Uveljavi | Ctrl+Y - Ponovno uveljavi razveljavljeno spremembo",
+         true, [this](QToolButton*) { sbRedoClick(); });
+  button(sbCopy, "sbCopy", TToolIcon::Copy, "Kopiraj | Ctrl+C - Kopiraj sliko na odložišče", true,
+         [this](QToolButton*) { sbCopyClick(); });
   gap();
   button(sbDelete, "sbDelete", TToolIcon::Delete, "Briši|Briši izbrani objekt", false,
          [this](QToolButton*) { sbDeleteClick(); });
@@ -390,6 +414,8 @@ void TMainForm::Guarded(const std::function<void()>& command) {
 void TMainForm::PictureSelected() {
   UpdateButtons();
   UpdateEditor();
+  // The step keeps the selection of its picture.
+  ScheduleStep();
 }
 
 void TMainForm::UpdateButtons() {

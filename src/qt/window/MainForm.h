@@ -12,12 +12,14 @@
 
 #include "formula/RealPoint.h"
 #include "model/PictureView.h"
+#include "model/UndoHistory.h"
 
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QPrinter;
 class QScrollArea;
 class QScrollBar;
 class QToolButton;
@@ -82,7 +84,12 @@ class TMainForm : public QWidget {
   QMenu* recentMenu = nullptr;  // the recent documents, on the load button
   QToolButton* sbSaveData = nullptr;
   QToolButton* sbSaveDataAs = nullptr;
-  QToolButton* sbShrani = nullptr;  // metafile export
+  QToolButton* sbShrani = nullptr;  // export: metafile, PDF, SVG or PNG
+  QToolButton* sbPrint = nullptr;
+  QToolButton* sbPreview = nullptr;  // print preview
+  QToolButton* sbUndo = nullptr;
+  QToolButton* sbRedo = nullptr;
+  QToolButton* sbCopy = nullptr;  // the picture to the clipboard
   QToolButton* sbDelete = nullptr;
   QToolButton* SpeedButton1 = nullptr;  // settings
   QToolButton* sbInfo = nullptr;
@@ -113,6 +120,10 @@ class TMainForm : public QWidget {
   std::function<QString(const QString& start)> ChooseExportPath;
   std::function<TSaveAnswer()> AskSaveChanges;
   std::function<QString(const QString& start)> ChooseImportPath;
+  // The print dialog (false when cancelled) and the print preview, which
+  // calls paint for every page it shows or prints.
+  std::function<bool(QPrinter& printer)> ChoosePrinter;
+  std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)> ShowPrintPreview;
 
   // Element commands.
   void sbProstorClick();
@@ -141,7 +152,19 @@ class TMainForm : public QWidget {
   // Save and save as; true when the document was written.
   bool sbSaveDataClick();
   bool sbSaveDataAsClick();
+  // The export; the file's extension chooses the format (PDF, SVG, PNG at
+  // 300 dpi, otherwise the metafile).
   void sbShraniClick();
+  void sbPrintClick();
+  void sbPreviewClick();
+  // The picture on the clipboard as SVG, PNG and metafile.
+  void sbCopyClick();
+
+  // Undo and redo of the picture's changes. Each change a user makes is one
+  // step, recorded once the command that made it has finished.
+  void sbUndoClick();
+  void sbRedoClick();
+  const TUndoHistory& History() const { return history_; }
   // True when the picture differs from what was last loaded or saved.
   bool Modified() const;
   // Opens a recent document, after the question about unsaved changes; a
@@ -183,6 +206,23 @@ class TMainForm : public QWidget {
   void BindPicture(TSlika& picture);
   void ReplacePicture(std::unique_ptr<TSlika> picture);
   void RememberSaved();
+  // The history starts over with the picture as it is now (New, Load).
+  void ResetHistory();
+  // A step is recorded from the event loop, after the command that changed
+  // the picture has finished; RecordStep records at once.
+  void ScheduleStep();
+  void RecordStep();
+  void StepHistory(bool back);
+  void ShowSnapshot(const TSnapshot& snapshot);
+  void UpdateHistoryButtons();
+  // True while the focus is where text is typed: a line edit, the formula
+  // memo, a spin box or an editable combo box; with cells too, the point
+  // grid, which copies its own cells.
+  bool TypingFocus(bool cells) const;
+  // The window's own Ctrl shortcuts; true when the key was one of them.
+  bool HistoryKeys(QKeyEvent& event);
+  // The print refusal's message, shown once the preview has painted.
+  void PaintPrint(QPrinter& printer, bool deferMessage);
   // False when the user cancels (or saving the changes failed).
   bool MaybeSave();
   void PictureSelected();
@@ -209,6 +249,10 @@ class TMainForm : public QWidget {
   std::unique_ptr<TComboElementList> elementList_;
   QButtonGroup* elementButtons_ = nullptr;
   std::vector<std::uint8_t> savedBytes_;
+  TUndoHistory history_;
+  bool stepPending_ = false;
+  bool restoring_ = false;
+  std::unique_ptr<QPrinter> printer_;
   QString lastExportPath_;
   bool snap_ = false;
   bool shown_ = false;

@@ -1,6 +1,6 @@
 // The document commands of the main window: new, load, save, save as, the
-// metafile export, the question before unsaved changes are lost, the recent
-// documents and opening a document dropped on the window.
+// question before unsaved changes are lost, the recent documents and opening
+// a document dropped on the window.
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,7 +18,6 @@
 #include "qt/window/MainForm.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/zoom/Uzoom.h"
-#include "view/Export.h"
 
 namespace {
 // The picture keeps its path in UTF-8; the file system gets it in its own
@@ -31,6 +30,7 @@ QString ShownPath(const std::string& path) { return QString::fromStdString(path)
 
 void TMainForm::BindPicture(TSlika& picture) {
   picture.OnSelect = [this](TSlika&) { PictureSelected(); };
+  picture.OnChange = [this](TSlika&) { ScheduleStep(); };
   picture.SetElementList(elementList_.get());
   picture.SetView(zoomBox);
 }
@@ -41,6 +41,7 @@ void TMainForm::ReplacePicture(std::unique_ptr<TSlika> picture) {
   std::unique_ptr<TSlika> old = std::move(slika_);
   slika_ = std::move(picture);
   zoomBox->ClearOverlay();
+  if (old) old->OnChange = nullptr;
   old.reset();
 }
 
@@ -86,6 +87,7 @@ void TMainForm::sbFileNewClick() {
     BindPicture(*picture);
     ReplacePicture(std::move(picture));
     RememberSaved();
+    ResetHistory();
   } catch (...) {
     slika_->RefreshList();
     UpdateEditor();
@@ -115,6 +117,7 @@ bool TMainForm::LoadFile(const QString& path) {
     BindPicture(*picture);
     ReplacePicture(std::move(picture));
     RememberSaved();
+    ResetHistory();
     slika_->RefreshList();
     UpdateCaption();
     AddRecentFile(path);
@@ -152,20 +155,6 @@ bool TMainForm::sbSaveDataClick() {
   }
   UpdateButtons();
   return saved;
-}
-
-void TMainForm::sbShraniClick() {
-  // A document proposes its own name with the metafile's extension; a new
-  // picture the name of the last export.
-  if (!slika_->FileName.empty()) lastExportPath_ = ShownPath(ProposeExportName(slika_->FileName));
-  const QString path = ChooseExportPath(lastExportPath_);
-  if (path.isEmpty()) return;
-  lastExportPath_ = path;
-  try {
-    ExportPicture(*slika_, LocalPath(path.toStdString()));
-  } catch (const std::exception& e) {
-    ShowMessage(e.what());
-  }
 }
 
 // --- recent documents and dropped files ----------------------------------

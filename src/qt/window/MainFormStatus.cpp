@@ -68,6 +68,7 @@ void TMainForm::FollowCtrl(QKeyEvent& event) {
 
 bool TMainForm::FormKeyDown(QKeyEvent& event) {
   FollowCtrl(event);
+  if (HistoryKeys(event)) return true;
   QToolButton* button = nullptr;
   switch (event.key()) {
     case Qt::Key_F5: button = sbProstor; break;

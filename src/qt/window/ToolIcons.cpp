@@ -59,6 +59,42 @@ void DrawDiskette(QPainter& p) {
   p.drawRect(QRectF(7.5, 14, 9, 6.5));
 }
 
+// A half turn ending in an arrow head, drawn for undo and mirrored for redo.
+void DrawTurnArrow(QPainter& p, bool right) {
+  p.save();
+  if (right) {
+    p.translate(24, 0);
+    p.scale(-1, 1);
+  }
+  QPainterPath arc;
+  arc.moveTo(7, 9);
+  arc.cubicTo(QPointF(13, 3.5), QPointF(21, 6), QPointF(20, 13));
+  arc.cubicTo(QPointF(19.5, 17), QPointF(16, 19.5), QPointF(12, 19.5));
+  p.setPen(QPen(QColor(30, 70, 150), 2.6, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(arc);
+  p.setPen(QPen(QColor(30, 70, 150), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(60, 110, 200));
+  p.drawPolygon(QPolygonF({QPointF(2.5, 4), QPointF(11, 6), QPointF(4.5, 12.5)}));
+  p.restore();
+}
+
+void DrawPrinter(QPainter& p) {
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6.5, 2.5, 11, 8));
+  p.setBrush(QColor(150, 150, 160));
+  p.drawRoundedRect(QRectF(2.5, 9.5, 19, 8), 1.5, 1.5);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6.5, 14.5, 11, 7));
+  p.setPen(QPen(QColor(120, 120, 120), 0.8));
+  p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+  p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 190, 60));
+  p.drawEllipse(QPointF(18.5, 12), 1, 1);
+}
+
 void Paint(TToolIcon which, QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   switch (which) {
@@ -168,6 +204,35 @@ void Paint(TToolIcon which, QPainter& p) {
       p.drawEllipse(QPointF(17, 8), 1.8, 1.8);
       break;
     }
+    case TToolIcon::Print:
+      DrawPrinter(p);
+      break;
+    case TToolIcon::PrintPreview: {
+      DrawSheet(p);
+      p.setPen(QPen(QColor(120, 120, 120), 0.8));
+      for (double y = 6; y <= 10; y += 2) p.drawLine(QPointF(7, y), QPointF(13, y));
+      p.setPen(QPen(QColor(40, 40, 40), 1.5));
+      p.setBrush(QColor(225, 240, 255, 220));
+      p.drawEllipse(QPointF(12, 14), 4.5, 4.5);
+      p.setPen(QPen(QColor(120, 70, 20), 2.8, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(QPointF(15.5, 17.5), QPointF(20.5, 22));
+      break;
+    }
+    case TToolIcon::Undo:
+      DrawTurnArrow(p, false);
+      break;
+    case TToolIcon::Redo:
+      DrawTurnArrow(p, true);
+      break;
+    case TToolIcon::Copy:
+      p.setPen(QPen(QColor(60, 60, 60), 1));
+      p.setBrush(QColor(235, 235, 235));
+      p.drawRect(QRectF(3.5, 2.5, 12, 14));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(8.5, 7.5, 12, 14));
+      p.setPen(QPen(QColor(30, 120, 30), 1.2));
+      p.drawPolyline(QPolygonF({QPointF(10, 19), QPointF(12.5, 14), QPointF(15, 16.5), QPointF(19, 10.5)}));
+      break;
     case TToolIcon::Delete:
       p.setPen(QPen(QColor(200, 20, 20), 3.2, Qt::SolidLine, Qt::RoundCap));
       p.drawLine(QPointF(6, 6), QPointF(18, 18));

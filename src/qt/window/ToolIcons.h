@@ -18,6 +18,11 @@ enum class TToolIcon {
   Save,            // a diskette
   SaveAs,          // a diskette with a pencil
   Export,          // a framed picture
+  Print,           // a printer with a sheet
+  PrintPreview,    // a printed sheet under a magnifier
+  Undo,            // a curved arrow turning back to the left
+  Redo,            // the same arrow turning to the right
+  Copy,            // two sheets, one over the other
   Delete,          // a red cross
   Settings,        // sliders
   Info,            // "i" in a circle

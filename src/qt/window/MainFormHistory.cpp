@@ -1,0 +1,141 @@
+// Undo and redo in the main window. After every change to the picture (a
+// stored panel, a drop, a new or deleted element, a point inserted or
+// deleted) the window records a snapshot of the document from the event
+// loop, so that all the setters one command calls make a single step. Undo
+// and redo put a picture made from a snapshot in place, as Load does.
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "model/Elementi.h"
+#include "qt/editing/Ceditor.h"
+#include "qt/window/MainForm.h"
+#include "qt/zoom/Uzoom.h"
+
+void TMainForm::ResetHistory() {
+  stepPending_ = false;
+  history_.Reset(CaptureSnapshot(*slika_), !Modified());
+  UpdateHistoryButtons();
+}
+
+void TMainForm::ScheduleStep() {
+  if (restoring_ || stepPending_) return;
+  stepPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (stepPending_) RecordStep();
+  });
+}
+
+void TMainForm::RecordStep() {
+  stepPending_ = false;
+  history_.Record(CaptureSnapshot(*slika_));
+  UpdateHistoryButtons();
+}
+
+void TMainForm::UpdateHistoryButtons() {
+  sbUndo->setEnabled(history_.CanUndo());
+  sbRedo->setEnabled(history_.CanRedo());
+}
+
+void TMainForm::sbUndoClick() { StepHistory(true); }
+void TMainForm::sbRedoClick() { StepHistory(false); }
+
+void TMainForm::StepHistory(bool back) {
+  // A hot spot being dragged belongs to the picture that is shown.
+  if (zoomBox->Dragging()) return;
+  // Input typed into the panel but not yet stored is stored first, as it
+  // would be when the panel is left. A panel that cannot store its input
+  // keeps it, with its message, and nothing is undone.
+  if (Editor) Editor->Apply();
+  stepPending_ = false;
+  TSnapshot now = CaptureSnapshot(*slika_);
+  const TSnapshot* step = nullptr;
+  if (now.document == history_.Current().document) {
+    history_.Record(std::move(now));  // keeps the selection of the step
+    step = back ? history_.Undo() : history_.Redo();
+  } else if (!back) {
+    // What was stored just now is the newest change: nothing is left to redo.
+    history_.Record(std::move(now));
+  } else if ((step = history_.Undo()) && step->document == now.document) {
+    // The store took the newest step back by itself (a point row inserted
+    // and left empty goes again): the picture is the step before, and the
+    // newest step stays on the redo side.
+  } else {
+    // The stored input is a step of its own, and undo takes it back, so that
+    // redo brings the typed values again.
+    if (step) history_.Redo();
+    history_.Record(std::move(now));
+    step = history_.Undo();
+  }
+  UpdateHistoryButtons();
+  if (!step) return;
+  try {
+    ShowSnapshot(*step);
+  } catch (...) {
+    // Snapshots are the document writer's own bytes; should one not read
+    // back, the history starts over from the picture that is still shown.
+    ResetHistory();
+    throw;
+  }
+}
+
+void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
+  std::unique_ptr<TSlika> picture = RestoreSnapshot(snapshot);
+  picture->FileName = slika_->FileName;
+  // The new panel takes the focus when it is shown; the focus goes back to
+  // where it was, so that Ctrl+Z pressed again undoes again.
+  const QPointer<QWidget> focus = QApplication::focusWidget();
+  restoring_ = true;
+  // The panel goes back without storing: the snapshot is what it shows next.
+  if (Editor) {
+    Editor->Detach();
+    delete Editor;
+    Editor = nullptr;
+  }
+  BindPicture(*picture);
+  ReplacePicture(std::move(picture));
+  slika_->RefreshList();
+  restoring_ = false;
+  UpdateEditor();
+  UpdateButtons();
+  UpdateHistoryButtons();
+  if (focus && focus->isVisible() && focus->window() == this) focus->setFocus();
+}
+
+bool TMainForm::TypingFocus(bool cells) const {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return false;
+  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+      qobject_cast<QAbstractSpinBox*>(w))
+    return true;
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) return true;
+  return cells && qobject_cast<QAbstractItemView*>(w);
+}
+
+bool TMainForm::HistoryKeys(QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+  const int key = event.key();
+  void (TMainForm::*command)() = nullptr;
+  bool cells = false;
+  if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
+    command = &TMainForm::sbUndoClick;
+  } else if ((mods == Qt::ControlModifier && key == Qt::Key_Y) ||
+             (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)) {
+    command = &TMainForm::sbRedoClick;
+  } else if (mods == Qt::ControlModifier && key == Qt::Key_C) {
+    command = &TMainForm::sbCopyClick;
+    cells = true;
+  }
+  // Where text is being typed the keys stay the text's own.
+  if (!command || TypingFocus(cells)) return false;
+  Guarded([&] { (this->*command)(); });
+  return true;
+}

@@ -1,0 +1,82 @@
+// The picture out of the main window: printing with its preview, the
+// picture on the clipboard, and the export in the format its file name asks
+// for. Everything is at true size.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPrinter>
+#include <QTimer>
+
+#include "model/Elementi.h"
+#include "platform/Messages.h"
+#include "qt/output/Output.h"
+#include "qt/window/MainForm.h"
+#include "qt/zoom/Prompt.h"
+#include "view/Export.h"
+
+namespace {
+// The format of an export by its file's extension; any other name gets the
+// metafile, as every export did before there were others.
+void ExportByExtension(TSlika& picture, const QString& path) {
+  const std::string local = QFile::encodeName(path).toStdString();
+  const QString suffix = QFileInfo(path).suffix().toUpper();
+  if (suffix == QLatin1String("PDF"))
+    ExportPdf(picture, local);
+  else if (suffix == QLatin1String("SVG"))
+    ExportSvg(picture, local);
+  else if (suffix == QLatin1String("PNG"))
+    ExportPng(picture, local, kDefaultPngDpi);
+  else
+    ExportPicture(picture, local);
+}
+}  // namespace
+
+void TMainForm::sbShraniClick() {
+  // A document proposes its own name with the extension of the last export's
+  // format; a new picture the name of the last export.
+  if (!slika_->FileName.empty()) {
+    QString proposal = QString::fromStdString(ProposeExportName(slika_->FileName));
+    const QString suffix = QFileInfo(lastExportPath_).suffix();
+    if (!suffix.isEmpty() && proposal.endsWith(QLatin1String(".WMF")))
+      proposal = proposal.chopped(3) + suffix.toUpper();
+    lastExportPath_ = proposal;
+  }
+  const QString path = ChooseExportPath(lastExportPath_);
+  if (path.isEmpty()) return;
+  lastExportPath_ = path;
+  try {
+    ExportByExtension(*slika_, path);
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+}
+
+void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
+  const std::string refusal = PrintPicture(*slika_, printer);
+  if (refusal.empty()) return;
+  // The preview asks for its pages while it lays itself out; its message
+  // waits until that is over.
+  if (deferMessage)
+    QTimer::singleShot(0, this, [refusal] { ShowMessage(refusal); });
+  else
+    ShowMessage(refusal);
+}
+
+void TMainForm::sbPrintClick() {
+  // The printer, its paper and its settings stay chosen for the run.
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!ChoosePrinter(*printer_)) return;
+  PaintPrint(*printer_, false);
+}
+
+void TMainForm::sbPreviewClick() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  ShowPrintPreview(*printer_, [this](QPrinter& printer) { PaintPrint(printer, true); });
+}
+
+void TMainForm::sbCopyClick() {
+  QApplication::clipboard()->setMimeData(PictureMimeData(*slika_));
+  if (!PromptShown()) HintPanel->setText(QStringLiteral("Slika je kopirana na odložišče."));
+}
