@@ -32,3 +32,22 @@ QuestionFunction SetQuestionFunction(QuestionFunction f) {
   CurrentQuestion() = f ? std::move(f) : QuestionFunction(DefaultQuestion);
   return old;
 }
+
+std::string CombineMessages(const std::vector<std::string>& messages) {
+  std::vector<std::pair<std::string, int>> distinct;
+  for (const std::string& m : messages) {
+    auto it = distinct.begin();
+    while (it != distinct.end() && it->first != m) ++it;
+    if (it == distinct.end())
+      distinct.emplace_back(m, 1);
+    else
+      ++it->second;
+  }
+  std::string out;
+  for (const auto& [text, count] : distinct) {
+    if (!out.empty()) out += '\n';
+    out += text;
+    if (count > 1) out += " (" + std::to_string(count) + "×)";
+  }
+  return out;
+}

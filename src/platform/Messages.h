@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using MessageFunction = std::function<void(const std::string& text)>;
 using QuestionFunction = std::function<bool(const std::string& text)>;
@@ -18,6 +19,10 @@ bool AskYesNo(const std::string& text);
 // the previous handler so that a caller can put it back.
 MessageFunction SetMessageFunction(MessageFunction f);
 QuestionFunction SetQuestionFunction(QuestionFunction f);
+
+// The messages of one command as the text of one box: each different text
+// once, in the order first raised, with "(N×)" after one raised N times.
+std::string CombineMessages(const std::vector<std::string>& messages);
 
 // Installs a message function for as long as it lives, then puts the
 // previous one back.

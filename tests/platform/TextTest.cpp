@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Colors.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
 
 TEST(Cp1250, EveryByteSurvivesTheRoundTrip) {
@@ -54,4 +58,17 @@ TEST(Text, AsciiCaseFoldingOnly) {
   EXPECT_TRUE(SameTextAscii("Koordinatni sistem", "KOORDINATNI SISTEM"));
   EXPECT_FALSE(SameTextAscii("Točke", "TOČKE"));
   EXPECT_EQ(UpperAscii("točke"), "TOčKE");
+}
+
+TEST(Messages, OneBoxForTheMessagesOfOneCommand) {
+  const struct {
+    std::vector<std::string> raised;
+    std::string shown;
+  } cases[] = {
+      {{}, ""},
+      {{"Manjka zaklepaj"}, "Manjka zaklepaj"},
+      {{"Manjka zaklepaj", "Manjka oklepaj", "Manjka zaklepaj"}, "Manjka zaklepaj (2×)\nManjka oklepaj"},
+      {{"a", "a", "a"}, "a (3×)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CombineMessages(c.raised), c.shown);
 }

@@ -111,8 +111,16 @@ bool TMainForm::LoadFile(const QString& path) {
   slika_->SetSelected(nullptr);
   UpdateEditor();
   bool loaded = false;
+  // What the document's elements say while they are read (a faulty formula
+  // each) is shown in one box once the picture is in place, not one box an
+  // element.
+  std::vector<std::string> notes;
   try {
-    std::unique_ptr<TSlika> picture = LoadDocumentFile(LocalPath(path.toStdString()));
+    std::unique_ptr<TSlika> picture;
+    {
+      TMessageScope collect([&notes](const std::string& text) { notes.push_back(text); });
+      picture = LoadDocumentFile(LocalPath(path.toStdString()));
+    }
     picture->FileName = path.toStdString();
     BindPicture(*picture);
     ReplacePicture(std::move(picture));
@@ -122,6 +130,7 @@ bool TMainForm::LoadFile(const QString& path) {
     UpdateCaption();
     AddRecentFile(path);
     loaded = true;
+    if (!notes.empty()) ShowMessage(CombineMessages(notes));
   } catch (const std::exception& e) {
     // The shown picture stays, with nothing selected; the half-read one is
     // already gone.

@@ -33,6 +33,19 @@ class DocumentTest : public WindowTest {
   QTemporaryDir dir;
 };
 
+TEST_F(DocumentTest, FaultyFormulasOfALoadedDocumentAreReportedInOneBox) {
+  {
+    TMessageScope quiet([](const std::string&) {});
+    TSlika doc(nullptr, nullptr);
+    TKoordinatniS* ks = TKoordinatniS::Create(&doc, {300, 400});
+    for (const char* formula : {"((x", "x+1)", "(x", "sin(x)"}) TFunkcija::Create(&doc, ks)->SetFunkcija(formula);
+    SaveDocumentFile(doc, Temp("napake.VEZ").toStdString());
+  }
+  Load(Temp("napake.VEZ"));
+  EXPECT_EQ(messages, std::vector<std::string>{"Manjka zaklepaj (2×)\nManjka oklepaj"});
+  EXPECT_EQ(form->windowTitle(), "Vezla - " + Temp("napake.VEZ"));
+}
+
 TEST_F(DocumentTest, LoadShowsTheDocumentAndSaveWritesItBackToItsPath) {
   Load(Fixture("funkcija.vez"));
   ASSERT_TRUE(messages.empty()) << messages.front();
