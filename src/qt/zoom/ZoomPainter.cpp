@@ -95,7 +95,8 @@ bool TZoomPainter::UsePen(const TPen& pen) {
     painter_.setPen(Qt::NoPen);
     return false;
   }
-  QPen q(ToQColor(pen.Color));
+  penColor_ = ToQColor(pen.Color);
+  QPen q(penColor_);
   const double w = PenPixels(mapping_, pen);
   penPixels_ = w;
   q.setWidthF(w);
@@ -112,6 +113,19 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   const QPoint a = Device(from), b = Device(to);
   // Lines wholly outside the view cost a stroke each at a high zoom.
   if (!Visible(a, b)) return;
+  if (penPixels_ <= 1 && !*xor_ && a != b && (a.x() == b.x() || a.y() == b.y()) &&
+      !painter_.testRenderHint(QPainter::Antialiasing)) {
+    // An aliased horizontal or vertical line one pixel wide covers the
+    // pixels from its lower end up to, not including, its higher one,
+    // whichever way it runs. Filled as that rectangle it gives the same
+    // pixels without the raster engine's stepping pixel by pixel, which made
+    // most of the time of a page with its millimetre grid.
+    const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+    const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    const QRect r = a.x() == b.x() ? QRect(lo, QPoint(lo.x(), hi.y() - 1)) : QRect(lo, QPoint(hi.x() - 1, lo.y()));
+    painter_.fillRect(r, penColor_);
+    return;
+  }
   if (painter_.testRenderHint(QPainter::Antialiasing))
     painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
   else

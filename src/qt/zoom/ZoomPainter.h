@@ -73,6 +73,7 @@ class TZoomPainter {
   bool antialiasing_;
   std::optional<TPen> pen_;
   double penPixels_ = 0;
+  QColor penColor_;
   std::optional<bool> xor_;
   std::optional<TFont> fontKey_;
   QFont font_;

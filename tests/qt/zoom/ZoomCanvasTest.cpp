@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <string>
 
 #include "qt/zoom/Uzoom.h"
@@ -67,6 +68,47 @@ TEST(ZoomCanvas, PenWidthsAreInPageUnitsAndZeroIsOnePixel) {
       c.LineTo(x, 32767);
     });
     EXPECT_EQ(s.RowInk(150), r.pixels);
+  }
+}
+
+// Horizontal and vertical one-pixel lines are filled rather than stepped:
+// they must cover exactly the pixels that the painter's own line covers, in
+// either direction and where they leave the image.
+TEST(ZoomCanvas, StraightThinLinesCoverThePaintersPixels) {
+  const struct {
+    TPoint from, to;
+  } lines[] = {
+      {{100, 100}, {100, 500}}, {{100, 500}, {100, 100}},      // up, down
+      {{50, 300}, {700, 300}},   {{700, 300}, {50, 300}},      // right, left
+      {{200, -100}, {200, 2000}}, {{-300, 40}, {3000, 40}},    // beyond the image
+      {{300, 0}, {300, 3}},     {{0, 2}, {1055, 2}},           // a pixel long; the last row
+      {{1056, 0}, {1056, 791}},                                // the right edge
+  };
+  for (const int width : {0, 1}) {
+    for (const auto& l : lines) {
+      SCOPED_TRACE("width " + std::to_string(width) + " from (" + std::to_string(l.from.x) + ", " +
+                   std::to_string(l.from.y) + ")");
+      Surface fast(1);
+      fast.Paint([&](TZoomCanvas& c) {
+        c.Pen.Width = width;
+        c.MoveTo(l.from.x, l.from.y);
+        c.LineTo(l.to.x, l.to.y);
+      });
+      Surface plain(1);
+      {
+        QPainter p(&plain.image);
+        QPen pen(Qt::black);
+        pen.setWidth(width == 0 ? 0 : 1);
+        pen.setCosmetic(width == 0);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        const TZoomMapping& m = plain.canvas.Mapping();
+        const TPoint a = m.LogicalToDevice(l.from), b = m.LogicalToDevice(l.to);
+        p.drawLine(a.x, a.y, b.x, b.y);
+      }
+      EXPECT_EQ(fast.image, plain.image);
+      EXPECT_FALSE(fast.InkBounds().isEmpty());
+    }
   }
 }
 
