@@ -167,6 +167,9 @@ std::string PrintPicture(TSlika& picture, QPrinter& printer) {
            " mm). Izberi večji papir ali ležečo postavitev ali pomanjšaj stran.";
   }
   QPainter painter(&printer);
+  // A printer that cannot start (a file that cannot be written, a queue
+  // that is gone) has printed nothing.
+  if (!painter.isActive()) return "Tiskanje ni uspelo.";
   // Centred on the paper, at true size: the drawing is made at ten device
   // units a page unit and scaled to the printer's resolution.
   painter.translate((paper.width() - w) / 2, (paper.height() - h) / 2);

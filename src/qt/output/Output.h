@@ -44,7 +44,8 @@ void ExportPng(TSlika& picture, const std::string& path, int dpi = kDefaultPngDp
 
 // Prints the picture at true size, centred on the printer's paper. A page
 // larger than the paper is refused: returns the message to show, and prints
-// nothing; an empty string means it was printed.
+// nothing; so does a printer that cannot start. An empty string means it was
+// printed.
 std::string PrintPicture(TSlika& picture, QPrinter& printer);
 
 // The picture as clipboard data: SVG, PNG (at 300 dpi) and the placeable

@@ -35,12 +35,14 @@ void ExportByExtension(TSlika& picture, const QString& path) {
 
 void TMainForm::sbShraniClick() {
   // A document proposes its own name with the extension of the last export's
-  // format; a new picture the name of the last export.
+  // format (the metafile's at first); a new picture the name of the last
+  // export.
   if (!slika_->FileName.empty()) {
     QString proposal = QString::fromStdString(ProposeExportName(slika_->FileName));
-    const QString suffix = QFileInfo(lastExportPath_).suffix();
-    if (!suffix.isEmpty() && proposal.endsWith(QLatin1String(".WMF")))
-      proposal = proposal.chopped(3) + suffix.toUpper();
+    const QString suffix = QFileInfo(lastExportPath_).suffix().toUpper();
+    if (proposal.endsWith(QLatin1String(".WMF")) &&
+        (suffix == QLatin1String("PDF") || suffix == QLatin1String("SVG") || suffix == QLatin1String("PNG")))
+      proposal = proposal.chopped(3) + suffix;
     lastExportPath_ = proposal;
   }
   const QString path = ChooseExportPath(lastExportPath_);

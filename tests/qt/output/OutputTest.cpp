@@ -8,9 +8,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,20 +17,12 @@
 #include "model/Elementi.h"
 #include "platform/Settings.h"
 #include "qt/output/Output.h"
+#include "qt/OutsideTools.h"
 #include "support/TempDir.h"
 
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72;
-
-bool Have(const char* tool) { return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(); }
-
-QString RunTool(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(120000);
-  return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
 
 // A page of the given size in page units with only its grid: every millimetre
 // line is drawn, so the columns of dark pixels are the x grid lines.

@@ -1,0 +1,237 @@
+// The picture out of the window: printing at true size (read back from a PDF
+// printer with pdfinfo and pdftoppm), the print preview, the export in each
+// format with its dialog, and Ctrl+C putting the picture on the clipboard.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include "WindowFixture.h"
+#include "qt/OutsideTools.h"
+#include "qt/controls/Mysgrid.h"
+#include "qt/editing/Ueditors.h"
+#include "qt/window/FileDialogs.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first and last dark pixel of the image's middle row.
+std::pair<int, int> DarkExtent(const QImage& image) {
+  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+  const int y = gray.height() / 2;
+  int first = -1, last = -1;
+  for (int x = 0; x < gray.width(); ++x) {
+    if (qGray(gray.pixel(x, y)) >= 160) continue;
+    if (first < 0) first = x;
+    last = x;
+  }
+  return {first, last};
+}
+
+class OutputCommandsTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    RunSettings().ExportBorder = 0;
+    // A page of 100 × 30 mm whose grid lines run from edge to edge.
+    Picture().Prostor()->SetSize(1000, 300);
+    Picture().Prostor()->SetVezlaVidna(true);
+  }
+  QString Temp(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  // The print dialog answered with a PDF printer on A4 writing to path.
+  void PrintTo(const QString& path) {
+    form->ChoosePrinter = [path, this](QPrinter& printer) {
+      ++dialogs;
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      printer.setPageSize(QPageSize(QPageSize::A4));
+      printer.setPageOrientation(QPageLayout::Portrait);
+      return true;
+    };
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(OutputCommandsTest, PrintWritesOneA4PageWithTheTenCentimetresAtTrueSizeInItsMiddle) {
+  if (!Have("pdfinfo") || !Have("pdftoppm")) GTEST_SKIP() << "poppler-utils are not installed";
+  const QString pdf = Temp("tisk.pdf");
+  PrintTo(pdf);
+  QTest::mouseClick(form->sbPrint, Qt::LeftButton);
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+
+  RunTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, pdf});
+  const QImage page(pdf + QStringLiteral(".png"));
+  ASSERT_FALSE(page.isNull());
+  EXPECT_NEAR(page.width(), 2100, 1);  // 210 mm at ten pixels a millimetre
+  // From the first grid line to the last: 100 mm, centred on 210 mm.
+  const auto [first, last] = DarkExtent(page);
+  EXPECT_NEAR(first, 550, 2);
+  EXPECT_NEAR(last - first, 1000, 3);
+
+  // The printer stays chosen; a cancelled dialog prints nothing.
+  QFile::remove(pdf);
+  form->ChoosePrinter = [](QPrinter&) { return false; };
+  QTest::mouseClick(form->sbPrint, Qt::LeftButton);
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(OutputCommandsTest, APrintThatCannotBeMadeSaysSo) {
+  struct {
+    int width, height;
+    const char* folder;
+    const char* message;
+  } const cases[] = {
+      {4000, 3000, "", "večja od papirja"},        // larger than A4
+      {1000, 300, "ni/mape/", "Tiskanje ni uspelo."},  // the printer's file cannot be written
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    messages.clear();
+    Picture().Prostor()->SetSize(c.width, c.height);
+    const QString pdf = Temp(c.folder) + QStringLiteral("tisk.pdf");
+    PrintTo(pdf);
+    QTest::mouseClick(form->sbPrint, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(c.message), std::string::npos) << messages[0];
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
+}
+
+// The real preview dialog, looked at while it runs and then closed; a page
+// too large for the paper leaves its sheet empty.
+TEST_F(OutputCommandsTest, ThePreviewShowsThePageAndSaysWhenItIsTooLarge) {
+  for (const int width : {1000, 4000}) {
+    SCOPED_TRACE(width);
+    Picture().Prostor()->SetSize(width, 300);
+    messages.clear();
+    int pages = -1;
+    QTimer::singleShot(50, [&] {
+      auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      if (auto* view = dialog->findChild<QPrintPreviewWidget*>()) pages = view->pageCount();
+      dialog->reject();
+    });
+    QTest::mouseClick(form->sbPreview, Qt::LeftButton);
+    QTest::qWait(1);
+    if (width == 1000) {
+      EXPECT_EQ(pages, 1);
+      EXPECT_TRUE(messages.empty());
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find("večja od papirja"), std::string::npos) << messages[0];
+    }
+  }
+}
+
+TEST_F(OutputCommandsTest, TheExportWritesTheFormatItsNameAsksFor) {
+  struct {
+    const char* name;
+    QByteArray start;  // the file's first bytes
+  } const cases[] = {
+      {"slika.WMF", QByteArray("\xD7\xCD\xC6\x9A", 4)},
+      {"slika.PDF", "%PDF-"},
+      {"slika.pdf", "%PDF-"},
+      {"slika.SVG", "<?xml"},
+      {"slika.PNG", "\x89PNG"},
+      {"slika.txt", QByteArray("\xD7\xCD\xC6\x9A", 4)},  // any other name: the metafile
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = Temp(c.name);
+    form->ChooseExportPath = [path](const QString&) { return path; };
+    QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+    EXPECT_TRUE(ReadAll(path).startsWith(c.start));
+  }
+  EXPECT_TRUE(messages.empty());
+  const QImage png(Temp("slika.PNG"));
+  EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 300, 0.5);
+  EXPECT_NEAR(png.width(), 1181, 1);  // 100 mm at 300 dpi
+  EXPECT_TRUE(ReadAll(Temp("slika.SVG")).contains("width=\"100mm\""));
+
+  // A document proposes its name with the extension of the last format.
+  Picture().FileName = Temp("graf.VEZ").toStdString();
+  QString proposed;
+  form->ChooseExportPath = [&](const QString& start) {
+    proposed = start;
+    return QString();
+  };
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  EXPECT_EQ(proposed, Temp("graf.WMF"));  // after a name of no format
+  form->ChooseExportPath = [&](const QString&) { return Temp("graf.SVG"); };
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  form->ChooseExportPath = [&](const QString& start) {
+    proposed = start;
+    return QString();
+  };
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  EXPECT_EQ(proposed, Temp("graf.SVG"));
+}
+
+// The export's own dialog: it starts with the filter of the proposal's
+// extension, and another filter proposes the name with that extension.
+TEST_F(OutputCommandsTest, TheExportDialogFollowsTheChosenFormat) {
+  QString startFilter, nameAfter;
+  QTimer::singleShot(50, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    startFilter = dialog->selectedNameFilter();
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (types && name) {
+      types->setCurrentIndex(types->findText(QStringLiteral("PNG, 300 dpi (*.PNG)")));
+      emit types->activated(types->currentIndex());
+      nameAfter = name->text();
+    }
+    dialog->reject();
+  });
+  EXPECT_TRUE(RunExportDialog(form.get(), Temp("graf.PDF")).isEmpty());
+  EXPECT_EQ(startFilter, "PDF (*.PDF)");
+  EXPECT_EQ(nameAfter, "graf.PNG");
+}
+
+TEST_F(OutputCommandsTest, CtrlCCopiesThePictureUnlessTextOrCellsHaveTheFocus) {
+  QClipboard* clipboard = QApplication::clipboard();
+  clipboard->clear();
+  form->zoomBox->setFocus();
+  QTest::keyClick(form->zoomBox, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* data = clipboard->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+  EXPECT_TRUE(data->hasFormat(QStringLiteral("image/x-wmf")));
+  EXPECT_NEAR(qvariant_cast<QImage>(data->imageData()).width(), 1181, 1);  // at 300 dpi
+  EXPECT_EQ(form->HintPanel->text(), "Slika je kopirana na odložišče.");
+  EXPECT_TRUE(messages.empty());
+
+  // In a field of the panel Ctrl+C copies the selected text.
+  QLineEdit* field = EditorsForm()->ProstorSirina;
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_FALSE(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+  EXPECT_EQ(clipboard->text(), field->text());
+
+  // The tool-bar button copies wherever the focus is.
+  QTest::mouseClick(form->sbCopy, Qt::LeftButton);
+  EXPECT_TRUE(clipboard->mimeData()->hasFormat(QStringLiteral("image/svg+xml")));
+}
+
+}  // namespace
