@@ -3,9 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QAbstractButton>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include "platform/Messages.h"
 #include "platform/Settings.h"
@@ -18,9 +16,9 @@ void InstallMessageBoxes() {
   SetQuestionFunction([](const std::string& text) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
-    // The program speaks Slovenian whatever the system's language.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Da"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&Ne"));
+    // The program's own words for the buttons, whatever Qt's language.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("MessageBoxes", "&Da"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("MessageBoxes", "&Ne"));
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
   });
@@ -36,11 +34,3 @@ char DecimalSeparatorOf(const QLocale& locale) {
 }
 
 void UseSystemDecimalSeparator() { RunSettings().DecimalSeparator = SystemDecimalSeparator(); }
-
-void InstallSlovenianDialogTexts() {
-  // Qt's own texts (file dialogs, standard buttons) in the program's
-  // language; without the translation file they stay English.
-  static QTranslator translator;
-  if (translator.load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&translator);
-}

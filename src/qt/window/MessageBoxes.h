@@ -5,8 +5,6 @@ class QLocale;
 
 // Installs the message boxes as the program's message and question functions.
 void InstallMessageBoxes();
-// Qt's own dialog texts in Slovenian, where the system has the translation.
-void InstallSlovenianDialogTexts();
 
 // The decimal separator of a locale for the numbers shown to the user: its
 // own when it is one plain character, otherwise the full stop.

@@ -1,6 +1,7 @@
 #include "qt/window/Nastavi.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,14 +17,16 @@
 #include "platform/Messages.h"
 #include "platform/PageGeometry.h"
 #include "platform/Settings.h"
+#include "qt/window/Language.h"
 #include "qt/window/StoredSettings.h"
 #include "view/ZoomMapping.h"
 
 namespace {
 constexpr int kMaxBorderMm = 3276;  // 32760 page units still fit 16 bits
 constexpr int kMaxGridPixels = 32767;
-const char* const kNotWhole = "Vnesi celo nepredznačeno število!";
-const char* const kNotLength = "Vnesi izmerjeno dolžino črte v milimetrih, od 25 do 400!";
+const char* const kNotWhole = QT_TRANSLATE_NOOP("Tnastavitve", "Vnesi celo nepredznačeno število!");
+const char* const kNotLength =
+    QT_TRANSLATE_NOOP("Tnastavitve", "Vnesi izmerjeno dolžino črte v milimetrih, od 25 do 400!");
 constexpr int kLineMargin = 8;  // pixels left and right of the line
 
 QString MmText(double mm) {
@@ -63,15 +66,15 @@ void TCalibrationLine::paintEvent(QPaintEvent*) {
 
 Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("nastavitve"));
-  setWindowTitle(QStringLiteral("Nastavitve"));
+  setWindowTitle(tr("Nastavitve"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QFont font(QStringLiteral("Arial CE"));
   font.setPixelSize(13);
   setFont(font);
 
-  auto* group = new QGroupBox(QStringLiteral("Slika"), this);
-  prozorna = new QCheckBox(QStringLiteral("&Prozorna"), group);
-  rob = new QCheckBox(QStringLiteral("&Dodaj rob"), group);
+  auto* group = new QGroupBox(tr("Slika"), this);
+  prozorna = new QCheckBox(tr("&Prozorna"), group);
+  rob = new QCheckBox(tr("&Dodaj rob"), group);
   robKoliko = new QLineEdit(group);
   robKoliko->setFixedWidth(50);
   LabelMM = new QLabel(QStringLiteral("mm"), group);
@@ -89,44 +92,44 @@ Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   // "Pri pregledu ne riši črt, če so si bližje kot N pik": one sentence
   // around the number.
   auto* distanceRow = new QHBoxLayout;
-  distanceRow->addWidget(new QLabel(QStringLiteral("si bližje kot "), group));
+  distanceRow->addWidget(new QLabel(tr("si bližje kot "), group));
   distanceRow->addWidget(kakoBlizu);
-  distanceRow->addWidget(new QLabel(QStringLiteral("pik"), group));
+  distanceRow->addWidget(new QLabel(tr("pik"), group));
   distanceRow->addStretch();
 
   auto* inGroup = new QVBoxLayout(group);
   inGroup->addWidget(prozorna);
   inGroup->addLayout(borderRow);
-  inGroup->addWidget(new QLabel(QStringLiteral("Pri pregledu ne riši črt, če so "), group));
+  inGroup->addWidget(new QLabel(tr("Pri pregledu ne riši črt, če so "), group));
   inGroup->addLayout(distanceRow);
 
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(QStringLiteral("Preklic"), this);
+  BitBtn2 = new QPushButton(tr("Preklic"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BitBtn1);
   buttons->addWidget(BitBtn2);
 
   // The screen's calibration.
-  auto* screenGroup = new QGroupBox(QStringLiteral("Prava velikost na zaslonu"), this);
-  auto* howTo = new QLabel(QStringLiteral("Črta je pri povečavi 100 % dolga 100 mm. Izmeri jo z ravnilom:"),
+  auto* screenGroup = new QGroupBox(tr("Prava velikost na zaslonu"), this);
+  auto* howTo = new QLabel(tr("Črta je pri povečavi 100 % dolga 100 mm. Izmeri jo z ravnilom:"),
                            screenGroup);
   howTo->setWordWrap(true);
   crta = new TCalibrationLine(screenGroup);
-  crta->setToolTip(QStringLiteral("Ravnilo prisloni na notranja robova končnih črtic"));
+  crta->setToolTip(tr("Ravnilo prisloni na notranja robova končnih črtic"));
   izmerjeno = new QLineEdit(screenGroup);
   izmerjeno->setObjectName(QStringLiteral("izmerjeno"));
   izmerjeno->setFixedWidth(50);
-  izmerjeno->setToolTip(QStringLiteral("Dolžina črte, izmerjena z ravnilom, v milimetrih"));
-  poZaslonu = new QPushButton(QStringLiteral("Po &zaslonu"), screenGroup);
+  izmerjeno->setToolTip(tr("Dolžina črte, izmerjena z ravnilom, v milimetrih"));
+  poZaslonu = new QPushButton(tr("Po &zaslonu"), screenGroup);
   poZaslonu->setObjectName(QStringLiteral("poZaslonu"));
-  poZaslonu->setToolTip(QStringLiteral("Vpiše dolžino, ki jo da velikost zaslona, kot jo sporoča sistem"));
-  ponastavi = new QPushButton(QStringLiteral("P&onastavi"), screenGroup);
+  poZaslonu->setToolTip(tr("Vpiše dolžino, ki jo da velikost zaslona, kot jo sporoča sistem"));
+  ponastavi = new QPushButton(tr("P&onastavi"), screenGroup);
   ponastavi->setObjectName(QStringLiteral("ponastavi"));
-  ponastavi->setToolTip(QStringLiteral("Povečava 100 % spet po logični ločljivosti zaslona"));
+  ponastavi->setToolTip(tr("Povečava 100 % spet po logični ločljivosti zaslona"));
   auto* measuredRow = new QHBoxLayout;
-  measuredRow->addWidget(new QLabel(QStringLiteral("&Izmerjeno:"), screenGroup));
+  measuredRow->addWidget(new QLabel(tr("&Izmerjeno:"), screenGroup));
   measuredRow->addWidget(izmerjeno);
   measuredRow->addWidget(new QLabel(QStringLiteral("mm"), screenGroup));
   measuredRow->addStretch();
@@ -138,9 +141,25 @@ Tnastavitve::Tnastavitve(QWidget* parent) : QDialog(parent) {
   inScreenGroup->addWidget(crta, 0, Qt::AlignLeft);
   inScreenGroup->addLayout(measuredRow);
 
+  // The interface's language, used from the next start on.
+  auto* languageGroup = new QGroupBox(tr("Jezik"), this);
+  jezik = new QComboBox(languageGroup);
+  jezik->setObjectName(QStringLiteral("jezik"));
+  // Each language by its own name.
+  jezik->addItem(QStringLiteral("Slovenščina"), static_cast<int>(TLanguage::Slovenian));
+  jezik->addItem(QStringLiteral("English"), static_cast<int>(TLanguage::English));
+  jezik->addItem(tr("Po sistemu"), static_cast<int>(TLanguage::System));
+  jezik->setToolTip(tr("Jezik programa; po sistemu je angleški, kadar je sistem v angleščini"));
+  auto* nextStart = new QLabel(tr("Sprememba velja ob naslednjem zagonu."), languageGroup);
+  nextStart->setWordWrap(true);
+  auto* inLanguageGroup = new QVBoxLayout(languageGroup);
+  inLanguageGroup->addWidget(jezik, 0, Qt::AlignLeft);
+  inLanguageGroup->addWidget(nextStart);
+
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(group);
   outer->addWidget(screenGroup);
+  outer->addWidget(languageGroup);
   outer->addStretch();
   outer->addLayout(buttons);
   resize(245, 225);
@@ -170,6 +189,7 @@ void Tnastavitve::FormShow() {
   robClick();
   kakoBlizu->setText(QString::number(s.GridMinPixels));
   calibration_ = s.ScreenPixelsPerMm;
+  jezik->setCurrentIndex(jezik->findData(static_cast<int>(StoredLanguage())));
   ShowLine();
 }
 
@@ -250,7 +270,7 @@ bool Tnastavitve::Validate() {
   }
   if (!faulty) return true;
   faulty->setFocus();
-  ShowMessage(message);
+  ShowMessage(tr(message).toStdString());
   return false;
 }
 
@@ -264,5 +284,6 @@ void Tnastavitve::BitBtn1Click() {
   s.ScreenPixelsPerMm =
       measured == kLineMm ? calibration_ : TZoomMapping::CalibratedPixelsPerMm(LinePixelsPerMm(), kLineMm, measured);
   StoreSettings();
+  StoreLanguage(static_cast<TLanguage>(jezik->currentData().toInt()));
   accept();
 }

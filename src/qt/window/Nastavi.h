@@ -1,9 +1,10 @@
 #pragma once
 // The settings dialog: whether an export leaves the page unfilled, the border
 // an export adds around the page, how close grid lines may come on screen
-// before they are left out, and the screen's calibration for true size at
-// 100 %. It edits the run's settings (platform/Settings.h); OK also keeps
-// them in the user's settings for the next start (StoredSettings.h).
+// before they are left out, the screen's calibration for true size at
+// 100 %, and the interface's language. It edits the run's settings
+// (platform/Settings.h); OK also keeps them in the user's settings for the
+// next start (StoredSettings.h, Language.h).
 //
 // Calibration: the dialog draws a line that is 100 mm long at the view's
 // present pixels per millimetre; the user holds a ruler to it and types what
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,6 +76,7 @@ class Tnastavitve : public QDialog {
   QLineEdit* izmerjeno = nullptr;
   QPushButton* poZaslonu = nullptr;
   QPushButton* ponastavi = nullptr;
+  QComboBox* jezik = nullptr;  // the interface language, from the next start
   QPushButton* BitBtn1 = nullptr;
   QPushButton* BitBtn2 = nullptr;
 

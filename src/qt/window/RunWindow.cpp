@@ -1,10 +1,12 @@
 #include "qt/window/RunWindow.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include "model/Elementi.h"
 #include "qt/Fonts.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/window/Language.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/MessageBoxes.h"
 #include "qt/window/StoredSettings.h"
@@ -15,7 +17,8 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QCoreApplication::setApplicationName(TMainForm::kTitle);
   InstallFontSubstitutes();
   InstallMessageBoxes();
-  InstallSlovenianDialogTexts();
+  // The language first: every text is made with its widget.
+  InstallLanguage(ChoosesEnglish(StoredLanguage(), QLocale::system()));
   UseSystemDecimalSeparator();
   RegisterElementClasses();
   // The settings dialog's settings as the last run left them.
