@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "formula/Utils.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -88,4 +89,23 @@ std::string PointCellText(double value) {
   std::string frac = std::to_string(cents % 100);
   if (frac.size() < 2) frac = "0" + frac;
   return (value < 0 ? "-" : "") + std::to_string(cents / 100) + "." + frac;
+}
+
+std::string ShownDecimal(std::string text) {
+  const char separator = RunSettings().DecimalSeparator;
+  for (char& c : text)
+    if (c == '.') c = separator;
+  return text;
+}
+
+double TypedNumber(const std::string& text) {
+  std::string t = text;
+  const char separator = RunSettings().DecimalSeparator;
+  for (char& c : t)
+    if (c == separator || c == ',') c = '.';
+  try {
+    return StrToFloat(t);
+  } catch (const EConvertError&) {
+    throw EConvertError("'" + text + "' ni veljavno število");
+  }
 }

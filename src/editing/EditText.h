@@ -1,6 +1,9 @@
 #pragma once
-// Numbers as the editor panels show and read them. All of them use "." as
-// the decimal point whatever the locale, as formulas and the point grid do.
+// Numbers as the editor panels show and read them. The texts below are made
+// and read with "."; a panel field shows its number with the system's
+// decimal separator (ShownDecimal) and takes either a full stop or the
+// system's separator when typed (TypedNumber). The point grid shows ".",
+// as formulas do, and takes a comma too.
 #include <string>
 
 #include "platform/Exceptions.h"
@@ -30,6 +33,14 @@ double StrToFloat(const std::string& text);
 // significant digits: fixed-point ("2.5", "100"), or with an exponent when
 // the value needs more digits or is below 0.00001 ("1.5E-7", "1E20").
 std::string FloatToStrGeneral(double value, int digits);
+
+// The text with each "." made the system's decimal separator (the run
+// setting), as the numbers on the axes are shown.
+std::string ShownDecimal(std::string text);
+// A typed number: as StrToFloat, with the system's decimal separator or a
+// decimal comma taken for "." (a number holds no other commas). The message
+// of a refusal quotes the text as typed.
+double TypedNumber(const std::string& text);
 
 // A point grid cell: the value rounded to 5 significant digits, then written
 // with 2 decimals ("1.50", "-3.25", "1234.60"); "1.2346E5" when the whole

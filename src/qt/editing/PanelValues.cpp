@@ -15,7 +15,7 @@ const char* const kLoadedValue = "vezlaLoadedValue";
 }  // namespace
 
 void ShowNumber(QLineEdit* edit, double value, int digits) {
-  const QString text = QString::fromStdString(FloatToStrGeneral(value, digits));
+  const QString text = QString::fromStdString(ShownDecimal(FloatToStrGeneral(value, digits)));
   edit->setText(text);
   edit->setCursorPosition(0);
   edit->setProperty(kLoadedText, text);
@@ -29,7 +29,7 @@ bool Edited(const QLineEdit* edit) {
 
 double ReadNumber(QLineEdit* edit) {
   if (!Edited(edit)) return edit->property(kLoadedValue).toDouble();
-  return StrToFloat(edit->text().toStdString());
+  return TypedNumber(edit->text().toStdString());
 }
 
 int ReadPageUnits(QLineEdit* edit) {

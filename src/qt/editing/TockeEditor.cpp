@@ -44,7 +44,7 @@ double CellValue(TMyGrid* g, int col, int row, const TTocke* points) {
     const double exact = col == 0 ? q.x : q.y;
     if (text == QString::fromStdString(PointCellText(exact))) return exact;
   }
-  const double v = StrToFloat(text.toStdString());
+  const double v = TypedNumber(text.toStdString());
   if (std::fabs(v) > kReal48Max) throw Exception(kInvalidValue);
   return Round48Saturate(v);
 }
@@ -65,17 +65,17 @@ int CurrentPointIndex(TMyGrid* g) { return g->Row() - 1; }
 std::string PointHint(TRealPoint q) {
   char text[160];
   std::snprintf(text, sizeof text, "(%.2f, %.2f)", q.x, q.y);
-  return std::string("Premik točke ") + text;
+  // The separator of the coordinates is the system's; the comma between
+  // them stays.
+  std::string shown(text);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    if (shown[i] == '.') shown[i] = RunSettings().DecimalSeparator;
+  return std::string("Premik točke ") + shown;
 }
 
 // A number as the user reads it: general format with the system's decimal
 // separator, as the axes show theirs.
-std::string ShownNumber(double value, int digits) {
-  std::string text = FloatToStrGeneral(value, digits);
-  for (char& c : text)
-    if (c == '.') c = RunSettings().DecimalSeparator;
-  return text;
-}
+std::string ShownNumber(double value, int digits) { return ShownDecimal(FloatToStrGeneral(value, digits)); }
 
 // "y = 1.234·x + 0.567" on the first line, "R² = 0.9876   n = 5" on the
 // second; "ni premice" when there is no line.

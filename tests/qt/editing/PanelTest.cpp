@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "platform/Settings.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST(SpacePanel, RefusedAndBadValuesReloadTheField) {
       {"3276.75", "Nepravilna vrednost!"},
       {"100000", "Nepravilna vrednost!"},
       {"abc", "'abc' ni veljavno število"},
-      {"1,5", "'1,5' ni veljavno število"},
+      {"1,5,0", "'1,5,0' ni veljavno število"},
   };
   for (const auto& c : cases) {
     t.messages.clear();
@@ -47,6 +48,22 @@ TEST(SpacePanel, RefusedAndBadValuesReloadTheField) {
     EXPECT_EQ(t.messages, Strings{c.message}) << c.text;
     EXPECT_EQ(t.picture->Prostor()->Width(), 1000);
     EXPECT_EQ(t.F()->ProstorSirina->text(), "100") << c.text;
+  }
+}
+
+TEST(SpacePanel, NumbersShowTheSystemsSeparatorAndTakeEither) {
+  for (const char separator : {'.', ','}) {
+    TSettingsScope settings;
+    RunSettings().DecimalSeparator = separator;
+    EditorFixture t;
+    for (const char* typed : {"120.5", "120,5"}) {
+      EditorFixture::Type(t.F()->ProstorSirina, typed);
+      EXPECT_TRUE(t.messages.empty()) << typed;
+      EXPECT_EQ(t.picture->Prostor()->Width(), 1205) << typed;
+      EXPECT_EQ(t.F()->ProstorSirina->text(), separator == ',' ? "120,5" : "120.5") << typed;
+      t.picture->Prostor()->SetSize(1000, 1000);
+      t.editor->Refresh();
+    }
   }
 }
 
