@@ -215,11 +215,8 @@ class TMainForm : public QWidget {
   void StepHistory(bool back);
   void ShowSnapshot(const TSnapshot& snapshot);
   void UpdateHistoryButtons();
-  // True while the focus is where text is typed: a line edit, the formula
-  // memo, a spin box or an editable combo box; with cells too, the point
-  // grid, which copies its own cells.
-  bool TypingFocus(bool cells) const;
-  // The window's own Ctrl shortcuts; true when the key was one of them.
+  // The window's Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and Ctrl+C, unless the text
+  // field with the focus takes the key; true when the window took it.
   bool HistoryKeys(QKeyEvent& event);
   // The print refusal's message, shown once the preview has painted.
   void PaintPrint(QPrinter& printer, bool deferMessage);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -110,32 +111,59 @@ void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
   if (focus && focus->isVisible() && focus->window() == this) focus->setFocus();
 }
 
-bool TMainForm::TypingFocus(bool cells) const {
+namespace {
+enum class TTextKey { Undo, Redo, Copy };
+
+// Whether the widget with the focus takes the key for its own text: undo and
+// redo while the text has typing of its own to take back or bring again,
+// copy in every text field and in the point grid, which copies its cells.
+// The window's undo goes on where the field has nothing of its own, so that
+// after a store (which reloads the field) Ctrl+Z takes the store back.
+bool TextTakes(TTextKey key) {
   QWidget* w = QApplication::focusWidget();
   if (!w) return false;
-  if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
-      qobject_cast<QAbstractSpinBox*>(w))
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    if (!combo->isEditable()) return false;
+    w = combo->lineEdit();
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    if (key == TTextKey::Copy) return true;
+    if (edit->isReadOnly()) return false;
+    return key == TTextKey::Undo ? edit->isUndoAvailable() : edit->isRedoAvailable();
+  }
+  QTextDocument* text = nullptr;
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+    if (!memo->isReadOnly()) text = memo->document();
+    else if (key != TTextKey::Copy) return false;
+  } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+    if (!rich->isReadOnly()) text = rich->document();
+    else if (key != TTextKey::Copy) return false;
+  } else if (qobject_cast<QAbstractSpinBox*>(w)) {
     return true;
-  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) return true;
-  return cells && qobject_cast<QAbstractItemView*>(w);
+  } else {
+    return key == TTextKey::Copy && qobject_cast<QAbstractItemView*>(w);
+  }
+  if (key == TTextKey::Copy) return true;
+  return key == TTextKey::Undo ? text->isUndoAvailable() : text->isRedoAvailable();
 }
+}  // namespace
 
 bool TMainForm::HistoryKeys(QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   const int key = event.key();
   void (TMainForm::*command)() = nullptr;
-  bool cells = false;
+  TTextKey kind = TTextKey::Undo;
   if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
     command = &TMainForm::sbUndoClick;
   } else if ((mods == Qt::ControlModifier && key == Qt::Key_Y) ||
              (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)) {
     command = &TMainForm::sbRedoClick;
+    kind = TTextKey::Redo;
   } else if (mods == Qt::ControlModifier && key == Qt::Key_C) {
     command = &TMainForm::sbCopyClick;
-    cells = true;
+    kind = TTextKey::Copy;
   }
-  // Where text is being typed the keys stay the text's own.
-  if (!command || TypingFocus(cells)) return false;
+  if (!command || TextTakes(kind)) return false;
   Guarded([&] { (this->*command)(); });
   return true;
 }

@@ -228,15 +228,25 @@ TEST_F(UndoTest, TheKeysUndoThePictureExceptWhereTextIsTyped) {
   Settle();
   const TSnapshot two = Now();
 
-  // In a field of the panel Ctrl+Z takes back the typing, not the picture.
+  // In a field of the panel Ctrl+Z first takes back the typing, not the
+  // picture; once the field has nothing of its own left, the picture's
+  // newest change.
   QLineEdit* field = EditorsForm()->koMeriloX;
   const QString shown = field->text();
   field->setFocus();
   QTest::keyClicks(field, "9");
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  Settle();
   EXPECT_EQ(field->text(), shown);
   ExpectSame(Now(), two);
   EXPECT_EQ(form->History().Steps(), 3u);
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+  Settle();
+  ExpectSame(Now(), one);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+  Settle();
+  ExpectSame(Now(), two);
 
   // Elsewhere the keys are the picture's, and the focus stays where it was
   // so that the next key goes on.
