@@ -9,7 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "editing/EditText.h"
 #include "formula/Real48.h"
@@ -26,6 +29,10 @@
 namespace {
 
 TEditorsForm* form = nullptr;
+// How far a bevel keeps off the panel's frame on either side.
+constexpr int BevelInset = 3;
+// The room a bevel keeps from the text of a control placed over it.
+constexpr int BevelGap = 2;
 
 QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y) {
   auto* label = new QLabel(QString::fromUtf8(text), panel);
@@ -35,12 +42,53 @@ QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y) 
   return label;
 }
 
-// A raised line across the whole panel.
-void Bevel(QWidget* panel, int y) {
+// A raised line from x to x + width.
+void BevelPiece(QWidget* panel, int x, int y, int width) {
   auto* line = new QFrame(panel);
+  line->setObjectName("bevel");
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Raised);
-  line->setGeometry(0, y, 185, 2);
+  line->setGeometry(x, y, width, 2);
+}
+
+// A raised line across the panel, inside its frame. Placed first, it is
+// broken up by BreakBevels once the panel's controls are there.
+void Bevel(QWidget* panel, int y) {
+  BevelPiece(panel, BevelInset, y, panel->width() - 2 * BevelInset);
+}
+
+// The part of a control that shows text or a box: a check box is often
+// wider than what it draws.
+QRect Drawn(QWidget* w) {
+  QRect r = w->geometry();
+  if (qobject_cast<QCheckBox*>(w)) r.setWidth(std::min(r.width(), w->sizeHint().width()));
+  return r;
+}
+
+// A line stops a little before a section label or check box placed over it
+// and goes on after it, so that it never strikes through their text.
+void BreakBevels(QWidget* panel) {
+  std::vector<QWidget*> lines, controls;
+  for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    (w->objectName() == "bevel" ? lines : controls).push_back(w);
+  for (QWidget* line : lines) {
+    std::vector<std::pair<int, int>> covered;  // [from, to) in x
+    for (QWidget* w : controls) {
+      if (!w->geometry().intersects(line->geometry())) continue;
+      const QRect r = Drawn(w);
+      covered.emplace_back(r.left() - BevelGap, r.right() + 1 + BevelGap);
+    }
+    if (covered.empty()) continue;
+    std::sort(covered.begin(), covered.end());
+    int x = line->x();
+    const int end = line->geometry().right() + 1;
+    for (const auto& [from, to] : covered) {
+      if (from > x && x < end) BevelPiece(panel, x, line->y(), std::min(from, end) - x);
+      x = std::max(x, to);
+    }
+    if (x < end) BevelPiece(panel, x, line->y(), end - x);
+    delete line;
+  }
 }
 
 // A memo in which Enter stores the panel instead of starting a new line.
@@ -84,6 +132,9 @@ TEditorsForm::TEditorsForm(QWidget* parent) : QWidget(parent) {
   BuildKs();
   BuildFunc();
   BuildTocke();
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{ProstorEditor, ksEditor, funcEditor, tockeEditor})
+    BreakBevels(panel);
 }
 
 TEditorsForm::~TEditorsForm() {
