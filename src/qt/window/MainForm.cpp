@@ -34,6 +34,7 @@
 #include "qt/window/StatusLine.h"
 #include "qt/window/ToolIcons.h"
 #include "qt/window/Uabout.h"
+#include "qt/window/ZoomField.h"
 #include "qt/zoom/Uzoom.h"
 
 const QString TMainForm::kTitle = QStringLiteral("Vezla");
@@ -307,6 +308,7 @@ void TMainForm::BuildToolBar() {
   cbZoom->setToolTip(QStringLiteral("Povečava"));
   cbZoom->setStatusTip(QStringLiteral("Povečava"));
   cbZoom->setFixedWidth(90);
+  LimitZoomTyping(cbZoom);
   cbZoom->lineEdit()->installEventFilter(this);
   // Choosing an item zooms; typing alone does not, Return applies the text.
   connect(cbZoom, &QComboBox::activated, this,

@@ -34,14 +34,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (TakeDocumentDrop(watched, event)) return true;
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == cbZoom->lineEdit() && type == QEvent::KeyPress) {
-      // Only digits can be typed into the zoom box, at most three of them.
-      const QString text = key->text();
-      const bool printable = text.size() == 1 && text[0].isPrint();
-      if (printable && (text[0] < u'0' || text[0] > u'9')) return true;
-      if (printable && cbZoom->lineEdit()->text().size() - cbZoom->lineEdit()->selectedText().size() >= 3)
-        return true;
-    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
     if (type == QEvent::KeyPress) return FormKeyDown(*key);

@@ -1,5 +1,6 @@
 // The main window: its state at start, the zoom controls, the function keys,
 // placing a coordinate system and the element commands.
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QToolButton>
@@ -94,6 +95,53 @@ TEST_F(WindowTest, ZoomComboAppliesATypedNumberOnReturnAndAChosenItemAtOnce) {
   form->cbZoom->setCurrentIndex(whole);
   emit form->cbZoom->activated(whole);
   EXPECT_NEAR(form->zoomBox->GetZoom(), fitted, 1e-9);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ZoomComboFiltersKeysToTheComboAndInputMethodText) {
+  QLineEdit* edit = form->cbZoom->lineEdit();
+  form->zoomBox->ZoomTo(2);
+  // On a real display the keys reach the combo, which hands them on.
+  form->cbZoom->setFocus();
+  edit->clear();
+  QTest::keyClicks(form->cbZoom, "7a5%");
+  EXPECT_EQ(edit->text(), "75");
+  QTest::keyClick(form->cbZoom, Qt::Key_Return);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 0.75, 1e-9);
+
+  const struct {
+    const char* commit;
+    const char* text;
+  } composed[] = {{"12", "12"}, {"x", "12"}, {"34", "12"}, {"3", "123"}, {"4", "123"}};
+  edit->clear();
+  for (const auto& c : composed) {
+    QInputMethodEvent event;
+    event.setCommitString(c.commit);
+    QCoreApplication::sendEvent(edit, &event);
+    EXPECT_EQ(edit->text(), c.text) << c.commit;
+  }
+
+  // Return applies what the window itself showed there; such a text is
+  // replaced as a whole, never edited into something that is no zoom.
+  const double fitted = [&] {
+    form->zoomBox->ZoomTo(0);
+    return form->zoomBox->GetZoom();
+  }();
+  form->zoomBox->ZoomTo(3);
+  form->cbZoom->setEditText("cela slika");
+  QTest::keyClick(form->cbZoom, Qt::Key_Return);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), fitted, 1e-9);
+  form->cbZoom->setEditText("250%");
+  QTest::keyClick(edit, Qt::Key_Enter);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 2.5, 1e-9);
+  form->cbZoom->setEditText("cela slika");
+  edit->end(false);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit->text(), "cela slika");
+  edit->selectAll();
+  QTest::keyClicks(edit, "40");
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_NEAR(form->zoomBox->GetZoom(), 0.4, 1e-9);
   EXPECT_TRUE(messages.empty());
 }
 
