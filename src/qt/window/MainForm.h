@@ -179,6 +179,9 @@ class TMainForm : public QWidget {
   void ShowAppHint(const QString& hint);
   void SetSnap(bool on);
   void SetStatusHint(const QString& hint, const QString& mmText, const QString& worldText);
+  // A message of a command that has finished (the picture was copied): it
+  // shows in the hint panel for a few seconds wherever no hint is shown.
+  void ShowStatusMessage(const QString& text);
 
   void UpdateButtons();
   void UpdateEditor();
@@ -248,6 +251,8 @@ class TMainForm : public QWidget {
   std::vector<std::uint8_t> savedBytes_;
   TUndoHistory history_;
   bool stepPending_ = false;
+  QString statusMessage_;
+  int statusMessageCount_ = 0;
   bool restoring_ = false;
   std::unique_ptr<QPrinter> printer_;
   QString lastExportPath_;

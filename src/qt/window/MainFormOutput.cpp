@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
 #include <QTimer>
@@ -13,7 +12,6 @@
 #include "platform/Messages.h"
 #include "qt/output/Output.h"
 #include "qt/window/MainForm.h"
-#include "qt/zoom/Prompt.h"
 #include "view/Export.h"
 
 namespace {
@@ -80,5 +78,5 @@ void TMainForm::sbPreviewClick() {
 
 void TMainForm::sbCopyClick() {
   QApplication::clipboard()->setMimeData(PictureMimeData(*slika_));
-  if (!PromptShown()) HintPanel->setText(QStringLiteral("Slika je kopirana na odložišče."));
+  ShowStatusMessage(QStringLiteral("Slika je kopirana na odložišče."));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include "model/Elementi.h"
@@ -96,9 +97,20 @@ void TMainForm::SetSnap(bool on) {
 
 void TMainForm::ShowAppHint(const QString& hint) {
   const TStatusFields f = SplitStatusHint(hint);
-  if (!PromptShown()) HintPanel->setText(f.Hint);
+  if (!PromptShown()) HintPanel->setText(f.Hint.isEmpty() ? statusMessage_ : f.Hint);
   logKoordPanel->setText(f.World + u' ');
   KoordPanel->setText(f.Mm + u' ');
+}
+
+void TMainForm::ShowStatusMessage(const QString& text) {
+  statusMessage_ = text;
+  if (!PromptShown()) HintPanel->setText(text);
+  const int count = ++statusMessageCount_;
+  QTimer::singleShot(4000, this, [this, count] {
+    if (count != statusMessageCount_) return;
+    if (!PromptShown() && HintPanel->text() == statusMessage_) HintPanel->clear();
+    statusMessage_.clear();
+  });
 }
 
 void TMainForm::SetStatusHint(const QString& hint, const QString& mmText, const QString& worldText) {

@@ -211,6 +211,10 @@ TEST_F(OutputCommandsTest, CtrlCCopiesThePictureUnlessTextOrCellsHaveTheFocus) {
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->clear();
   form->zoomBox->setFocus();
+  const QPoint overView(form->zoomBox->width() - 5, form->zoomBox->height() / 2);
+  QCursor::setPos(form->zoomBox->mapToGlobal(overView));
+  QTest::mouseMove(form->zoomBox, overView);
+  QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
   QTest::keyClick(form->zoomBox, Qt::Key_C, Qt::ControlModifier);
   const QMimeData* data = clipboard->mimeData();
   ASSERT_NE(data, nullptr);
@@ -218,6 +222,9 @@ TEST_F(OutputCommandsTest, CtrlCCopiesThePictureUnlessTextOrCellsHaveTheFocus) {
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
   EXPECT_TRUE(data->hasFormat(QStringLiteral("image/x-wmf")));
   EXPECT_NEAR(qvariant_cast<QImage>(data->imageData()).width(), 1181, 1);  // at 300 dpi
+  EXPECT_EQ(form->HintPanel->text(), "Slika je kopirana na odložišče.");
+  // Letting go of Ctrl refreshes the pointer's status; the message stays.
+  QTest::keyRelease(form->zoomBox, Qt::Key_Control);
   EXPECT_EQ(form->HintPanel->text(), "Slika je kopirana na odložišče.");
   EXPECT_TRUE(messages.empty());
 
