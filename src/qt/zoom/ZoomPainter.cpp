@@ -1,5 +1,6 @@
 #include "qt/zoom/ZoomPainter.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
@@ -69,7 +70,10 @@ bool TZoomMark::SameAs(const TZoomMark& o) const {
 }
 
 TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool antialiasing)
-    : painter_(painter), mapping_(mapping), antialiasing_(antialiasing) {}
+    : painter_(painter),
+      mapping_(mapping),
+      antialiasing_(antialiasing),
+      raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {}
 
 void TZoomPainter::UseMode(bool xorMode) {
   if (xor_ == xorMode) return;
@@ -113,13 +117,14 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   const QPoint a = Device(from), b = Device(to);
   // Lines wholly outside the view cost a stroke each at a high zoom.
   if (!Visible(a, b)) return;
-  if (penPixels_ <= 1 && !*xor_ && a != b && (a.x() == b.x() || a.y() == b.y()) &&
+  if (raster_ && penPixels_ <= 1 && !*xor_ && a != b && (a.x() == b.x() || a.y() == b.y()) &&
       !painter_.testRenderHint(QPainter::Antialiasing)) {
-    // An aliased horizontal or vertical line one pixel wide covers the
-    // pixels from its lower end up to, not including, its higher one,
-    // whichever way it runs. Filled as that rectangle it gives the same
+    // On an image, an aliased horizontal or vertical line one pixel wide
+    // covers the pixels from its lower end up to, not including, its higher
+    // one, whichever way it runs. Filled as that rectangle it gives the same
     // pixels without the raster engine's stepping pixel by pixel, which made
-    // most of the time of a page with its millimetre grid.
+    // most of the time of a page with its millimetre grid. Vector outputs
+    // keep their lines (a hairline there is no rectangle of one unit).
     const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
     const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
     const QRect r = a.x() == b.x() ? QRect(lo, QPoint(lo.x(), hi.y() - 1)) : QRect(lo, QPoint(hi.x() - 1, lo.y()));

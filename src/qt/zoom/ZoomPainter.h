@@ -71,6 +71,7 @@ class TZoomPainter {
   QPainter& painter_;
   const TZoomMapping& mapping_;
   bool antialiasing_;
+  bool raster_;  // the painter draws pixels of an image
   std::optional<TPen> pen_;
   double penPixels_ = 0;
   QColor penColor_;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QPen>
 #include <string>
 
@@ -110,6 +111,34 @@ TEST(ZoomCanvas, StraightThinLinesCoverThePaintersPixels) {
       EXPECT_FALSE(fast.InkBounds().isEmpty());
     }
   }
+}
+
+// On a device that keeps drawing commands (a vector output), a hairline
+// stays a line: scaled up it is still one pixel wide, not a filled column.
+TEST(ZoomCanvas, HairlinesStayLinesOnVectorDevices) {
+  QPicture picture;
+  {
+    QPainter p(&picture);
+    TZoomCanvas canvas;
+    canvas.Mapping().SetResolution(96, 96);
+    canvas.Mapping().SetViewSize(400, 300);
+    canvas.Begin(p);
+    canvas.Pen.Width = 0;
+    canvas.MoveTo(500, 100);
+    canvas.LineTo(500, 700);
+    canvas.End();
+  }
+  QImage image(4000, 3000, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.scale(10, 10);
+    p.drawPicture(0, 0, picture);
+  }
+  int ink = 0;
+  for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, 1500)) < 128;
+  EXPECT_GE(ink, 1);
+  EXPECT_LE(ink, 2);
 }
 
 TEST(ZoomCanvas, FontHeightFollowsSizeResolutionAndZoom) {
