@@ -6,6 +6,7 @@
 
 #include "formula/Utils.h"
 #include "platform/Settings.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ double StrToFloat(const std::string& text) {
   double value = 0;
   auto r = std::from_chars(first, last, value);
   if (t.empty() || !IsNumber(t) || r.ec != std::errc() || r.ptr != last || !std::isfinite(value))
-    throw EConvertError("'" + text + "' ni veljavno število");
+    throw EConvertError(FillIn(Translate("EditText", "'%1' ni veljavno število"), {text}));
   return value;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
+#include "platform/Translate.h"
 
 // A field whose text is not a number.
 class EConvertError : public Exception {
@@ -22,7 +23,7 @@ class EAbort : public Exception {
 };
 
 // The value a field refuses because the picture cannot hold it.
-inline constexpr const char* kInvalidValue = "Nepravilna vrednost!";
+inline constexpr const char* kInvalidValue = VEZLA_NOOP("EditText", "Nepravilna vrednost!");
 
 // The text read as a number: optional blanks around it, a sign, digits with
 // one ".", an exponent. Anything else, or a value beyond the range of a

@@ -8,6 +8,7 @@
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
 #include "platform/PageGeometry.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -228,16 +229,16 @@ std::unique_ptr<THotSpotList> MakeKSHotSpotList(THotSpotOwner* owner, TKoordinat
   const TKoordinatnaOs* y = ks->Y();
   const long double kx = x->obrnjena() ? 1 : -1, ky = y->obrnjena() ? 1 : -1;
   auto at = [](long double a, long double b) { return Round48Saturate(a + b); };
-  list->Add(std::make_unique<THSIzhodisce>(owner, ks, o, "Izhodišče koordinatnega sistema"));
+  list->Add(std::make_unique<THSIzhodisce>(owner, ks, o, Translate("HotSpot", "Izhodišče koordinatnega sistema")));
   list->Add(std::make_unique<THSXMinus>(owner, ks,
                                         TRealPoint{at(o.x, kx * x->MinusLength()), o.y},
-                                        "Negativni del X osi"));
+                                        Translate("HotSpot", "Negativni del X osi")));
   list->Add(std::make_unique<THSXPlus>(owner, ks, TRealPoint{at(o.x, -kx * x->PlusLength()), o.y},
-                                       "Pozitivni del X osi"));
+                                       Translate("HotSpot", "Pozitivni del X osi")));
   list->Add(std::make_unique<THSYMinus>(owner, ks,
                                         TRealPoint{o.x, at(o.y, ky * y->MinusLength())},
-                                        "Negativni del Y osi"));
+                                        Translate("HotSpot", "Negativni del Y osi")));
   list->Add(std::make_unique<THSYPlus>(owner, ks, TRealPoint{o.x, at(o.y, -ky * y->PlusLength())},
-                                       "Pozitivni del Y osi"));
+                                       Translate("HotSpot", "Pozitivni del Y osi")));
   return list;
 }

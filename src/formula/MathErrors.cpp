@@ -1,15 +1,18 @@
 #include "formula/MathErrors.h"
 
 #include "formula/MathParserErrors.h"
+#include "platform/Translate.h"
 
-const char* MathFaultMessage(TMathFault f) {
+std::string MathFaultMessage(TMathFault f) { return Translate("Formula", MathFaultText(f)); }
+
+const char* MathFaultText(TMathFault f) {
   switch (f) {
     case TMathFault::None:
     case TMathFault::InvalidOp: return "Invalid floating point operation";
     case TMathFault::ZeroDivide: return "Floating point division by zero";
     case TMathFault::Overflow: return "Floating point overflow";
-    case TMathFault::NegativeFact: return "Negativna fakulteta";
-    case TMathFault::NegativePower: return "Negativna osnova potence";
+    case TMathFault::NegativeFact: return VEZLA_NOOP("Formula", "Negativna fakulteta");
+    case TMathFault::NegativePower: return VEZLA_NOOP("Formula", "Negativna osnova potence");
     case TMathFault::BadFormula: return kBadFormula;
     case TMathFault::TooDeep: return kTooDeep;
     case TMathFault::NotPrepared: return kNotPrepared;

@@ -23,8 +23,10 @@ enum class TMathFault : std::uint8_t {
 // True for the kinds of the EMathError family.
 constexpr bool IsMathError(TMathFault f) { return f >= TMathFault::ZeroDivide && f <= TMathFault::NegativePower; }
 
-// The message that the exception of a fault carries.
-const char* MathFaultMessage(TMathFault f);
+// The message that the exception of a fault carries, in the user's language.
+std::string MathFaultMessage(TMathFault f);
+// The same as written.
+const char* MathFaultText(TMathFault f);
 
 // Raises the exception of a fault; None, a value lost without a recorded
 // cause, is raised as EInvalidOp.

@@ -6,6 +6,7 @@
 #include "formula/MathParserErrors.h"
 #include "formula/MathParserReader.h"
 #include "formula/Real48Ops.h"
+#include "platform/Translate.h"
 
 namespace {
 constexpr std::size_t kMaxLength = 255;
@@ -51,10 +52,10 @@ void NormaliseFormula(std::string_view text, std::string& out) {
     upper.text[upper.size++] = c;
   }
   // Only the totals count: ")x(" passes here and fails when evaluated.
-  if (brackets > 0) throw EMathParser(kMissingClose);
-  if (brackets < 0) throw EMathParser(kMissingOpen);
+  if (brackets > 0) throw EMathParser(Translate("Formula", kMissingClose));
+  if (brackets < 0) throw EMathParser(Translate("Formula", kMissingOpen));
   for (std::size_t i = 1; i < upper.size; ++i)
-    if (IsOperatorChar(upper.text[i - 1]) && IsOperatorChar(upper.text[i])) throw EMathParser(kBadFunction);
+    if (IsOperatorChar(upper.text[i - 1]) && IsOperatorChar(upper.text[i])) throw EMathParser(Translate("Formula", kBadFunction));
   for (std::size_t i = 0; i < upper.size; ++i)
     if (upper.text[i] >= 'a' && upper.text[i] <= 'z') upper.text[i] = static_cast<char>(upper.text[i] - 'a' + 'A');
   if (upper.size > 0 && upper.text[0] == '+') {

@@ -10,6 +10,7 @@
 #include "model/Prostor.h"
 #include "model/Slika.h"
 #include "platform/Settings.h"
+#include "platform/Translate.h"
 
 namespace {
 // Far more ticks than a 16-bit page can hold (one per centimetre): a bound
@@ -59,7 +60,7 @@ bool TKoordinatnaOs::prozorne() const { return KS() ? KS()->prozorne() : false; 
 
 void TKoordinatnaOs::SetMerilo(double value) {
   if (!Reading()) {
-    if (!std::isfinite(value) || value == 0) throw Exception("Nepravilna vrednost!");
+    if (!std::isfinite(value) || value == 0) throw Exception(Translate("KoordinatnaOs", "Nepravilna vrednost!"));
     value = std::fabs(value);
   }
   if (value == merilo_) return;

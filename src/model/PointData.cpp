@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "formula/Real48.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -97,14 +98,14 @@ TPointColumns ParsePointColumns(const std::string& text) {
 }
 
 std::string BadRowsMessage(const std::vector<TBadPointRow>& bad) {
-  std::string m = bad.size() == 1 ? "Ta vrstica ni par števil in je izpuščena:"
-                                  : "Te vrstice niso pari števil in so izpuščene:";
+  std::string m = bad.size() == 1 ? Translate("PointData", "Ta vrstica ni par števil in je izpuščena:")
+                                  : Translate("PointData", "Te vrstice niso pari števil in so izpuščene:");
   const std::size_t shown = bad.size() < 10 ? bad.size() : 10;
   for (std::size_t i = 0; i < shown; ++i) {
     std::string t = bad[i].text.size() > 60 ? bad[i].text.substr(0, 60) + "…" : bad[i].text;
     m += "\n" + std::to_string(bad[i].line) + ": " + t;
   }
-  if (bad.size() > shown) m += "\n… in še " + std::to_string(bad.size() - shown);
+  if (bad.size() > shown) m += "\n" + FillIn(Translate("PointData", "… in še %1"), {std::to_string(bad.size() - shown)});
   return m;
 }
 

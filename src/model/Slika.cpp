@@ -12,6 +12,7 @@
 #include "model/Prostor.h"
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 TSlika::TSlika(Empty) : TComponent(nullptr) {}
 
@@ -40,7 +41,7 @@ Telement* TSlika::Element(int index) const { return static_cast<Telement*>(Compo
 void TSlika::Loaded() {
   TComponent::Loaded();
   prostor_ = NextOfClass<TProstor>(nullptr);
-  if (!prostor_) throw Exception("Nepravilen format datoteke");
+  if (!prostor_) throw Exception(Translate("Slika", "Nepravilen format datoteke"));
   SetSelected(prostor_);
 }
 

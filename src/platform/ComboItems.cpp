@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/PageGeometry.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -22,14 +23,25 @@ constexpr TColor Grey(int percent) {
 }
 
 constexpr ColorItem kColors[] = {
-    {"črna", clBlack},       {"90% siva", Grey(90)}, {"80% siva", Grey(80)},
-    {"70% siva", Grey(70)},  {"60% siva", Grey(60)}, {"50% siva", Grey(50)},
-    {"40% siva", Grey(40)},  {"30% siva", Grey(30)}, {"20% siva", Grey(20)},
-    {"10% siva", Grey(10)},  {"bela", clWhite},      {"zelena", clGreen},
-    {"rdeča", clRed},        {"modra", clBlue},
+    {VEZLA_NOOP("ComboItems", "črna"), clBlack},
+    {VEZLA_NOOP("ComboItems", "90% siva"), Grey(90)},
+    {VEZLA_NOOP("ComboItems", "80% siva"), Grey(80)},
+    {VEZLA_NOOP("ComboItems", "70% siva"), Grey(70)},
+    {VEZLA_NOOP("ComboItems", "60% siva"), Grey(60)},
+    {VEZLA_NOOP("ComboItems", "50% siva"), Grey(50)},
+    {VEZLA_NOOP("ComboItems", "40% siva"), Grey(40)},
+    {VEZLA_NOOP("ComboItems", "30% siva"), Grey(30)},
+    {VEZLA_NOOP("ComboItems", "20% siva"), Grey(20)},
+    {VEZLA_NOOP("ComboItems", "10% siva"), Grey(10)},
+    {VEZLA_NOOP("ComboItems", "bela"), clWhite},
+    {VEZLA_NOOP("ComboItems", "zelena"), clGreen},
+    {VEZLA_NOOP("ComboItems", "rdeča"), clRed},
+    {VEZLA_NOOP("ComboItems", "modra"), clBlue},
 };
 
-constexpr const char* kFontStyles[] = {"navadno", "krepko", "nagnjeno", "krepko, nagnjeno"};
+constexpr const char* kFontStyles[] = {VEZLA_NOOP("ComboItems", "navadno"), VEZLA_NOOP("ComboItems", "krepko"),
+                                       VEZLA_NOOP("ComboItems", "nagnjeno"),
+                                       VEZLA_NOOP("ComboItems", "krepko, nagnjeno")};
 constexpr TFontStyles kFontStyleSets[] = {0, fsBold, fsItalic, fsBold | fsItalic};
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Translate.h"
 
 namespace {
 // Links followed before a save gives up: the limit the system itself uses.
@@ -92,8 +93,9 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   const int fd = CreateNewFile(folder, temp);
   if (fd < 0) {
     if (FolderRefusesNewFiles(errno))
-      throw EFOpenError(FormatMessage(
-          "Datoteke %s ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!", path));
+      throw EFOpenError(FillIn(
+          Translate("StreamSafeSave", "Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!"),
+          {path}));
     CannotCreate(path);
   }
   std::FILE* f = nullptr;

@@ -9,6 +9,7 @@
 // written and given to Translate where they reach the user; the translation
 // tools find both forms.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #define VEZLA_NOOP(context, text) text
@@ -22,3 +23,7 @@ std::string Translate(const char* context, const char* text);
 // Replaces the lookup; an empty function restores the identity. Returns the
 // previous lookup so that a caller can put it back.
 TranslateFunction SetTranslateFunction(TranslateFunction f);
+
+// Puts the values into a translated pattern: %1 the first, %2 the second, up
+// to %9; any other % stays as it is. The values are never read as patterns.
+std::string FillIn(const std::string& pattern, std::initializer_list<std::string> values);

@@ -3,11 +3,12 @@
 #include "model/Prostor.h"
 #include "model/Slika.h"
 #include "platform/Settings.h"
+#include "platform/Translate.h"
 
 EExportTooLarge::EExportTooLarge(int width, int height)
-    : Exception("Slika z robom meri " + std::to_string(width) + " x " + std::to_string(height) +
-                " desetink milimetra; metadatoteka sprejme največ " + std::to_string(kMaxExportExtent) +
-                " na stran."),
+    : Exception(FillIn(Translate("Export", "Slika z robom meri %1 x %2 desetink milimetra; metadatoteka "
+                                            "sprejme največ %3 na stran."),
+                       {std::to_string(width), std::to_string(height), std::to_string(kMaxExportExtent)})),
       width_(width),
       height_(height) {}
 
@@ -23,7 +24,7 @@ std::string ProposeExportName(const std::string& documentPath) {
 
 TMetafilePict ExportMetafile(TSlika& picture) {
   const TProstor* space = picture.Prostor();
-  if (!space) throw Exception("Nepravilen format datoteke");
+  if (!space) throw Exception(Translate("Export", "Nepravilen format datoteke"));
   const int b = RunSettings().ExportBorder;
   const int w = space->Width(), h = space->Height();
   // The canvas would clamp a larger box to 16 bits, and the file would then

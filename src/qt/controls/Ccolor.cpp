@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/ComboItems.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -15,9 +16,11 @@ QColor ScreenColor(TColor color) {
 
 TColorCombo::TColorCombo(QWidget* parent) : TDrawnCombo(parent) {
   SetOwnFont(this, "MS Sans Serif");
-  for (const ColorItem& item : ColorItems()) addItem(QString::fromUtf8(item.name));
+  // Shown in the user's language; the colour goes by the item's place.
+  for (const ColorItem& item : ColorItems())
+    addItem(QString::fromStdString(Translate("ComboItems", item.name)), static_cast<qlonglong>(item.value));
   connect(this, &QComboBox::activated, this, [this](int index) {
-    selectedColor_ = ColorOfItemName(itemText(index).toStdString());
+    selectedColor_ = static_cast<TColor>(itemData(index).toLongLong());
     if (OnChange) OnChange(this);
   });
 }
@@ -34,7 +37,7 @@ void TColorCombo::DrawItem(QPainter& painter, const QRect& rect, int index, bool
   const int textLeft = QFontMetrics(font()).horizontalAdvance(QStringLiteral("WWWW"));
   painter.drawText(rect.left() + textLeft, TextBaseline(rect), name);
   painter.setPen(QPen(Qt::black, 0));
-  painter.setBrush(ScreenColor(ColorOfItemName(name.toStdString())));
+  painter.setBrush(ScreenColor(static_cast<TColor>(itemData(index).toLongLong())));
   // The swatch covers the pixels 3 in from the item's top, left and bottom
   // up to 10 before the text; Qt's outline of a rectangle is one pixel wider
   // and higher than the rectangle, hence the -1.

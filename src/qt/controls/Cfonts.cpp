@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ComboItems.h"
+#include "platform/Translate.h"
 #include "qt/Fonts.h"
 
 namespace {
@@ -116,7 +117,7 @@ bool TFontSizeCombo::eventFilter(QObject* object, QEvent* event) {
 
 TFontStyleCombo::TFontStyleCombo(QWidget* parent) : TDrawnCombo(parent) {
   SetOwnFont(this, "MS Serif");
-  for (const char* item : FontStyleItems()) addItem(QString::fromLatin1(item));
+  for (const char* item : FontStyleItems()) addItem(QString::fromStdString(Translate("ComboItems", item)));
   connect(this, &QComboBox::activated, this, [this] {
     if (onChange) onChange(this);
   });

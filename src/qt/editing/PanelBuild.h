@@ -2,6 +2,7 @@
 // Small builders of the panels' controls: each places a control by name at
 // its place in the panel with its hint, and binds its event to the holder
 // form's handler.
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,11 @@ class QPushButton;
 class TColorCombo;
 class TEditorsForm;
 class TLineWCombo;
+// A text of the panels in the user's language; the builders below take
+// their texts and hints as written and translate them here, so a caller
+// marks each with QT_TRANSLATE_NOOP("Editors", ...).
+inline QString PanelText(const char* text) { return QCoreApplication::translate("Editors", text); }
+
 // The hint shows as a tool tip and in the status bar.
 void SetHint(QWidget* w, const char* hint);
 

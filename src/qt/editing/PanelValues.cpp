@@ -7,6 +7,7 @@
 #include "editing/EditText.h"
 #include "platform/PageGeometry.h"
 #include "platform/Text.h"
+#include "platform/Translate.h"
 
 
 namespace {
@@ -34,12 +35,12 @@ double ReadNumber(QLineEdit* edit) {
 
 int ReadPageUnits(QLineEdit* edit) {
   const long double units = std::nearbyint(MmToPage(std::fabs(static_cast<long double>(ReadNumber(edit)))));
-  if (units > kPageMax) throw Exception(kInvalidValue);
+  if (units > kPageMax) throw Exception(Translate("EditText", kInvalidValue));
   return static_cast<int>(units);
 }
 
 std::string ElementText(const QString& text) {
   const std::string utf8 = text.toStdString();
-  if (!FitsCp1250(utf8)) throw Exception("Besedilo vsebuje znak, ki ga ni mogoče shraniti.");
+  if (!FitsCp1250(utf8)) throw Exception(Translate("Editors", "Besedilo vsebuje znak, ki ga ni mogoče shraniti."));
   return utf8;
 }

@@ -22,6 +22,7 @@
 #include "qt/editing/PanelBuild.h"
 #include "qt/editing/PanelValues.h"
 #include "qt/editing/Ueditors.h"
+#include "platform/Translate.h"
 
 // --- a point set ------------------------------------------------------------
 
@@ -45,7 +46,7 @@ double CellValue(TMyGrid* g, int col, int row, const TTocke* points) {
     if (text == QString::fromStdString(PointCellText(exact))) return exact;
   }
   const double v = TypedNumber(text.toStdString());
-  if (std::fabs(v) > kReal48Max) throw Exception(kInvalidValue);
+  if (std::fabs(v) > kReal48Max) throw Exception(Translate("EditText", kInvalidValue));
   return Round48Saturate(v);
 }
 
@@ -70,7 +71,7 @@ std::string PointHint(TRealPoint q) {
   std::string shown(text);
   for (std::size_t i = 0; i < shown.size(); ++i)
     if (shown[i] == '.') shown[i] = RunSettings().DecimalSeparator;
-  return std::string("Premik točke ") + shown;
+  return FillIn(Translate("Editors", "Premik točke %1"), {shown});
 }
 
 // A number as the user reads it: general format with the system's decimal
@@ -81,10 +82,10 @@ std::string ShownNumber(double value, int digits) { return ShownDecimal(FloatToS
 // second; "ni premice" when there is no line.
 QString LineQualityText(const TLineQuality& q) {
   const std::string count = "n = " + std::to_string(q.count);
-  if (!q.ok) return QString::fromStdString("ni premice\n" + count);
+  if (!q.ok) return QCoreApplication::translate("Editors", "ni premice") + QString::fromStdString("\n" + count);
   std::string line = "y = " + ShownNumber(q.k, 5) + "·x";
   line += q.n < 0 ? " - " + ShownNumber(-q.n, 5) : " + " + ShownNumber(q.n, 5);
-  std::string fit = "R² ni določen";
+  std::string fit = Translate("Editors", "R² ni določen");
   if (q.hasR2) {
     char r2[32];
     std::snprintf(r2, sizeof r2, "%.4f", q.r2);
@@ -98,15 +99,15 @@ QString LineQualityText(const TLineQuality& q) {
 }  // namespace
 
 void TEditorsForm::BuildTocke() {
-  auto* p = tockeEditor = new TeditorBox("Točke", this);
+  auto* p = tockeEditor = new TeditorBox(QCoreApplication::translate("Editors", "Točke"), this);
   p->setObjectName("tockeEditor");
   p->resize(185, 405);
-  TockeNazaj = Button(p, "TockeNazaj", "<", 144, 0, 17, 17, "Predhodna skupina točk");
-  TockeNaprej = Button(p, "TockeNaprej", ">", 160, 0, 17, 17, "Naslednja skupina točk");
+  TockeNazaj = Button(p, "TockeNazaj", "<", 144, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Predhodna skupina točk"));
+  TockeNaprej = Button(p, "TockeNaprej", ">", 160, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   connect(TockeNazaj, &QPushButton::clicked, this, [this] { NazajClick(TockeNazaj); });
   connect(TockeNaprej, &QPushButton::clicked, this, [this] { NaprejClick(TockeNaprej); });
 
-  auto* g = MyGrid1 = Place(new TMyGrid(p), "MyGrid1", 16, 24, 153, 217, "Seznam točk");
+  auto* g = MyGrid1 = Place(new TMyGrid(p), "MyGrid1", 16, 24, 153, 217, QT_TRANSLATE_NOOP("Editors", "Seznam točk"));
   g->SetColCount(2);
   g->SetRowCount(2);
   g->setColumnWidth(0, 64);
@@ -114,7 +115,7 @@ void TEditorsForm::BuildTocke() {
   g->SetCells(0, 0, "X");
   g->SetCells(1, 0, "Y");
   g->CanAddRows = true;
-  g->PasteCommandText = "Prilepi točke";
+  g->PasteCommandText = QCoreApplication::translate("Editors", "Prilepi točke");
   // Each event goes to the editor that shows the grid now; an error in one
   // is reported here, since the grid's own event dispatch cannot show it.
   g->OnKeyDown = [](TMyGrid* s, int& key, Qt::KeyboardModifiers shift) {
@@ -142,18 +143,18 @@ void TEditorsForm::BuildTocke() {
     if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1Paste(text.toStdString()); });
   };
 
-  tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, "Debelina točk", false);
+  tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, QT_TRANSLATE_NOOP("Editors", "Debelina točk"), false);
   tockaLineW->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
-  tockaColor = ColorCombo(this, p, "tockaColor", 16, 285, 154, "Barva točk", false);
+  tockaColor = ColorCombo(this, p, "tockaColor", 16, 285, 154, QT_TRANSLATE_NOOP("Editors", "Barva točk"), false);
   tockaColor->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
-  cbDrawRegresija = Check(this, p, "cbDrawRegresija", "Regresija", 16, 320, 97, nullptr, false);
+  cbDrawRegresija = Check(this, p, "cbDrawRegresija", QT_TRANSLATE_NOOP("Editors", "Regresija"), 16, 320, 97, nullptr, false);
   connect(cbDrawRegresija, &QCheckBox::toggled, this, [this] { cbDrawRegresijaClick(); });
-  btnGoRegresija = Button(p, "btnGoRegresija", "Uredi regresijo  \u25B6", 16, 344, 153, 17,
-                          "Naslednja skupina točk");
+  btnGoRegresija = Button(p, "btnGoRegresija", QT_TRANSLATE_NOOP("Editors", "Uredi regresijo  \u25B6"), 16, 344, 153, 17,
+                          QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   btnGoRegresija->setEnabled(false);
   connect(btnGoRegresija, &QPushButton::clicked, this,
           [this] { btnGoRegresijaClick(btnGoRegresija); });
-  lblRegresija = Place(new QLabel(p), "lblRegresija", 16, 366, 153, 34, "Premica regresije in njena kakovost");
+  lblRegresija = Place(new QLabel(p), "lblRegresija", 16, 366, 153, 34, QT_TRANSLATE_NOOP("Editors", "Premica regresije in njena kakovost"));
   lblRegresija->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblRegresija->setTextInteractionFlags(Qt::TextSelectableByMouse);
   p->firstControl = MyGrid1;
@@ -289,7 +290,7 @@ void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
   TMyGrid* g = EditorsForm()->MyGrid1;
   ok = CellIsNumber(g, col, row) || g->RowIsEmpty(row);
   if (!ok) {
-    ShowMessage("napaka!");
+    ShowMessage(Translate("Editors", "napaka!"));
     return;
   }
   const int current = g->Row();

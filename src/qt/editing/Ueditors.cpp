@@ -25,6 +25,7 @@
 #include "qt/controls/Cfonts.h"
 #include "qt/controls/Clinew.h"
 #include "qt/editing/PanelBuild.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr int BevelInset = 3;
 constexpr int BevelGap = 2;
 
 QLabel* Label(QWidget* panel, const char* name, const char* text, int x, int y) {
-  auto* label = new QLabel(QString::fromUtf8(text), panel);
+  auto* label = new QLabel(PanelText(text), panel);
   label->setObjectName(name);
   label->adjustSize();
   label->move(x, y);
@@ -111,8 +112,9 @@ class TEnterFilter : public QObject {
 
 void SetHint(QWidget* w, const char* hint) {
   if (!hint || !*hint) return;
-  w->setToolTip(QString::fromUtf8(hint));
-  w->setStatusTip(QString::fromUtf8(hint));
+  const QString text = PanelText(hint);
+  w->setToolTip(text);
+  w->setStatusTip(text);
 }
 
 TEditorsForm* CreateEditorsForm() {
@@ -150,7 +152,7 @@ QLineEdit* NumberEdit(TEditorsForm* f, QWidget* panel, const char* name, int x, 
 
 QCheckBox* Check(TEditorsForm* f, QWidget* panel, const char* name, const char* text, int x, int y,
                  int w, const char* hint, bool changes) {
-  auto* box = Place(new QCheckBox(QString::fromUtf8(text), panel), name, x, y, w, 17, hint);
+  auto* box = Place(new QCheckBox(PanelText(text), panel), name, x, y, w, 17, hint);
   if (changes) QObject::connect(box, &QCheckBox::toggled, f, [f, box] { f->EditorChanged(box); });
   return box;
 }
@@ -175,71 +177,71 @@ TColorCombo* ColorCombo(TEditorsForm* f, QWidget* panel, const char* name, int x
 
 QPushButton* Button(QWidget* panel, const char* name, const char* text, int x, int y, int w,
                     int h, const char* hint) {
-  auto* button = Place(new QPushButton(QString::fromUtf8(text), panel), name, x, y, w, h, hint);
+  auto* button = Place(new QPushButton(PanelText(text), panel), name, x, y, w, h, hint);
   button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 
 void TEditorsForm::BuildProstor() {
-  auto* p = ProstorEditor = new TeditorBox("Prostor", this);
+  auto* p = ProstorEditor = new TeditorBox(QCoreApplication::translate("Editors", "Prostor"), this);
   p->setObjectName("ProstorEditor");
   p->resize(185, 379);
-  Label(p, "Label1", "Širina", 12, 31);
-  ProstorSirina = NumberEdit(this, p, "ProstorSirina", 56, 24, 121, "Širina slike v mm");
-  Label(p, "Label2", "Višina", 13, 59);
-  ProstorVisina = NumberEdit(this, p, "ProstorVisina", 56, 56, 121, "Višina slike v mm");
-  ProstorRisiVezla = Check(this, p, "ProstorRisiVezla", "Riši Vezla", 56, 88, 97);
+  Label(p, "Label1", QT_TRANSLATE_NOOP("Editors", "Širina"), 12, 31);
+  ProstorSirina = NumberEdit(this, p, "ProstorSirina", 56, 24, 121, QT_TRANSLATE_NOOP("Editors", "Širina slike v mm"));
+  Label(p, "Label2", QT_TRANSLATE_NOOP("Editors", "Višina"), 13, 59);
+  ProstorVisina = NumberEdit(this, p, "ProstorVisina", 56, 56, 121, QT_TRANSLATE_NOOP("Editors", "Višina slike v mm"));
+  ProstorRisiVezla = Check(this, p, "ProstorRisiVezla", QT_TRANSLATE_NOOP("Editors", "Riši Vezla"), 56, 88, 97);
   Bevel(p, 117);
-  Label(p, "Label9", "Centimetrske črte", 16, 109);
-  prostorCMw = WidthCombo(this, p, "prostorCMw", 16, 130, 145, "Debelina črt");
-  prostorCMc = ColorCombo(this, p, "prostorCMc", 16, 162, 145, "Barva črt");
+  Label(p, "Label9", QT_TRANSLATE_NOOP("Editors", "Centimetrske črte"), 16, 109);
+  prostorCMw = WidthCombo(this, p, "prostorCMw", 16, 130, 145, QT_TRANSLATE_NOOP("Editors", "Debelina črt"));
+  prostorCMc = ColorCombo(this, p, "prostorCMc", 16, 162, 145, QT_TRANSLATE_NOOP("Editors", "Barva črt"));
   Bevel(p, 203);
-  Label(p, "Label10", "Polcentimetrske črte", 16, 195);
-  prostor5CMw = WidthCombo(this, p, "prostor5CMw", 16, 218, 145, "Debelina črt");
-  prostor5CMc = ColorCombo(this, p, "prostor5CMc", 16, 250, 145, "Barva črt");
+  Label(p, "Label10", QT_TRANSLATE_NOOP("Editors", "Polcentimetrske črte"), 16, 195);
+  prostor5CMw = WidthCombo(this, p, "prostor5CMw", 16, 218, 145, QT_TRANSLATE_NOOP("Editors", "Debelina črt"));
+  prostor5CMc = ColorCombo(this, p, "prostor5CMc", 16, 250, 145, QT_TRANSLATE_NOOP("Editors", "Barva črt"));
   Bevel(p, 290);
-  Label(p, "Label11", "Milimetrske črte", 16, 282);
-  prostorMMw = WidthCombo(this, p, "prostorMMw", 16, 306, 145, "Debelina črt");
-  prostorMMc = ColorCombo(this, p, "prostorMMc", 16, 338, 145, "Barva črt");
+  Label(p, "Label11", QT_TRANSLATE_NOOP("Editors", "Milimetrske črte"), 16, 282);
+  prostorMMw = WidthCombo(this, p, "prostorMMw", 16, 306, 145, QT_TRANSLATE_NOOP("Editors", "Debelina črt"));
+  prostorMMc = ColorCombo(this, p, "prostorMMc", 16, 338, 145, QT_TRANSLATE_NOOP("Editors", "Barva črt"));
   p->firstControl = ProstorSirina;
 }
 
 void TEditorsForm::BuildKs() {
-  auto* p = ksEditor = new TeditorBox("Koordinatni sistem", this);
+  auto* p = ksEditor = new TeditorBox(QCoreApplication::translate("Editors", "Koordinatni sistem"), this);
   p->setObjectName("ksEditor");
   p->resize(185, 441);
   p->setAutoFillBackground(true);
   p->setBackgroundRole(QPalette::Button);
-  Label(p, "Label3", "Izhodišče X", 12, 30);
+  Label(p, "Label3", QT_TRANSLATE_NOOP("Editors", "Izhodišče X"), 12, 30);
   ProstorIX = NumberEdit(this, p, "ProstorIX", 96, 24, 81);
-  Label(p, "Label4", "Izhodišče Y", 13, 59);
+  Label(p, "Label4", QT_TRANSLATE_NOOP("Editors", "Izhodišče Y"), 13, 59);
   ProstorIY = NumberEdit(this, p, "ProstorIY", 96, 56, 81);
-  koDebelina = WidthCombo(this, p, "koDebelina", 8, 93, 169, "Debelina koordinatnih osi");
-  koBarva = ColorCombo(this, p, "koBarva", 8, 125, 169, "Barva koordinatnih osi");
-  const char* marksHint = "Ali naj ima koordinatna os številke oznake";
-  const char* reverseHint = "Ali naj bo koordinatna os nasprotno usmerjena";
-  const char* stretchHint = "Raztegni koordinatno os do roba slika";
-  const char* scaleHint = "Koliko enotam ustreza 1 cm";
+  koDebelina = WidthCombo(this, p, "koDebelina", 8, 93, 169, QT_TRANSLATE_NOOP("Editors", "Debelina koordinatnih osi"));
+  koBarva = ColorCombo(this, p, "koBarva", 8, 125, 169, QT_TRANSLATE_NOOP("Editors", "Barva koordinatnih osi"));
+  const char* marksHint = QT_TRANSLATE_NOOP("Editors", "Ali naj ima koordinatna os številke oznake");
+  const char* reverseHint = QT_TRANSLATE_NOOP("Editors", "Ali naj bo koordinatna os nasprotno usmerjena");
+  const char* stretchHint = QT_TRANSLATE_NOOP("Editors", "Raztegni koordinatno os do roba slika");
+  const char* scaleHint = QT_TRANSLATE_NOOP("Editors", "Koliko enotam ustreza 1 cm");
   Bevel(p, 160);
-  Label(p, "Label5", "X os", 16, 152);
-  koXoznake = Check(this, p, "koXoznake", "oznake", 56, 152, 73, marksHint);
-  koObrnjenaX = Check(this, p, "koObrnjenaX", "Obrnjena", 16, 170, 97, reverseHint);
-  koRaztegniX = Button(p, "koRaztegniX", "Raztegni", 96, 170, 81, 17, stretchHint);
+  Label(p, "Label5", QT_TRANSLATE_NOOP("Editors", "X os"), 16, 152);
+  koXoznake = Check(this, p, "koXoznake", QT_TRANSLATE_NOOP("Editors", "oznake"), 56, 152, 73, marksHint);
+  koObrnjenaX = Check(this, p, "koObrnjenaX", QT_TRANSLATE_NOOP("Editors", "Obrnjena"), 16, 170, 97, reverseHint);
+  koRaztegniX = Button(p, "koRaztegniX", QT_TRANSLATE_NOOP("Editors", "Raztegni"), 96, 170, 81, 17, stretchHint);
   connect(koRaztegniX, &QPushButton::clicked, this, [this] { koRaztegniXClick(); });
-  Label(p, "Label7", "Merilo", 16, 200);
+  Label(p, "Label7", QT_TRANSLATE_NOOP("Editors", "Merilo"), 16, 200);
   koMeriloX = NumberEdit(this, p, "koMeriloX", 64, 192, 113, scaleHint);
   Bevel(p, 240);
-  Label(p, "Label6", "Y os", 16, 232);
-  koYoznake = Check(this, p, "koYoznake", "oznake", 57, 231, 72, marksHint);
-  koObrnjenaY = Check(this, p, "koObrnjenaY", "Obrnjena", 16, 248, 97, reverseHint);
-  koRaztegniY = Button(p, "koRaztegniY", "Raztegni", 96, 248, 81, 17, stretchHint);
+  Label(p, "Label6", QT_TRANSLATE_NOOP("Editors", "Y os"), 16, 232);
+  koYoznake = Check(this, p, "koYoznake", QT_TRANSLATE_NOOP("Editors", "oznake"), 57, 231, 72, marksHint);
+  koObrnjenaY = Check(this, p, "koObrnjenaY", QT_TRANSLATE_NOOP("Editors", "Obrnjena"), 16, 248, 97, reverseHint);
+  koRaztegniY = Button(p, "koRaztegniY", QT_TRANSLATE_NOOP("Editors", "Raztegni"), 96, 248, 81, 17, stretchHint);
   connect(koRaztegniY, &QPushButton::clicked, this, [this] { koRaztegniYClick(); });
-  Label(p, "Label8", "Merilo", 16, 280);
+  Label(p, "Label8", QT_TRANSLATE_NOOP("Editors", "Merilo"), 16, 280);
   koMeriloY = NumberEdit(this, p, "koMeriloY", 64, 272, 113, scaleHint);
   Bevel(p, 314);
-  Label(p, "Label12", "Številke", 16, 306);
-  koProzorne = Check(this, p, "koProzorne", "Prozorne", 16, 324, 81, "Ali naj bodo številke prozorne");
-  Label(p, "Label13", "Velikost", 16, 347);
+  Label(p, "Label12", QT_TRANSLATE_NOOP("Editors", "Številke"), 16, 306);
+  koProzorne = Check(this, p, "koProzorne", QT_TRANSLATE_NOOP("Editors", "Prozorne"), 16, 324, 81, QT_TRANSLATE_NOOP("Editors", "Ali naj bodo številke prozorne"));
+  Label(p, "Label13", QT_TRANSLATE_NOOP("Editors", "Velikost"), 16, 347);
 
   auto changed = [this](QWidget* sender) { EditorChanged(sender); };
   koFontSize = Place(new TFontSizeCombo(p), "koFontSize", 96, 341, 72, 22);
@@ -258,30 +260,30 @@ void TEditorsForm::BuildKs() {
 }
 
 void TEditorsForm::BuildFunc() {
-  auto* p = funcEditor = new TeditorBox("Funkcija", this);
+  auto* p = funcEditor = new TeditorBox(QCoreApplication::translate("Editors", "Funkcija"), this);
   p->setObjectName("funcEditor");
   p->resize(185, 323);
-  funkcijaNazaj = Button(p, "funkcijaNazaj", "<", 144, 0, 17, 17, "Predhodna funkcija");
-  funkcijaNaprej = Button(p, "funkcijaNaprej", ">", 160, 0, 17, 17, "Naslednja funkcija");
+  funkcijaNazaj = Button(p, "funkcijaNazaj", "<", 144, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Predhodna funkcija"));
+  funkcijaNaprej = Button(p, "funkcijaNaprej", ">", 160, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Naslednja funkcija"));
   connect(funkcijaNazaj, &QPushButton::clicked, this, [this] { NazajClick(funkcijaNazaj); });
   connect(funkcijaNaprej, &QPushButton::clicked, this, [this] { NaprejClick(funkcijaNaprej); });
   funcFunkcija = Place(new QPlainTextEdit(p), "funcFunkcija", 14, 24, 156, 89,
-                       "Vnesi funkicjo v POSTFIKSNEM zapisu");
+                       QT_TRANSLATE_NOOP("Editors", "Vnesi funkicjo v POSTFIKSNEM zapisu"));
   funcFunkcija->installEventFilter(new TEnterFilter(funcFunkcija));
-  btnGoTocke = Button(p, "btnGoTocke", "Uredi točke  \u25B6", 16, 114, 153, 17,
-                      "Naslednja skupina točk");
+  btnGoTocke = Button(p, "btnGoTocke", QT_TRANSLATE_NOOP("Editors", "Uredi točke  \u25B6"), 16, 114, 153, 17,
+                      QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   btnGoTocke->hide();
   connect(btnGoTocke, &QPushButton::clicked, this, [this] { btnGoRegresijaClick(btnGoTocke); });
-  Label(p, "labelx", "Min X", 33, 143);
+  Label(p, "labelx", QT_TRANSLATE_NOOP("Editors", "Min X"), 33, 143);
   funcXMin = NumberEdit(this, p, "funcXMin", 72, 136, 98);
-  Label(p, "Label15", "Max X", 29, 171);
+  Label(p, "Label15", QT_TRANSLATE_NOOP("Editors", "Max X"), 29, 171);
   funcXMax = NumberEdit(this, p, "funcXMax", 72, 168, 98);
-  SetHint(Label(p, "Label14", "Točk/cm", 16, 203), "Kako natančno je izrisana funkcija");
+  SetHint(Label(p, "Label14", QT_TRANSLATE_NOOP("Editors", "Točk/cm"), 16, 203), QT_TRANSLATE_NOOP("Editors", "Kako natančno je izrisana funkcija"));
   funcTockNaCm = NumberEdit(this, p, "funcTockNaCm", 72, 200, 98);
-  funcDoRoba = Check(this, p, "funcDoRoba", "do roba", 65, 232, 97, nullptr, false);
+  funcDoRoba = Check(this, p, "funcDoRoba", QT_TRANSLATE_NOOP("Editors", "do roba"), 65, 232, 97, nullptr, false);
   connect(funcDoRoba, &QCheckBox::toggled, this, [this] { funcDoRobaClick(); });
-  funcDebelina = WidthCombo(this, p, "funcDebelina", 16, 253, 154, "Debelina črte za funkcijo");
-  funcBarva = ColorCombo(this, p, "funcBarva", 16, 285, 154, "Barva črt za funkijo");
+  funcDebelina = WidthCombo(this, p, "funcDebelina", 16, 253, 154, QT_TRANSLATE_NOOP("Editors", "Debelina črte za funkcijo"));
+  funcBarva = ColorCombo(this, p, "funcBarva", 16, 285, 154, QT_TRANSLATE_NOOP("Editors", "Barva črt za funkijo"));
   p->firstControl = funcFunkcija;
 }
 
@@ -528,7 +530,7 @@ void TFunkcijaEditor::StoreControls() {
   // A document may hold a higher density; it is kept as long as the field
   // is left alone.
   const double density = std::fabs(ReadNumber(f->funcTockNaCm));
-  if (density > kMaxSamplesPerCm && density != fn->tockNaCm()) throw Exception(kInvalidValue);
+  if (density > kMaxSamplesPerCm && density != fn->tockNaCm()) throw Exception(Translate("EditText", kInvalidValue));
   fn->SetTockNaCm(density);
 }
 
