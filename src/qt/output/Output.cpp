@@ -1,6 +1,7 @@
 #include "qt/output/Output.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -56,6 +57,9 @@ void WriteBytes(const std::string& path, const QByteArray& bytes) {
   WriteFileAtomically(path, [&](TStream& s) { s.Write(bytes.constData(), static_cast<std::size_t>(bytes.size())); });
 }
 
+// A message of the output in the user's language; the callers mark it.
+std::string Text(const char* text) { return QCoreApplication::translate("Output", text).toStdString(); }
+
 QString Title(const TSlika& picture) {
   return picture.FileName.empty() ? QStringLiteral("Vezla") : QString::fromStdString(picture.FileName);
 }
@@ -64,11 +68,11 @@ QString Title(const TSlika& picture) {
 
 TOutputBox OutputBoxOf(TSlika& picture) {
   const TProstor* space = picture.Prostor();
-  if (!space) throw Exception("Nepravilen format datoteke");
+  if (!space) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Nepravilen format datoteke")));
   const int b = RunSettings().ExportBorder;
   TOutputBox box{-b, -b, space->Width() + 2 * b, space->Height() + 2 * b};
   if (box.width > kMaxExportExtent || box.height > kMaxExportExtent) throw EExportTooLarge(box.width, box.height);
-  if (box.width <= 0 || box.height <= 0) throw EInvalidGraphic("Slika nima velikosti.");
+  if (box.width <= 0 || box.height <= 0) throw EInvalidGraphic(Text(QT_TRANSLATE_NOOP("Output", "Slika nima velikosti.")));
   return box;
 }
 
@@ -95,7 +99,7 @@ QByteArray PdfBytes(TSlika& picture) {
     painter.end();
   }
   std::string bytes = buffer.data().toStdString();
-  if (!SetPdfPageBox(bytes, widthPt, heightPt)) throw Exception("Strani datoteke PDF ni mogoče nastaviti.");
+  if (!SetPdfPageBox(bytes, widthPt, heightPt)) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Strani datoteke PDF ni mogoče nastaviti.")));
   return QByteArray::fromStdString(bytes);
 }
 
@@ -120,14 +124,17 @@ QByteArray SvgBytes(TSlika& picture) {
 
 QImage PictureImage(TSlika& picture, int dpi) {
   const TOutputBox box = OutputBoxOf(picture);
-  if (dpi < 1) throw Exception("Nepravilna vrednost!");
+  if (dpi < 1) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Nepravilna vrednost!")));
   const double unitPixels = dpi / 254.0;
   const double w = std::ceil(box.width * unitPixels - 1e-9), h = std::ceil(box.height * unitPixels - 1e-9);
   if (w * h > kMaxImagePixels)
-    throw Exception("Slika pri " + std::to_string(dpi) + " dpi meri " + std::to_string(static_cast<long>(w)) +
-                    " x " + std::to_string(static_cast<long>(h)) + " točk; to je preveč za sliko PNG.");
+    throw Exception(QCoreApplication::translate("Output", "Slika pri %1 dpi meri %2 x %3 točk; to je preveč za sliko PNG.")
+                        .arg(dpi)
+                        .arg(static_cast<long>(w))
+                        .arg(static_cast<long>(h))
+                        .toStdString());
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) throw Exception("Za sliko ni dovolj pomnilnika.");
+  if (image.isNull()) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Za sliko ni dovolj pomnilnika.")));
   image.fill(Qt::transparent);
   const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
@@ -142,7 +149,7 @@ QByteArray PngBytes(TSlika& picture, int dpi) {
   const QImage image = PictureImage(picture, dpi);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) throw Exception("Slike PNG ni mogoče zapisati.");
+  if (!image.save(&buffer, "PNG")) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Slike PNG ni mogoče zapisati.")));
   return buffer.data();
 }
 
@@ -160,16 +167,17 @@ std::string PrintPicture(TSlika& picture, QPrinter& printer) {
   // paper (an A4 picture on A4 paper) still prints.
   if (w > paper.width() + 0.5 || h > paper.height() + 0.5) {
     const QSizeF mm = printer.paperRect(QPrinter::Millimeter).size();
-    return "Slika meri " + QString::number(box.WidthMm(), 'f', 1).toStdString() + " x " +
-           QString::number(box.HeightMm(), 'f', 1).toStdString() + " mm in je večja od papirja (" +
-           QString::number(mm.width(), 'f', 1).toStdString() + " x " +
-           QString::number(mm.height(), 'f', 1).toStdString() +
-           " mm). Izberi večji papir ali ležečo postavitev ali pomanjšaj stran.";
+    return QCoreApplication::translate("Output",
+                                       "Slika meri %1 x %2 mm in je večja od papirja (%3 x %4 mm). Izberi večji "
+                                       "papir ali ležečo postavitev ali pomanjšaj stran.")
+        .arg(QString::number(box.WidthMm(), 'f', 1), QString::number(box.HeightMm(), 'f', 1),
+             QString::number(mm.width(), 'f', 1), QString::number(mm.height(), 'f', 1))
+        .toStdString();
   }
   QPainter painter(&printer);
   // A printer that cannot start (a file that cannot be written, a queue
   // that is gone) has printed nothing.
-  if (!painter.isActive()) return "Tiskanje ni uspelo.";
+  if (!painter.isActive()) return Text(QT_TRANSLATE_NOOP("Output", "Tiskanje ni uspelo."));
   // Centred on the paper, at true size: the drawing is made at ten device
   // units a page unit and scaled to the printer's resolution.
   painter.translate((paper.width() - w) / 2, (paper.height() - h) / 2);
