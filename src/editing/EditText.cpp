@@ -107,6 +107,6 @@ double TypedNumber(const std::string& text) {
   try {
     return StrToFloat(t);
   } catch (const EConvertError&) {
-    throw EConvertError("'" + text + "' ni veljavno število");
+    throw EConvertError(FillIn(Translate("EditText", "'%1' ni veljavno število"), {text}));
   }
 }
