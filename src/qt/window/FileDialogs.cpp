@@ -1,5 +1,6 @@
 #include "qt/window/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,12 +9,32 @@
 
 namespace {
 const QString kDocumentFilter = QStringLiteral("Vezla (*.VEZ);;Vse datoteke (*)");
+
+// The dialog's own texts are translated with Qt's, but the translation of
+// its Cancel button comes from a catalogue that is often not installed; the
+// window's language gives it here. Set after the modes, which reset it.
+void SetCancelText(QFileDialog& dialog) {
+  dialog.setLabelText(QFileDialog::Reject, QCoreApplication::translate("FileDialogs", "Prekliči"));
+}
+
+// A file as the start proposes it in its folder; a folder is only opened.
+void Propose(QFileDialog& dialog, const QString& start) {
+  if (!start.isEmpty() && !QFileInfo(start).isDir()) dialog.selectFile(start);
+}
+}  // namespace
+
+QString DocumentDialogStart(const QString& document, const QStringList& recent) {
+  if (!document.isEmpty()) return document;
+  if (recent.isEmpty()) return {};
+  return QFileInfo(recent.first()).absolutePath();
 }
 
 QString RunOpenDialog(QWidget* parent, const QString& start) {
   QFileDialog dialog(parent, QStringLiteral("Naloži graf"), start, kDocumentFilter);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  SetCancelText(dialog);
+  Propose(dialog, start);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().first();
 }
@@ -50,7 +71,8 @@ QString RunSaveDialog(QWidget* parent, const QString& start, const QString& capt
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(suffix);
-  if (!start.isEmpty()) dialog.selectFile(start);
+  SetCancelText(dialog);
+  Propose(dialog, start);
   return RunUntilFolderExists(dialog, parent);
 }
 
@@ -69,6 +91,7 @@ QString RunExportDialog(QWidget* parent, const QString& start) {
     if (startSuffix == QLatin1String(f.extension)) chosen = &f;
   dialog.selectNameFilter(QString::fromLatin1(chosen->filter));
   dialog.setDefaultSuffix(QString::fromLatin1(chosen->extension));
+  SetCancelText(dialog);
   if (!start.isEmpty()) dialog.selectFile(start);
   // Another format proposes the same name with that format's extension.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, start](const QString& filter) {

@@ -1,10 +1,17 @@
 #pragma once
 // The document dialogs and the question before unsaved changes are lost.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
-// The open dialog for documents: an existing file; empty when cancelled.
+// Where the document dialogs start: at the current document, or else in the
+// folder of the last document opened or saved (the first of the recent
+// ones); empty when there is none.
+QString DocumentDialogStart(const QString& document, const QStringList& recent);
+
+// The open dialog for documents, started at a file or in a folder: an
+// existing file; empty when cancelled.
 QString RunOpenDialog(QWidget* parent, const QString& start);
 // A save dialog with a default extension; it asks before replacing a file and
 // refuses a folder that does not exist. Empty when cancelled.

@@ -15,6 +15,7 @@
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "qt/window/FileDialogs.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/zoom/Uzoom.h"
@@ -103,7 +104,7 @@ void TMainForm::sbFileNewClick() {
 
 void TMainForm::sbLoadDataClick() {
   if (!MaybeSave()) return;
-  const QString path = ChooseLoadPath(ShownPath(slika_->FileName));
+  const QString path = ChooseLoadPath(DocumentDialogStart(ShownPath(slika_->FileName), RecentFiles()));
   if (!path.isEmpty()) LoadFile(path);
 }
 
@@ -142,7 +143,7 @@ bool TMainForm::LoadFile(const QString& path) {
 }
 
 bool TMainForm::sbSaveDataAsClick() {
-  const QString path = ChooseSavePath(ShownPath(slika_->FileName));
+  const QString path = ChooseSavePath(DocumentDialogStart(ShownPath(slika_->FileName), RecentFiles()));
   if (path.isEmpty()) return false;
   slika_->FileName = path.toStdString();
   UpdateCaption();

@@ -1,18 +1,25 @@
 // The recent documents on the load button, and opening a document dropped
 // on the window.
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "WindowFixture.h"
+#include "qt/window/FileDialogs.h"
 #include "qt/window/StoredSettings.h"
 
 namespace {
@@ -193,6 +200,74 @@ TEST_F(RecentTest, ADocumentDroppedOnATextFieldOpensRatherThanBecomingText) {
   EXPECT_TRUE(Drop({QUrl::fromLocalFile(doc)}, field));
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->windowTitle() == "Vezla - " + doc; }));
   EXPECT_EQ(field->text(), before);
+}
+
+// The open and save dialogs start at the document, or after New in the
+// folder of the last document opened or saved.
+TEST_F(RecentTest, DocumentDialogsStartAtTheDocumentOrInTheLastOnesFolder) {
+  const struct {
+    const char* document;
+    QStringList recent;
+    const char* start;
+  } cases[] = {
+      {"/a/b/graf.VEZ", {"/c/d.VEZ"}, "/a/b/graf.VEZ"},
+      {"", {"/c/e/zadnji.VEZ", "/f/g.VEZ"}, "/c/e"},
+      {"", {}, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(DocumentDialogStart(c.document, c.recent), c.start) << c.document;
+
+  const QString doc = Document(QStringLiteral("graf.VEZ"));
+  ASSERT_TRUE(form->LoadFile(doc));
+  QString loadStart;
+  form->ChooseLoadPath = [&](const QString& start) {
+    loadStart = start;
+    return QString();
+  };
+  QTest::mouseClick(form->sbLoadData, Qt::LeftButton);
+  EXPECT_EQ(loadStart, doc);
+
+  answers = {true};  // a new picture, yes
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  ASSERT_TRUE(Picture().FileName.empty());
+  QTest::mouseClick(form->sbLoadData, Qt::LeftButton);
+  EXPECT_EQ(loadStart, dir.path());
+  QTest::mouseClick(form->sbSaveDataAs, Qt::LeftButton);
+  EXPECT_EQ(saveDialogStart, dir.path());
+}
+
+// The real dialogs: Cancel in the window's language, the start's folder
+// open and a file start proposed by name.
+TEST_F(RecentTest, DocumentDialogsOpenInTheStartFolderWithTheirOwnCancel) {
+  const QString doc = Document(QStringLiteral("graf.VEZ"));
+  struct Seen {
+    QString folder, name, cancel;
+  };
+  auto look = [](Seen& seen) {
+    QTimer::singleShot(50, [&seen] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      seen.folder = dialog->directory().absolutePath();
+      if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) seen.name = name->text();
+      if (auto* box = dialog->findChild<QDialogButtonBox*>())
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel)) seen.cancel = cancel->text();
+      dialog->reject();
+    });
+  };
+  Seen open, save, opened;
+  look(open);
+  EXPECT_TRUE(RunOpenDialog(form.get(), dir.path()).isEmpty());
+  look(opened);
+  EXPECT_TRUE(RunOpenDialog(form.get(), doc).isEmpty());
+  look(save);
+  EXPECT_TRUE(RunSaveDialog(form.get(), doc, "Shrani graf", "VEZ", "Vezla (*.VEZ)").isEmpty());
+  for (const Seen* seen : {&open, &opened, &save}) {
+    EXPECT_EQ(seen->folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(seen->cancel, "Prekliči");
+  }
+  EXPECT_EQ(open.name, "");
+  EXPECT_EQ(opened.name, "graf.VEZ");
+  EXPECT_EQ(save.name, "graf.VEZ");
 }
 
 }  // namespace
