@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QTimer>
 
@@ -56,6 +58,13 @@ void TMainForm::sbShraniClick() {
 void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
   const std::string refusal = PrintPicture(*slika_, printer);
   if (refusal.empty()) return;
+  // The preview keeps the pages it was last given and shows them again when
+  // nothing is drawn; a refused page leaves it one empty sheet instead, so
+  // that it never shows a picture that was not printed. Only the preview's
+  // own recording surface gets it, never a real printer.
+  if (printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture) {
+    QPainter blank(&printer);
+  }
   // The preview asks for its pages while it lays itself out; its message
   // waits until that is over.
   if (deferMessage)

@@ -115,26 +115,43 @@ TEST_F(OutputCommandsTest, APrintThatCannotBeMadeSaysSo) {
   }
 }
 
-// The real preview dialog, looked at while it runs and then closed; a page
-// too large for the paper leaves its sheet empty.
+// The real preview dialog, looked at while it runs and then closed. A page
+// too large for the paper is refused with the message and leaves an empty
+// sheet, not the page the preview showed before.
 TEST_F(OutputCommandsTest, ThePreviewShowsThePageAndSaysWhenItIsTooLarge) {
-  for (const int width : {1000, 4000}) {
-    SCOPED_TRACE(width);
-    Picture().Prostor()->SetSize(width, 300);
+  struct {
+    int width;
+    bool fits;
+  } const cases[] = {{1000, true}, {4000, false}, {1000, true}};
+  int shownDark = 0;  // the dark pixels of the preview of the page that fits
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    Picture().Prostor()->SetSize(c.width, 300);
     messages.clear();
     int pages = -1;
+    int dark = -1;
     QTimer::singleShot(50, [&] {
       auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      if (auto* view = dialog->findChild<QPrintPreviewWidget*>()) pages = view->pageCount();
+      if (auto* view = dialog->findChild<QPrintPreviewWidget*>()) {
+        pages = view->pageCount();
+        view->fitInView();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+        dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+          for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 60;
+      }
       dialog->reject();
     });
     QTest::mouseClick(form->sbPreview, Qt::LeftButton);
     QTest::qWait(1);
-    if (width == 1000) {
-      EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pages, 1);
+    if (c.fits) {
+      EXPECT_GT(dark, 1000);  // the grid's lines
+      shownDark = dark;
       EXPECT_TRUE(messages.empty());
     } else {
+      EXPECT_LT(dark, shownDark / 3);  // the sheet's edge only
       ASSERT_EQ(messages.size(), 1u);
       EXPECT_NE(messages[0].find("večja od papirja"), std::string::npos) << messages[0];
     }
