@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kDocumentFilter = QStringLiteral("Vezla (*.VEZ);;Vse datoteke (*)");
+QString DocumentFilter() { return QCoreApplication::translate("FileDialogs", "Vezla (*.VEZ);;Vse datoteke (*)"); }
 
 // The dialog's own texts are translated with Qt's, but the translation of
 // its Cancel button comes from a catalogue that is often not installed; the
@@ -30,7 +30,7 @@ QString DocumentDialogStart(const QString& document, const QStringList& recent) 
 }
 
 QString RunOpenDialog(QWidget* parent, const QString& start) {
-  QFileDialog dialog(parent, QStringLiteral("Naloži graf"), start, kDocumentFilter);
+  QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Naloži graf"), start, DocumentFilter());
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   SetCancelText(dialog);
@@ -48,7 +48,7 @@ QString RunUntilFolderExists(QFileDialog& dialog, QWidget* parent) {
     const QString path = dialog.selectedFiles().first();
     if (QFileInfo(path).absoluteDir().exists()) return path;
     QMessageBox::warning(parent, dialog.windowTitle(),
-                         QStringLiteral("Mapa %1 ne obstaja.").arg(QFileInfo(path).absolutePath()));
+                         QCoreApplication::translate("FileDialogs", "Mapa %1 ne obstaja.").arg(QFileInfo(path).absolutePath()));
   }
 }
 
@@ -79,8 +79,8 @@ QString RunSaveDialog(QWidget* parent, const QString& start, const QString& capt
 QString RunExportDialog(QWidget* parent, const QString& start) {
   QStringList filters;
   for (const TExportFilter& f : kExportFilters) filters << QString::fromLatin1(f.filter);
-  filters << QStringLiteral("Vse datoteke (*)");
-  QFileDialog dialog(parent, QStringLiteral("Shrani sliko"), start);
+  filters << QCoreApplication::translate("FileDialogs", "Vse datoteke (*)");
+  QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Shrani sliko"), start);
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -110,11 +110,11 @@ QString RunExportDialog(QWidget* parent, const QString& start) {
 
 int RunSaveChangesQuestion(QWidget* parent) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Vezla"),
-                  QStringLiteral("Graf je spremenjen. Ali želiš shraniti spremembe?"), QMessageBox::NoButton,
+                  QCoreApplication::translate("FileDialogs", "Graf je spremenjen. Ali želiš shraniti spremembe?"), QMessageBox::NoButton,
                   parent);
-  QPushButton* save = box.addButton(QStringLiteral("Shrani"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Zavrzi"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Prekliči"), QMessageBox::RejectRole);
+  QPushButton* save = box.addButton(QCoreApplication::translate("FileDialogs", "Shrani"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("FileDialogs", "Zavrzi"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("FileDialogs", "Prekliči"), QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();

@@ -27,6 +27,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "platform/Translate.h"
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/FileDialogs.h"
@@ -40,9 +41,10 @@
 const QString TMainForm::kTitle = QStringLiteral("Vezla");
 
 namespace {
-const char* const kNoKS = "Koordinatni sistem ni izbran!";
-const char* const kBadValue = "Nepravilna vrednost!";
-const QString kWholePage = QStringLiteral("cela slika");
+const char* const kNoKS = QT_TRANSLATE_NOOP("TMainForm", "Koordinatni sistem ni izbran!");
+const char* const kBadValue = QT_TRANSLATE_NOOP("TMainForm", "Nepravilna vrednost!");
+// Made when asked for, after the language is installed.
+QString WholePage() { return QCoreApplication::translate("TMainForm", "cela slika"); }
 
 QFont InterfaceFont(int pixels) {
   QFont font(QStringLiteral("Arial CE"));
@@ -198,25 +200,25 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   slika_ = std::make_unique<TSlika>(zoomBox, elementList_.get());
   slika_->OnSelect = [this](TSlika&) { PictureSelected(); };
   slika_->OnChange = [this](TSlika&) { ScheduleStep(); };
-  cbZoom->addItem(kWholePage);
+  cbZoom->addItem(WholePage());
   RememberSaved();
   ResetHistory();
   UpdateCaption();
 
   ChooseLoadPath = [this](const QString& start) { return RunOpenDialog(this, start); };
   ChooseSavePath = [this](const QString& start) {
-    return RunSaveDialog(this, start, QStringLiteral("Shrani graf"), QStringLiteral("VEZ"),
-                         QStringLiteral("Vezla (*.VEZ);;Vse datoteke (*)"));
+    return RunSaveDialog(this, start, tr("Shrani graf"), QStringLiteral("VEZ"),
+                         tr("Vezla (*.VEZ);;Vse datoteke (*)"));
   };
   ChooseExportPath = [this](const QString& start) { return RunExportDialog(this, start); };
   ChoosePrinter = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Natisni graf"));
+    dialog.setWindowTitle(tr("Natisni graf"));
     return dialog.exec() == QDialog::Accepted;
   };
   ShowPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Predogled tiskanja"));
+    dialog.setWindowTitle(tr("Predogled tiskanja"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&paint](QPrinter* p) { paint(*p); });
     dialog.exec();
   };
@@ -254,7 +256,7 @@ void TMainForm::BuildToolBar() {
     b->setIconSize(QSize(20, 20));
     b->setFixedSize(26, 26);
     b->setAutoRaise(true);
-    const QString text = QString::fromUtf8(hint);
+    const QString text = tr(hint);
     if (!text.isEmpty()) {
       if (tooltip) b->setToolTip(ShortHint(text).trimmed());
       b->setStatusTip(LongHint(text));
@@ -264,14 +266,14 @@ void TMainForm::BuildToolBar() {
   };
   auto gap = [&] { row->addSpacing(8); };
 
-  button(sbProstor, "sbProstor", TToolIcon::Prostor, "Prostor |F5 - Lastnosti prostora in vezla", true,
+  button(sbProstor, "sbProstor", TToolIcon::Prostor, QT_TRANSLATE_NOOP("TMainForm", "Prostor |F5 - Lastnosti prostora in vezla"), true,
          [this](QToolButton*) { sbProstorClick(); });
   button(sbKoordinatniS, "sbKoordinatniS", TToolIcon::KoordinatniS,
-         "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi", true,
+         QT_TRANSLATE_NOOP("TMainForm", "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi"), true,
          [this](QToolButton*) { sbKoordinatniSClick(); });
-  button(sbFunkcija, "sbFunkcija", TToolIcon::Funkcija, "Dodaj funkcijo | F7 - Dodaj novo funkcijo", true,
+  button(sbFunkcija, "sbFunkcija", TToolIcon::Funkcija, QT_TRANSLATE_NOOP("TMainForm", "Dodaj funkcijo | F7 - Dodaj novo funkcijo"), true,
          [this](QToolButton* b) { sbFunkcijaClick(b); });
-  button(sbTocke, "sbTocke", TToolIcon::Tocke, "Točke | F8 - Dodaj novo skupino točk", true,
+  button(sbTocke, "sbTocke", TToolIcon::Tocke, QT_TRANSLATE_NOOP("TMainForm", "Točke | F8 - Dodaj novo skupino točk"), true,
          [this](QToolButton*) { sbTockeClick(); });
   elementButtons_ = new QButtonGroup(this);
   elementButtons_->setExclusive(true);
@@ -280,19 +282,19 @@ void TMainForm::BuildToolBar() {
     elementButtons_->addButton(b);
   }
   button(sbUvoziTocke, "sbUvoziTocke", TToolIcon::UvoziTocke,
-         "Uvozi točke | Uvozi skupino točk iz datoteke CSV ali besedila", true,
+         QT_TRANSLATE_NOOP("TMainForm", "Uvozi točke | Uvozi skupino točk iz datoteke CSV ali besedila"), true,
          [this](QToolButton*) { sbUvoziTockeClick(); });
   gap();
-  button(sbPrev, "sbPrev", TToolIcon::Prev, "Predhodni | F9 - Predhodni element", true,
+  button(sbPrev, "sbPrev", TToolIcon::Prev, QT_TRANSLATE_NOOP("TMainForm", "Predhodni | F9 - Predhodni element"), true,
          [this](QToolButton*) { sbPrevClick(); });
-  button(sbNext, "sbNext", TToolIcon::Next, "Naslednji | F10 - Naslednji element", true,
+  button(sbNext, "sbNext", TToolIcon::Next, QT_TRANSLATE_NOOP("TMainForm", "Naslednji | F10 - Naslednji element"), true,
          [this](QToolButton*) { sbNextClick(); });
   gap();
-  button(sbZoomIN, "sbZoomIN", TToolIcon::ZoomIn, "Povečaj | Povečaj povečavo", true,
+  button(sbZoomIN, "sbZoomIN", TToolIcon::ZoomIn, QT_TRANSLATE_NOOP("TMainForm", "Povečaj | Povečaj povečavo"), true,
          [this](QToolButton* b) { sbZoomINClick(b); });
-  button(SpeedButton3, "SpeedButton3", TToolIcon::ZoomOut, "Zmanjšaj | Zmanjšaj povečavo", true,
+  button(SpeedButton3, "SpeedButton3", TToolIcon::ZoomOut, QT_TRANSLATE_NOOP("TMainForm", "Zmanjšaj | Zmanjšaj povečavo"), true,
          [this](QToolButton* b) { sbZoomINClick(b); });
-  button(zoomAll, "zoomAll", TToolIcon::ZoomAll, "Pokaži vse | Spremeni povečavo tako, da je vidna cela slika",
+  button(zoomAll, "zoomAll", TToolIcon::ZoomAll, QT_TRANSLATE_NOOP("TMainForm", "Pokaži vse | Spremeni povečavo tako, da je vidna cela slika"),
          true, [this](QToolButton*) { zoomAllClick(); });
 
   cbZoom = new QComboBox(ToolBar);
@@ -305,8 +307,8 @@ void TMainForm::BuildToolBar() {
                     QStringLiteral("200%"), QStringLiteral("500%")});
   cbZoom->setCurrentIndex(-1);
   cbZoom->setEditText(QStringLiteral("100%"));
-  cbZoom->setToolTip(QStringLiteral("Povečava"));
-  cbZoom->setStatusTip(QStringLiteral("Povečava"));
+  cbZoom->setToolTip(tr("Povečava"));
+  cbZoom->setStatusTip(tr("Povečava"));
   cbZoom->setFixedWidth(90);
   LimitZoomTyping(cbZoom);
   cbZoom->lineEdit()->installEventFilter(this);
@@ -320,38 +322,38 @@ void TMainForm::BuildToolBar() {
 
   cbObjekti = new QComboBox(ToolBar);
   cbObjekti->setObjectName(QStringLiteral("cbObjekti"));
-  cbObjekti->setToolTip(QStringLiteral("Izbrani objekt"));
-  cbObjekti->setStatusTip(QStringLiteral("Izbrani objekt"));
+  cbObjekti->setToolTip(tr("Izbrani objekt"));
+  cbObjekti->setStatusTip(tr("Izbrani objekt"));
   cbObjekti->setMinimumWidth(150);
   connect(cbObjekti, &QComboBox::activated, this, [this](int) { Guarded([&] { cbObjektiChange(); }); });
   row->addWidget(cbObjekti);
   gap();
 
-  button(sbFileNew, "sbFileNew", TToolIcon::FileNew, "Nov graf|Kreiraj nov, prazen graf", true,
+  button(sbFileNew, "sbFileNew", TToolIcon::FileNew, QT_TRANSLATE_NOOP("TMainForm", "Nov graf|Kreiraj nov, prazen graf"), true,
          [this](QToolButton*) { sbFileNewClick(); });
-  button(sbLoadData, "sbLoadData", TToolIcon::Load, "Naloži|Naloži graf", true,
+  button(sbLoadData, "sbLoadData", TToolIcon::Load, QT_TRANSLATE_NOOP("TMainForm", "Naloži|Naloži graf"), true,
          [this](QToolButton*) { sbLoadDataClick(); });
-  button(sbSaveData, "sbSaveData", TToolIcon::Save, "Shrani|Shrani graf", true,
+  button(sbSaveData, "sbSaveData", TToolIcon::Save, QT_TRANSLATE_NOOP("TMainForm", "Shrani|Shrani graf"), true,
          [this](QToolButton*) { sbSaveDataClick(); });
-  button(sbSaveDataAs, "sbSaveDataAs", TToolIcon::SaveAs, "Shrani kot|Shrani graf pod novim imenom", true,
+  button(sbSaveDataAs, "sbSaveDataAs", TToolIcon::SaveAs, QT_TRANSLATE_NOOP("TMainForm", "Shrani kot|Shrani graf pod novim imenom"), true,
          [this](QToolButton*) { sbSaveDataAsClick(); });
-  button(sbShrani, "sbShrani", TToolIcon::Export, "Shrani sliko|Shrani graf kot WMF, PDF, SVG ali PNG", true,
+  button(sbShrani, "sbShrani", TToolIcon::Export, QT_TRANSLATE_NOOP("TMainForm", "Shrani sliko|Shrani graf kot WMF, PDF, SVG ali PNG"), true,
          [this](QToolButton*) { sbShraniClick(); });
-  button(sbPrint, "sbPrint", TToolIcon::Print, "Natisni|Natisni graf v pravi velikosti", true,
+  button(sbPrint, "sbPrint", TToolIcon::Print, QT_TRANSLATE_NOOP("TMainForm", "Natisni|Natisni graf v pravi velikosti"), true,
          [this](QToolButton*) { sbPrintClick(); });
-  button(sbPreview, "sbPreview", TToolIcon::PrintPreview, "Predogled|Predogled tiskanja", true,
+  button(sbPreview, "sbPreview", TToolIcon::PrintPreview, QT_TRANSLATE_NOOP("TMainForm", "Predogled|Predogled tiskanja"), true,
          [this](QToolButton*) { sbPreviewClick(); });
   gap();
-  button(sbUndo, "sbUndo", TToolIcon::Undo, "Razveljavi | Ctrl+Z - Razveljavi zadnjo spremembo", true,
+  button(sbUndo, "sbUndo", TToolIcon::Undo, QT_TRANSLATE_NOOP("TMainForm", "Razveljavi | Ctrl+Z - Razveljavi zadnjo spremembo"), true,
          [this](QToolButton*) { sbUndoClick(); });
-  button(sbRedo, "sbRedo", TToolIcon::Redo, "Uveljavi | Ctrl+Y - Ponovno uveljavi razveljavljeno spremembo",
+  button(sbRedo, "sbRedo", TToolIcon::Redo, QT_TRANSLATE_NOOP("TMainForm", "Uveljavi | Ctrl+Y - Ponovno uveljavi razveljavljeno spremembo"),
          true, [this](QToolButton*) { sbRedoClick(); });
-  button(sbCopy, "sbCopy", TToolIcon::Copy, "Kopiraj | Ctrl+C - Kopiraj sliko na odložišče", true,
+  button(sbCopy, "sbCopy", TToolIcon::Copy, QT_TRANSLATE_NOOP("TMainForm", "Kopiraj | Ctrl+C - Kopiraj sliko na odložišče"), true,
          [this](QToolButton*) { sbCopyClick(); });
   gap();
-  button(sbDelete, "sbDelete", TToolIcon::Delete, "Briši|Briši izbrani objekt", false,
+  button(sbDelete, "sbDelete", TToolIcon::Delete, QT_TRANSLATE_NOOP("TMainForm", "Briši|Briši izbrani objekt"), false,
          [this](QToolButton*) { sbDeleteClick(); });
-  button(SpeedButton1, "SpeedButton1", TToolIcon::Settings, "Nastavitve|Nastavitve", false,
+  button(SpeedButton1, "SpeedButton1", TToolIcon::Settings, QT_TRANSLATE_NOOP("TMainForm", "Nastavitve|Nastavitve"), false,
          [this](QToolButton*) {
            nastavitve->exec();
            // A new calibration changes how much of the page the view shows.
@@ -454,7 +456,7 @@ void TMainForm::UpdateEditor() {
 }
 
 void TMainForm::UpdateCaption() {
-  const QString name = slika_->FileName.empty() ? QStringLiteral(" nov graf")
+  const QString name = slika_->FileName.empty() ? tr(" nov graf")
                                                  : QString::fromStdString(slika_->FileName);
   setWindowTitle(kTitle + QStringLiteral(" - ") + name);
 }
@@ -501,7 +503,7 @@ void TMainForm::sbKoordinatniSClick() {
     } else {
       SetSnap(true);
       // Raises while a selection already runs; the tool bar then stays.
-      zoomBox->BeginPointSelection(slika_->Prostor(), 0, "Izberi koordinatno izhodišče");
+      zoomBox->BeginPointSelection(slika_->Prostor(), 0, Translate("TMainForm", "Izberi koordinatno izhodišče"));
     }
   }
   UpdateButtons();
@@ -525,7 +527,7 @@ void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& m
     slika_->SetSelected(make(ks));
     UpdateEditor();
   } else {
-    ShowMessage(kNoKS);
+    ShowMessage(tr(kNoKS).toStdString());
   }
 }
 
@@ -571,13 +573,13 @@ void TMainForm::ApplyZoomText(const QString& input) {
   if (input.isEmpty()) return;
   QString text = QString::fromStdString(TrimBlanks(input.toStdString()));
   if (text.endsWith(u'%')) text.chop(1);
-  if (SameAsciiCaseBlind(text, kWholePage)) {
+  if (SameAsciiCaseBlind(text, WholePage())) {
     zoomBox->ZoomTo(0);
     return;
   }
   double number = 0;
   if (!ZoomNumber(text, number)) {
-    ShowMessage(kBadValue);
+    ShowMessage(tr(kBadValue).toStdString());
     return;
   }
   zoomBox->ZoomTo(std::fabs(number / 100));

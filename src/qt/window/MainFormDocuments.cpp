@@ -80,7 +80,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::sbFileNewClick() {
-  if (!AskYesNo("Ali želiš resnično kreirati nov graf (ne pozabi shraniti starega)?")) return;
+  if (!AskYesNo(tr("Ali želiš resnično kreirati nov graf (ne pozabi shraniti starega)?").toStdString())) return;
   try {
     slika_->SetSelected(nullptr);
     UpdateEditor();
@@ -188,14 +188,14 @@ void TMainForm::BuildRecentMenu() {
   sbLoadData->setMenu(recentMenu);
   sbLoadData->setPopupMode(QToolButton::MenuButtonPopup);
   sbLoadData->setFixedSize(38, 26);
-  sbLoadData->setStatusTip(QStringLiteral("Naloži graf; puščica odpre zadnje odprte grafe"));
+  sbLoadData->setStatusTip(tr("Naloži graf; puščica odpre zadnje odprte grafe"));
 }
 
 void TMainForm::FillRecentMenu() {
   recentMenu->clear();
   const QStringList files = RecentFiles();
   if (files.isEmpty()) {
-    recentMenu->addAction(QStringLiteral("Ni zadnjih grafov"))->setEnabled(false);
+    recentMenu->addAction(tr("Ni zadnjih grafov"))->setEnabled(false);
     return;
   }
   const QFontMetrics metrics(recentMenu->font());
@@ -203,19 +203,19 @@ void TMainForm::FillRecentMenu() {
     const QString path = files[i];
     QAction* action = recentMenu->addAction(RecentEntryText(i, path, metrics));
     action->setToolTip(path);
-    action->setStatusTip(QStringLiteral("Naloži graf ") + path);
+    action->setStatusTip(tr("Naloži graf %1").arg(path));
     connect(action, &QAction::triggered, this, [this, path] { Guarded([&] { OpenRecent(path); }); });
   }
   recentMenu->addSeparator();
-  QAction* clear = recentMenu->addAction(QStringLiteral("&Počisti seznam"));
-  clear->setStatusTip(QStringLiteral("Pozabi zadnje odprte grafe"));
+  QAction* clear = recentMenu->addAction(tr("&Počisti seznam"));
+  clear->setStatusTip(tr("Pozabi zadnje odprte grafe"));
   connect(clear, &QAction::triggered, this, [] { ClearRecentFiles(); });
 }
 
 void TMainForm::OpenRecent(const QString& path) {
   if (!QFileInfo(path).isFile()) {
     RemoveRecentFile(path);
-    ShowMessage(QStringLiteral("Datoteke %1 ni več, zato je odstranjena s seznama zadnjih grafov.")
+    ShowMessage(tr("Datoteke %1 ni več, zato je odstranjena s seznama zadnjih grafov.")
                     .arg(path)
                     .toStdString());
     return;

@@ -9,7 +9,7 @@
 
 void TMainForm::sbUvoziTockeClick() {
   if (!CurrentKS()) {
-    ShowMessage("Koordinatni sistem ni izbran!");
+    ShowMessage(tr("Koordinatni sistem ni izbran!").toStdString());
     return;
   }
   const QString start =
@@ -19,7 +19,7 @@ void TMainForm::sbUvoziTockeClick() {
   const TPointColumns read = ReadPointFile(path);
   if (read.points.empty()) {
     // Nothing to make a point set of.
-    ShowMessage(read.bad.empty() ? "V datoteki ni točk." : BadRowsMessage(read.bad));
+    ShowMessage(read.bad.empty() ? tr("V datoteki ni točk.").toStdString() : BadRowsMessage(read.bad));
     return;
   }
   AddInCurrentKS([&](TKoordinatniS* ks) {

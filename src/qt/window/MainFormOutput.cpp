@@ -87,5 +87,5 @@ void TMainForm::sbPreviewClick() {
 
 void TMainForm::sbCopyClick() {
   QApplication::clipboard()->setMimeData(PictureMimeData(*slika_));
-  ShowStatusMessage(QStringLiteral("Slika je kopirana na odložišče."));
+  ShowStatusMessage(tr("Slika je kopirana na odložišče."));
 }

@@ -92,7 +92,7 @@ void TMainForm::PressButton(QToolButton* button) {
 
 void TMainForm::SetSnap(bool on) {
   snap_ = on;
-  snapPanel->setText(on ? QStringLiteral("LEPI") : QString());
+  snapPanel->setText(on ? tr("LEPI") : QString());
 }
 
 void TMainForm::ShowAppHint(const QString& hint) {

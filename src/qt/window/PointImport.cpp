@@ -1,5 +1,6 @@
 #include "qt/window/PointImport.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "platform/Stream.h"
@@ -29,8 +30,8 @@ TPointColumns ReadPointFile(const QString& path) {
 }
 
 QString RunPointFileDialog(QWidget* parent, const QString& start) {
-  QFileDialog dialog(parent, QStringLiteral("Uvozi točke"), start,
-                     QStringLiteral("Datoteke CSV (*.csv);;Besedila (*.txt);;Vse datoteke (*)"));
+  QFileDialog dialog(parent, QCoreApplication::translate("PointImport", "Uvozi točke"), start,
+                     QCoreApplication::translate("PointImport", "Datoteke CSV (*.csv);;Besedila (*.txt);;Vse datoteke (*)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -10,7 +10,7 @@
 #include "qt/window/Clogo.h"
 
 TfAbout::TfAbout(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("O programu"));
+  setWindowTitle(tr("O programu"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   QFont font(QStringLiteral("Arial CE"));
   font.setPixelSize(13);
@@ -29,8 +29,8 @@ TfAbout::TfAbout(QWidget* parent) : QDialog(parent) {
   QFont bold = font;
   bold.setBold(true);
   ProductLabel->setFont(bold);
-  AuthorLabel = new QLabel(QStringLiteral("Avtorji: razvijalci projekta Vezla"), panel);
-  LicenceLabel = new QLabel(QStringLiteral("Prosto programje projekta Vezla"), panel);
+  AuthorLabel = new QLabel(tr("Avtorji: razvijalci projekta Vezla"), panel);
+  LicenceLabel = new QLabel(tr("Prosto programje projekta Vezla"), panel);
   MailLabel = new QLabel(QStringLiteral("E-mail:"), panel);
   AddressLabel = new QLabel(QStringLiteral("vezla@example.org"), panel);
   AddressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
