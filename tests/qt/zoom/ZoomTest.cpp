@@ -98,7 +98,7 @@ TEST(ZoomView, FitAndZoomStepsDriveTheScrollBars) {
   EXPECT_FALSE(form.vsb->isEnabled());
 
   view.ZoomTo(2);
-  QTRY_VERIFY(form.hsb->isEnabled() && form.vsb->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.hsb->isEnabled() && form.vsb->isEnabled(); }));
   EXPECT_EQ(form.hsb->maximum(), 340);
   EXPECT_EQ(form.hsb->pageStep(), 660);
   EXPECT_EQ(form.vsb->maximum(), 482);
@@ -136,14 +136,16 @@ TEST(ZoomView, BarsFollowPageSizeAndViewSize) {
   EXPECT_EQ(form.vsb->geometry().left(), view.geometry().right() + 1);
 
   view.resize(600, 392);  // wider: no background beyond the page's right edge
-  QTRY_COMPARE(view.ZoomCanvas().Origin().x, 207);
+  (void)QTest::qWaitFor([&] { return view.ZoomCanvas().Origin().x == 207; });
+  EXPECT_EQ(view.ZoomCanvas().Origin().x, 207);
   EXPECT_EQ(form.hsb->maximum(), 207);
   view.resize(998, 392);  // the whole width fits now
-  QTRY_COMPARE(view.ZoomCanvas().Origin().x, 0);
+  (void)QTest::qWaitFor([&] { return view.ZoomCanvas().Origin().x == 0; });
+  EXPECT_EQ(view.ZoomCanvas().Origin().x, 0);
   EXPECT_FALSE(form.hsb->isEnabled());
 
   view.SetPageSize(3000, 1000);
-  QTRY_VERIFY(form.hsb->isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.hsb->isEnabled(); }));
   EXPECT_EQ(form.hsb->maximum(), 3000 - 1320);
   view.SetPageSize(0, 0);
   EXPECT_FALSE(form.hsb->isEnabled());
@@ -525,7 +527,8 @@ TEST(ZoomView, FaultyFormulaShowsItsMessageOnceAfterThePaint) {
   view.ZoomTo(0);
   view.repaint();
   EXPECT_TRUE(messages.empty());  // held back while the paint ran
-  QTRY_COMPARE(messages.size(), 1u);
+  (void)QTest::qWaitFor([&] { return messages.size() == 1u; });
+  EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Napaka v formuli");
   EXPECT_FALSE(shownInsidePaint);
   view.Invalidate();
