@@ -69,6 +69,14 @@ void ExpectMillimetreGrid(const QImage& image, double left, int widthMm, const s
   EXPECT_NEAR(c.back() - c.front(), 10.0 * widthMm, 1.0) << what << ": " << widthMm << " mm";
 }
 
+// The first page of a PDF file as pdftoppm draws it at 254 dots per inch,
+// ten pixels a millimetre.
+QImage PdfPageAt254Dpi(const QString& pdf) {
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), pdf, pdf});
+  return QImage(pdf + QStringLiteral(".png"));
+}
+
 struct BoxCase {
   int width, height, border;  // page units
 };
@@ -124,9 +132,7 @@ TEST(OutputScale, TenCentimetresMeasureTenCentimetresInPngAndPdf) {
   TempDir dir("vezla-pdf");
   const QString pdf = QString::fromStdString((dir / "grid.pdf").string());
   ExportPdf(*picture, pdf.toStdString());
-  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
-                                   QStringLiteral("-singlefile"), pdf, pdf});
-  const QImage page(pdf + QStringLiteral(".png"));
+  const QImage page = PdfPageAt254Dpi(pdf);
   ASSERT_FALSE(page.isNull());
   EXPECT_NEAR(page.width(), 1040, 1);
   ExpectMillimetreGrid(page, 20, 100, "PDF");
@@ -162,9 +168,7 @@ TEST(OutputPrint, PrintsAtTrueSizeCentredOnThePaper) {
   printer.setOutputFileName(pdf);
   printer.setPageSize(QPageSize(QPageSize::A4));
   EXPECT_EQ(PrintPicture(*picture, printer), "");
-  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-png"),
-                                   QStringLiteral("-singlefile"), pdf, pdf});
-  const QImage page(pdf + QStringLiteral(".png"));
+  const QImage page = PdfPageAt254Dpi(pdf);
   ASSERT_FALSE(page.isNull());
   EXPECT_NEAR(page.width(), 2100, 1);  // A4 at 254 dpi
   // 100 mm centred on 210 mm: the first line 55 mm from the paper's edge.
