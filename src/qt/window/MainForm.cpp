@@ -420,6 +420,8 @@ void TMainForm::PictureSelected() {
   UpdateEditor();
   // The step keeps the selection of its picture.
   ScheduleStep();
+  // The position panels show the new selection's units.
+  RefreshPointer();
 }
 
 void TMainForm::UpdateButtons() {
@@ -520,6 +522,7 @@ void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
   TKoordinatniS* ks = TKoordinatniS::Create(slika_.get(), p);
   slika_->SetSelected(ks);
   SetSnap(false);
+  RefreshPointer();
 }
 
 void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& make) {

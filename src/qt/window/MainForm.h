@@ -235,6 +235,10 @@ class TMainForm : public QWidget {
   bool FormKeyDown(QKeyEvent& event);
   void FormKeyUp(QKeyEvent& event);
   void FollowCtrl(QKeyEvent& event);
+  // The status line's position panels and the hot spot under the pointer
+  // brought up to date without a mouse move, after the picture changed
+  // under a still pointer.
+  void RefreshPointer();
   void PressButton(QToolButton* button);
   // Selects an element for an element button; UpdateButtons when it raises.
   void SelectFromToolBar(class Telement* element);

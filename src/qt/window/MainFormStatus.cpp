@@ -59,6 +59,12 @@ void TMainForm::FollowCtrl(QKeyEvent& event) {
   zoomBox->RefreshMouse(shift, QApplication::mouseButtons());
 }
 
+void TMainForm::RefreshPointer() {
+  Qt::KeyboardModifiers shift = QApplication::keyboardModifiers();
+  shift.setFlag(Qt::ControlModifier, snap_);
+  zoomBox->RefreshMouse(shift, QApplication::mouseButtons());
+}
+
 bool TMainForm::FormKeyDown(QKeyEvent& event) {
   FollowCtrl(event);
   if (HistoryKeys(event)) return true;
@@ -178,4 +184,6 @@ void TMainForm::zoomBoxEndDrag(int x, int y, bool accepted) {
   ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
   h->HideDragImage(*zoomBox->Canvas());
   if (accepted) Guarded([&] { h->Drop(p); });
+  // The drop moved what lies under the pointer.
+  RefreshPointer();
 }

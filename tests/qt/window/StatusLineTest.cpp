@@ -131,6 +131,47 @@ TEST_F(StatusWindowTest, PointerPositionFollowsCtrlInBothLocales) {
   EXPECT_EQ(form->logKoordPanel->text(), " ");
 }
 
+// What the position panels show at a still pointer is what a mouse move
+// there would show, after a placed coordinate system, a selection change and
+// a drop alike.
+TEST_F(StatusWindowTest, PositionPanelsFollowChangesUnderAStillPointer) {
+  form->zoomBox->ZoomTo(2);
+  auto expectFresh = [&](QPoint pixel, const char* after) {
+    SCOPED_TRACE(after);
+    TRealPoint page, world;
+    ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+    QString mm, units;
+    ComputeStatus(Picture(), true, !form->snapPanel->text().isEmpty(), page, world, mm, units);
+    EXPECT_EQ(form->logKoordPanel->text(), units + u' ');
+    EXPECT_EQ(form->KoordPanel->text(), SplitStatusHint(MakeStatusHint("", mm, units)).Mm + u' ');
+  };
+  const QPoint at = PixelOf({352, 348});
+  QTest::mouseClick(form->sbKoordinatniS, Qt::LeftButton);
+  MoveTo(at);
+  QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, at);
+  auto* ks = dynamic_cast<TKoordinatniS*>(Picture().Selected());
+  ASSERT_NE(ks, nullptr);
+  expectFresh(at, "placed");
+  // No longer the space's millimetres of the snapped click.
+  EXPECT_FALSE(form->logKoordPanel->text().startsWith("35"));
+
+  Key(Qt::Key_F5);
+  ASSERT_EQ(Picture().Selected(), Picture().Prostor());
+  expectFresh(at, "space selected");
+
+  Picture().SetSelected(ks);
+  const QPoint origin = PixelOf(ks->GetOrigin());
+  const QPoint target = origin + QPoint(40, -30);
+  MoveTo(origin);
+  ASSERT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Automatic);
+  QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);
+  QTest::mouseMove(form->zoomBox, target);
+  QCursor::setPos(form->zoomBox->mapToGlobal(target));
+  QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, target);
+  ASSERT_NE(PixelOf(ks->GetOrigin()), origin);
+  expectFresh(target, "dropped");
+}
+
 TEST_F(StatusWindowTest, ControlHintsGoToTheHintPanelUnlessAPromptIsShown) {
   QStatusTipEvent tip(form->sbFileNew->statusTip());
   QApplication::sendEvent(form->sbFileNew, &tip);
