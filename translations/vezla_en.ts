@@ -5,803 +5,803 @@
     <name>ComboItems</name>
     <message>
         <source>črna</source>
-        <translation type="unfinished"></translation>
+        <translation>black</translation>
     </message>
     <message>
         <source>90% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>90% grey</translation>
     </message>
     <message>
         <source>80% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>80% grey</translation>
     </message>
     <message>
         <source>70% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>70% grey</translation>
     </message>
     <message>
         <source>60% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>60% grey</translation>
     </message>
     <message>
         <source>50% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>50% grey</translation>
     </message>
     <message>
         <source>40% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>40% grey</translation>
     </message>
     <message>
         <source>30% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>30% grey</translation>
     </message>
     <message>
         <source>20% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>20% grey</translation>
     </message>
     <message>
         <source>10% siva</source>
-        <translation type="unfinished"></translation>
+        <translation>10% grey</translation>
     </message>
     <message>
         <source>bela</source>
-        <translation type="unfinished"></translation>
+        <translation>white</translation>
     </message>
     <message>
         <source>zelena</source>
-        <translation type="unfinished"></translation>
+        <translation>green</translation>
     </message>
     <message>
         <source>rdeča</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>modra</source>
-        <translation type="unfinished"></translation>
+        <translation>blue</translation>
     </message>
     <message>
         <source>navadno</source>
-        <translation type="unfinished"></translation>
+        <translation>regular</translation>
     </message>
     <message>
         <source>krepko</source>
-        <translation type="unfinished"></translation>
+        <translation>bold</translation>
     </message>
     <message>
         <source>nagnjeno</source>
-        <translation type="unfinished"></translation>
+        <translation>italic</translation>
     </message>
     <message>
         <source>krepko, nagnjeno</source>
-        <translation type="unfinished"></translation>
+        <translation>bold, italic</translation>
     </message>
 </context>
 <context>
     <name>EditText</name>
     <message>
         <source>&apos;%1&apos; ni veljavno število</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is not a valid number</translation>
     </message>
     <message>
         <source>Nepravilna vrednost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value!</translation>
     </message>
 </context>
 <context>
     <name>Editors</name>
     <message>
         <source>Besedilo vsebuje znak, ki ga ni mogoče shraniti.</source>
-        <translation type="unfinished"></translation>
+        <translation>The text contains a character that cannot be saved.</translation>
     </message>
     <message>
         <source>Premik točke %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Move point %1</translation>
     </message>
     <message>
         <source>ni premice</source>
-        <translation type="unfinished"></translation>
+        <translation>no line</translation>
     </message>
     <message>
         <source>R² ni določen</source>
-        <translation type="unfinished"></translation>
+        <translation>R² undefined</translation>
     </message>
     <message>
         <source>Točke</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Predhodna skupina točk</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous point set</translation>
     </message>
     <message>
         <source>Naslednja skupina točk</source>
-        <translation type="unfinished"></translation>
+        <translation>Next point set</translation>
     </message>
     <message>
         <source>Seznam točk</source>
-        <translation type="unfinished"></translation>
+        <translation>List of points</translation>
     </message>
     <message>
         <source>Prilepi točke</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste points</translation>
     </message>
     <message>
         <source>Debelina točk</source>
-        <translation type="unfinished"></translation>
+        <translation>Point size</translation>
     </message>
     <message>
         <source>Barva točk</source>
-        <translation type="unfinished"></translation>
+        <translation>Point colour</translation>
     </message>
     <message>
         <source>Regresija</source>
-        <translation type="unfinished"></translation>
+        <translation>Regression</translation>
     </message>
     <message>
         <source>Uredi regresijo  ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit regression  ▶</translation>
     </message>
     <message>
         <source>Premica regresije in njena kakovost</source>
-        <translation type="unfinished"></translation>
+        <translation>The regression line and its quality</translation>
     </message>
     <message>
         <source>napaka!</source>
-        <translation type="unfinished"></translation>
+        <translation>error!</translation>
     </message>
     <message>
         <source>Prostor</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Širina</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>Širina slike v mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Page width in mm</translation>
     </message>
     <message>
         <source>Višina</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>Višina slike v mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Page height in mm</translation>
     </message>
     <message>
         <source>Riši Vezla</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw Vezla</translation>
     </message>
     <message>
         <source>Centimetrske črte</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimetre lines</translation>
     </message>
     <message>
         <source>Debelina črt</source>
-        <translation type="unfinished"></translation>
+        <translation>Line width</translation>
     </message>
     <message>
         <source>Barva črt</source>
-        <translation type="unfinished"></translation>
+        <translation>Line colour</translation>
     </message>
     <message>
         <source>Polcentimetrske črte</source>
-        <translation type="unfinished"></translation>
+        <translation>Half-centimetre lines</translation>
     </message>
     <message>
         <source>Milimetrske črte</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetre lines</translation>
     </message>
     <message>
         <source>Koordinatni sistem</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate system</translation>
     </message>
     <message>
         <source>Izhodišče X</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin X</translation>
     </message>
     <message>
         <source>Izhodišče Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin Y</translation>
     </message>
     <message>
         <source>Debelina koordinatnih osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Width of the axes</translation>
     </message>
     <message>
         <source>Barva koordinatnih osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the axes</translation>
     </message>
     <message>
         <source>Ali naj ima koordinatna os številke oznake</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the axis shows numbered marks</translation>
     </message>
     <message>
         <source>Ali naj bo koordinatna os nasprotno usmerjena</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the axis points the other way</translation>
     </message>
     <message>
         <source>Raztegni koordinatno os do roba slika</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch the axis to the edge of the page</translation>
     </message>
     <message>
         <source>Koliko enotam ustreza 1 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>How many units 1 cm stands for</translation>
     </message>
     <message>
         <source>X os</source>
-        <translation type="unfinished"></translation>
+        <translation>X axis</translation>
     </message>
     <message>
         <source>oznake</source>
-        <translation type="unfinished"></translation>
+        <translation>marks</translation>
     </message>
     <message>
         <source>Obrnjena</source>
-        <translation type="unfinished"></translation>
+        <translation>Reversed</translation>
     </message>
     <message>
         <source>Raztegni</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>Merilo</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Y os</source>
-        <translation type="unfinished"></translation>
+        <translation>Y axis</translation>
     </message>
     <message>
         <source>Številke</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbers</translation>
     </message>
     <message>
         <source>Prozorne</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Ali naj bodo številke prozorne</source>
-        <translation type="unfinished"></translation>
+        <translation>Whether the numbers are transparent</translation>
     </message>
     <message>
         <source>Velikost</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Funkcija</source>
-        <translation type="unfinished"></translation>
+        <translation>Function</translation>
     </message>
     <message>
         <source>Predhodna funkcija</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous function</translation>
     </message>
     <message>
         <source>Naslednja funkcija</source>
-        <translation type="unfinished"></translation>
+        <translation>Next function</translation>
     </message>
     <message>
         <source>Vnesi funkicjo v POSTFIKSNEM zapisu</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the function in POSTFIX notation</translation>
     </message>
     <message>
         <source>Uredi točke  ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit points  ▶</translation>
     </message>
     <message>
         <source>Min X</source>
-        <translation type="unfinished"></translation>
+        <translation>Min X</translation>
     </message>
     <message>
         <source>Max X</source>
-        <translation type="unfinished"></translation>
+        <translation>Max X</translation>
     </message>
     <message>
         <source>Točk/cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Points/cm</translation>
     </message>
     <message>
         <source>Kako natančno je izrisana funkcija</source>
-        <translation type="unfinished"></translation>
+        <translation>How finely the function is drawn</translation>
     </message>
     <message>
         <source>do roba</source>
-        <translation type="unfinished"></translation>
+        <translation>to the edge</translation>
     </message>
     <message>
         <source>Debelina črte za funkcijo</source>
-        <translation type="unfinished"></translation>
+        <translation>Line width of the function</translation>
     </message>
     <message>
         <source>Barva črt za funkijo</source>
-        <translation type="unfinished"></translation>
+        <translation>Line colour of the function</translation>
     </message>
 </context>
 <context>
     <name>Export</name>
     <message>
         <source>Slika z robom meri %1 x %2 desetink milimetra; metadatoteka sprejme največ %3 na stran.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page with its border measures %1 x %2 tenths of a millimetre; a metafile takes at most %3 a side.</translation>
     </message>
     <message>
         <source>Nepravilen format datoteke</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid file format</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Vezla (*.VEZ);;Vse datoteke (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezla (*.VEZ);;All files (*)</translation>
     </message>
     <message>
         <source>Naloži graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Open graph</translation>
     </message>
     <message>
         <source>Mapa %1 ne obstaja.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 does not exist.</translation>
     </message>
     <message>
         <source>Vse datoteke (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Shrani sliko</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Graf je spremenjen. Ali želiš shraniti spremembe?</source>
-        <translation type="unfinished"></translation>
+        <translation>The graph has changed. Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Shrani</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zavrzi</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Prekliči</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Formula</name>
     <message>
         <source>Negativna fakulteta</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative factorial</translation>
     </message>
     <message>
         <source>Negativna osnova potence</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative base of a power</translation>
     </message>
     <message>
         <source>Manjka zaklepaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing closing bracket</translation>
     </message>
     <message>
         <source>Manjka oklepaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing opening bracket</translation>
     </message>
     <message>
         <source>Napaka v funkciji</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the function</translation>
     </message>
     <message>
         <source>Napaka v formuli</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the formula</translation>
     </message>
     <message>
         <source>Pregloboko gnezdena formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formula nested too deeply</translation>
     </message>
 </context>
 <context>
     <name>HotSpot</name>
     <message>
         <source>Izhodišče koordinatnega sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Origin of the coordinate system</translation>
     </message>
     <message>
         <source>Negativni del X osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative part of the X axis</translation>
     </message>
     <message>
         <source>Pozitivni del X osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive part of the X axis</translation>
     </message>
     <message>
         <source>Negativni del Y osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative part of the Y axis</translation>
     </message>
     <message>
         <source>Pozitivni del Y osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive part of the Y axis</translation>
     </message>
 </context>
 <context>
     <name>KoordinatnaOs</name>
     <message>
         <source>Nepravilna vrednost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value!</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Da</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Ne</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
     <name>Output</name>
     <message>
         <source>Nepravilen format datoteke</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid file format</translation>
     </message>
     <message>
         <source>Slika nima velikosti.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page has no size.</translation>
     </message>
     <message>
         <source>Strani datoteke PDF ni mogoče nastaviti.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page of the PDF file cannot be set.</translation>
     </message>
     <message>
         <source>Nepravilna vrednost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value!</translation>
     </message>
     <message>
         <source>Slika pri %1 dpi meri %2 x %3 točk; to je preveč za sliko PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>At %1 dpi the picture measures %2 x %3 pixels; that is too large for a PNG image.</translation>
     </message>
     <message>
         <source>Za sliko ni dovolj pomnilnika.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough memory for the picture.</translation>
     </message>
     <message>
         <source>Slike PNG ni mogoče zapisati.</source>
-        <translation type="unfinished"></translation>
+        <translation>The PNG image cannot be written.</translation>
     </message>
     <message>
         <source>Slika meri %1 x %2 mm in je večja od papirja (%3 x %4 mm). Izberi večji papir ali ležečo postavitev ali pomanjšaj stran.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page measures %1 x %2 mm and is larger than the paper (%3 x %4 mm). Choose larger paper or landscape orientation, or make the page smaller.</translation>
     </message>
     <message>
         <source>Tiskanje ni uspelo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing failed.</translation>
     </message>
 </context>
 <context>
     <name>PointData</name>
     <message>
         <source>Ta vrstica ni par števil in je izpuščena:</source>
-        <translation type="unfinished"></translation>
+        <translation>This row is not a pair of numbers and was left out:</translation>
     </message>
     <message>
         <source>Te vrstice niso pari števil in so izpuščene:</source>
-        <translation type="unfinished"></translation>
+        <translation>These rows are not pairs of numbers and were left out:</translation>
     </message>
     <message>
         <source>… in še %1</source>
-        <translation type="unfinished"></translation>
+        <translation>… and %1 more</translation>
     </message>
 </context>
 <context>
     <name>PointImport</name>
     <message>
         <source>Uvozi točke</source>
-        <translation type="unfinished"></translation>
+        <translation>Import points</translation>
     </message>
     <message>
         <source>Datoteke CSV (*.csv);;Besedila (*.txt);;Vse datoteke (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv);;Text files (*.txt);;All files (*)</translation>
     </message>
 </context>
 <context>
     <name>Slika</name>
     <message>
         <source>Nepravilen format datoteke</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid file format</translation>
     </message>
 </context>
 <context>
     <name>StreamSafeSave</name>
     <message>
         <source>Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be saved: no new file can be created in its folder!</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Koordinatni sistem ni izbran!</source>
-        <translation type="unfinished"></translation>
+        <translation>No coordinate system is selected!</translation>
     </message>
     <message>
         <source>Nepravilna vrednost!</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value!</translation>
     </message>
     <message>
         <source>cela slika</source>
-        <translation type="unfinished"></translation>
+        <translation>whole page</translation>
     </message>
     <message>
         <source>Shrani graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Save graph</translation>
     </message>
     <message>
         <source>Vezla (*.VEZ);;Vse datoteke (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vezla (*.VEZ);;All files (*)</translation>
     </message>
     <message>
         <source>Natisni graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Print graph</translation>
     </message>
     <message>
         <source>Predogled tiskanja</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>Prostor |F5 - Lastnosti prostora in vezla</source>
-        <translation type="unfinished"></translation>
+        <translation>Page |F5 - Properties of the page and the grid</translation>
     </message>
     <message>
         <source>Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate system|F6 - Properties of the coordinate system and its axes</translation>
     </message>
     <message>
         <source>Dodaj funkcijo | F7 - Dodaj novo funkcijo</source>
-        <translation type="unfinished"></translation>
+        <translation>Add function | F7 - Add a new function</translation>
     </message>
     <message>
         <source>Točke | F8 - Dodaj novo skupino točk</source>
-        <translation type="unfinished"></translation>
+        <translation>Points | F8 - Add a new point set</translation>
     </message>
     <message>
         <source>Uvozi točke | Uvozi skupino točk iz datoteke CSV ali besedila</source>
-        <translation type="unfinished"></translation>
+        <translation>Import points | Import a point set from a CSV or text file</translation>
     </message>
     <message>
         <source>Predhodni | F9 - Predhodni element</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous | F9 - Previous element</translation>
     </message>
     <message>
         <source>Naslednji | F10 - Naslednji element</source>
-        <translation type="unfinished"></translation>
+        <translation>Next | F10 - Next element</translation>
     </message>
     <message>
         <source>Povečaj | Povečaj povečavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in | Zoom in</translation>
     </message>
     <message>
         <source>Zmanjšaj | Zmanjšaj povečavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out | Zoom out</translation>
     </message>
     <message>
         <source>Pokaži vse | Spremeni povečavo tako, da je vidna cela slika</source>
-        <translation type="unfinished"></translation>
+        <translation>Show all | Zoom so that the whole page is visible</translation>
     </message>
     <message>
         <source>Povečava</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Izbrani objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected object</translation>
     </message>
     <message>
         <source>Nov graf|Kreiraj nov, prazen graf</source>
-        <translation type="unfinished"></translation>
+        <translation>New graph|Create a new, empty graph</translation>
     </message>
     <message>
         <source>Naloži|Naloži graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Open|Open a graph</translation>
     </message>
     <message>
         <source>Shrani|Shrani graf</source>
-        <translation type="unfinished"></translation>
+        <translation>Save|Save the graph</translation>
     </message>
     <message>
         <source>Shrani kot|Shrani graf pod novim imenom</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as|Save the graph under a new name</translation>
     </message>
     <message>
         <source>Shrani sliko|Shrani graf kot WMF, PDF, SVG ali PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture|Save the graph as WMF, PDF, SVG or PNG</translation>
     </message>
     <message>
         <source>Natisni|Natisni graf v pravi velikosti</source>
-        <translation type="unfinished"></translation>
+        <translation>Print|Print the graph at true size</translation>
     </message>
     <message>
         <source>Predogled|Predogled tiskanja</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview|Print preview</translation>
     </message>
     <message>
         <source>Razveljavi | Ctrl+Z - Razveljavi zadnjo spremembo</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo | Ctrl+Z - Undo the last change</translation>
     </message>
     <message>
         <source>Uveljavi | Ctrl+Y - Ponovno uveljavi razveljavljeno spremembo</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo | Ctrl+Y - Redo the undone change</translation>
     </message>
     <message>
         <source>Kopiraj | Ctrl+C - Kopiraj sliko na odložišče</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy | Ctrl+C - Copy the picture to the clipboard</translation>
     </message>
     <message>
         <source>Briši|Briši izbrani objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete|Delete the selected object</translation>
     </message>
     <message>
         <source>Nastavitve|Nastavitve</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings|Settings</translation>
     </message>
     <message>
         <source> nov graf</source>
-        <translation type="unfinished"></translation>
+        <translation> new graph</translation>
     </message>
     <message>
         <source>Izberi koordinatno izhodišče</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the origin of the coordinates</translation>
     </message>
     <message>
         <source>Ali želiš resnično kreirati nov graf (ne pozabi shraniti starega)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to create a new graph (remember to save the old one)?</translation>
     </message>
     <message>
         <source>Naloži graf; puščica odpre zadnje odprte grafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a graph; the arrow opens the recent graphs</translation>
     </message>
     <message>
         <source>Ni zadnjih grafov</source>
-        <translation type="unfinished"></translation>
+        <translation>No recent graphs</translation>
     </message>
     <message>
         <source>Naloži graf %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the graph %1</translation>
     </message>
     <message>
         <source>&amp;Počisti seznam</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear the list</translation>
     </message>
     <message>
         <source>Pozabi zadnje odprte grafe</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget the recent graphs</translation>
     </message>
     <message>
         <source>Datoteke %1 ni več, zato je odstranjena s seznama zadnjih grafov.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 no longer exists, so it was removed from the recent graphs.</translation>
     </message>
     <message>
         <source>V datoteki ni točk.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file has no points.</translation>
     </message>
     <message>
         <source>Slika je kopirana na odložišče.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture was copied to the clipboard.</translation>
     </message>
     <message>
         <source>LEPI</source>
-        <translation type="unfinished"></translation>
+        <translation>SNAP</translation>
     </message>
 </context>
 <context>
     <name>TfAbout</name>
     <message>
         <source>O programu</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Avtorji: razvijalci projekta Vezla</source>
-        <translation type="unfinished"></translation>
+        <translation>Authors: the developers of the Vezla project</translation>
     </message>
     <message>
         <source>Prosto programje projekta Vezla</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software of the Vezla project</translation>
     </message>
 </context>
 <context>
     <name>Tnastavitve</name>
     <message>
         <source>Vnesi celo nepredznačeno število!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a whole number without a sign!</translation>
     </message>
     <message>
         <source>Vnesi izmerjeno dolžino črte v milimetrih, od 25 do 400!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the measured length of the line in millimetres, from 25 to 400!</translation>
     </message>
     <message>
         <source>Nastavitve</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Slika</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture</translation>
     </message>
     <message>
         <source>&amp;Prozorna</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transparent</translation>
     </message>
     <message>
         <source>&amp;Dodaj rob</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add a border</translation>
     </message>
     <message>
         <source>si bližje kot </source>
-        <translation type="unfinished"></translation>
+        <translation>closer than </translation>
     </message>
     <message>
         <source>pik</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Pri pregledu ne riši črt, če so </source>
-        <translation type="unfinished"></translation>
+        <translation>On screen, leave out lines that are </translation>
     </message>
     <message>
         <source>Preklic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Prava velikost na zaslonu</source>
-        <translation type="unfinished"></translation>
+        <translation>True size on the screen</translation>
     </message>
     <message>
         <source>Črta je pri povečavi 100 % dolga 100 mm. Izmeri jo z ravnilom:</source>
-        <translation type="unfinished"></translation>
+        <translation>At 100 % zoom the line is 100 mm long. Measure it with a ruler:</translation>
     </message>
     <message>
         <source>Ravnilo prisloni na notranja robova končnih črtic</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay the ruler on the inner edges of the end marks</translation>
     </message>
     <message>
         <source>Dolžina črte, izmerjena z ravnilom, v milimetrih</source>
-        <translation type="unfinished"></translation>
+        <translation>The length of the line measured with a ruler, in millimetres</translation>
     </message>
     <message>
         <source>Po &amp;zaslonu</source>
-        <translation type="unfinished"></translation>
+        <translation>From &amp;screen</translation>
     </message>
     <message>
         <source>Vpiše dolžino, ki jo da velikost zaslona, kot jo sporoča sistem</source>
-        <translation type="unfinished"></translation>
+        <translation>Fills in the length given by the screen size the system reports</translation>
     </message>
     <message>
         <source>P&amp;onastavi</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;eset</translation>
     </message>
     <message>
         <source>Povečava 100 % spet po logični ločljivosti zaslona</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % zoom by the logical resolution of the screen again</translation>
     </message>
     <message>
         <source>&amp;Izmerjeno:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Measured:</translation>
     </message>
     <message>
         <source>Jezik</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>Po sistemu</source>
-        <translation type="unfinished"></translation>
+        <translation>As the system</translation>
     </message>
     <message>
         <source>Jezik programa; po sistemu je angleški, kadar je sistem v angleščini</source>
-        <translation type="unfinished"></translation>
+        <translation>The program&apos;s language; as the system is English when the system&apos;s language is English</translation>
     </message>
     <message>
         <source>Sprememba velja ob naslednjem zagonu.</source>
-        <translation type="unfinished"></translation>
+        <translation>A change takes effect at the next start.</translation>
     </message>
 </context>
 </TS>

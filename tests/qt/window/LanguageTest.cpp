@@ -1,0 +1,224 @@
+// The interface's language: the choice and how it is kept, the window, the
+// settings dialog, the message boxes and the core's messages in English and
+// in Slovenian, and a translation file with nothing left untranslated.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTimer>
+#include <QToolButton>
+#include <QXmlStreamReader>
+#include <set>
+
+#include "editing/EditText.h"
+#include "model/PointData.h"
+#include "platform/Exceptions.h"
+#include "platform/Translate.h"
+#include "qt/controls/Ccolor.h"
+#include "qt/editing/Ueditors.h"
+#include "qt/window/Language.h"
+#include "qt/window/MessageBoxes.h"
+#include "qt/window/Nastavi.h"
+#include "WindowFixture.h"
+
+namespace {
+
+TEST(LanguageChoice, EnglishWhenChosenOrWhenTheSystemSpeaksIt) {
+  struct Case {
+    TLanguage language;
+    const char* system;
+    bool english;
+  };
+  const Case cases[] = {
+      {TLanguage::Slovenian, "en_US", false}, {TLanguage::Slovenian, "sl_SI", false},
+      {TLanguage::English, "sl_SI", true},    {TLanguage::English, "de_DE", true},
+      {TLanguage::System, "en_US", true},     {TLanguage::System, "en_GB", true},
+      {TLanguage::System, "sl_SI", false},    {TLanguage::System, "de_DE", false},
+      {TLanguage::System, "C", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChoosesEnglish(c.language, QLocale(QString::fromLatin1(c.system))), c.english)
+        << static_cast<int>(c.language) << " " << c.system;
+}
+
+TEST(LanguageChoice, IsKeptAndAnUnknownOneIsSlovenian) {
+  for (const TLanguage l : {TLanguage::English, TLanguage::System, TLanguage::Slovenian}) {
+    StoreLanguage(l);
+    EXPECT_EQ(StoredLanguage(), l);
+  }
+  QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).setValue(QStringLiteral("language"), "fr");
+  EXPECT_EQ(StoredLanguage(), TLanguage::Slovenian);
+  QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).remove(QStringLiteral("language"));
+  EXPECT_EQ(StoredLanguage(), TLanguage::Slovenian);
+}
+
+TEST(FillIn, PutsTheValuesInTheirPlacesAndLeavesOtherPercentSigns) {
+  EXPECT_EQ(FillIn("%2 x %1 mm", {"3", "4"}), "4 x 3 mm");
+  EXPECT_EQ(FillIn("100 % of %1", {"x"}), "100 % of x");
+  EXPECT_EQ(FillIn("%1 and %3", {"a"}), "a and %3");
+  // A value is not read as a pattern.
+  EXPECT_EQ(FillIn("'%1' %2", {"%2", "b"}), "'%2' b");
+}
+
+// The texts each language shows; the window and its panels are made after
+// the language is installed, as at a start.
+struct TLanguageTexts {
+  bool english;
+  const char* functionHint;    // the tool-bar button's tooltip
+  const char* undoStatus;      // its long hint in the status line
+  const char* ksCaption;       // a panel's caption
+  const char* firstColour;     // a combo item
+  const char* noKS;            // a message of the window
+  const char* settingsTitle;   // the settings dialog
+  const char* languageGroup;
+  const char* yes;             // the question box's buttons
+  const char* no;
+  const char* badNumber;       // a message of the core with a value in it
+  const char* moreRows;
+};
+
+const TLanguageTexts kSlovenian{false,
+                                "Dodaj funkcijo",
+                                " Ctrl+Z - Razveljavi zadnjo spremembo",
+                                "Koordinatni sistem",
+                                "črna",
+                                "Koordinatni sistem ni izbran!",
+                                "Nastavitve",
+                                "Jezik",
+                                "&Da",
+                                "&Ne",
+                                "'abc' ni veljavno število",
+                                "… in še 2"};
+const TLanguageTexts kEnglish{true,
+                              "Add function",
+                              " Ctrl+Z - Undo the last change",
+                              "Coordinate system",
+                              "black",
+                              "No coordinate system is selected!",
+                              "Settings",
+                              "Language",
+                              "&Yes",
+                              "&No",
+                              "'abc' is not a valid number",
+                              "… and 2 more"};
+
+void PrintTo(const TLanguageTexts& t, std::ostream* out) { *out << (t.english ? "English" : "Slovenian"); }
+
+class LanguageWindowTest : public WindowTest, public testing::WithParamInterface<TLanguageTexts> {
+ protected:
+  // Before the fixture makes its window.
+  LanguageWindowTest() {
+    DestroyEditorsForm();
+    EXPECT_TRUE(InstallLanguage(GetParam().english));
+  }
+  ~LanguageWindowTest() override {
+    RemoveLanguage();
+    DestroyEditorsForm();
+  }
+};
+
+TEST_P(LanguageWindowTest, WindowPanelsDialogAndMessagesSpeakTheLanguage) {
+  const TLanguageTexts& t = GetParam();
+  EXPECT_EQ(form->sbFunkcija->toolTip().toStdString(), t.functionHint);
+  EXPECT_EQ(form->sbUndo->statusTip().toStdString(), t.undoStatus);
+  EXPECT_EQ(EditorsForm()->ksEditor->title().toStdString(), t.ksCaption);
+  EXPECT_EQ(EditorsForm()->koBarva->itemText(0).toStdString(), t.firstColour);
+
+  // Points need a coordinate system.
+  form->sbTockeClick();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], t.noKS);
+
+  Tnastavitve dialog;
+  EXPECT_EQ(dialog.windowTitle().toStdString(), t.settingsTitle);
+  EXPECT_EQ(dialog.jezik->parentWidget()->property("title").toString().toStdString(), t.languageGroup);
+  // Each language keeps its own name in the choice.
+  EXPECT_EQ(dialog.jezik->itemText(0), QStringLiteral("Slovenščina"));
+  EXPECT_EQ(dialog.jezik->itemText(1), QStringLiteral("English"));
+
+  // The core's messages, their values put in after the translation.
+  try {
+    StrToFloat("abc");
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), t.badNumber);
+  }
+  std::vector<TBadPointRow> bad(12, TBadPointRow{1, "x"});
+  const std::string rows = BadRowsMessage(bad);
+  EXPECT_EQ(rows.substr(rows.rfind('\n') + 1), t.moreRows);
+}
+
+TEST_P(LanguageWindowTest, TheQuestionBoxHasTheLanguagesButtons) {
+  const TLanguageTexts& t = GetParam();
+  const QuestionFunction recorder = SetQuestionFunction({});
+  InstallMessageBoxes();
+  QString yes, no;
+  // The box is modal: read it and answer No once it shows.
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    yes = box->button(QMessageBox::Yes)->text();
+    no = box->button(QMessageBox::No)->text();
+    box->button(QMessageBox::No)->click();
+  });
+  EXPECT_FALSE(AskYesNo("?"));
+  EXPECT_EQ(yes.toStdString(), t.yes);
+  EXPECT_EQ(no.toStdString(), t.no);
+  SetMessageFunction([this](const std::string& text) { messages.push_back(text); });
+  SetQuestionFunction(recorder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, testing::Values(kSlovenian, kEnglish),
+                         [](const auto& info) { return info.param.english ? "English" : "Slovenian"; });
+
+// The placeholders (%1 …) of a text, in order of number.
+std::multiset<QString> Placeholders(const QString& text) {
+  std::multiset<QString> found;
+  for (const auto& m : QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text)) found.insert(m.captured());
+  return found;
+}
+// Whether a text has an accelerator: an & before a character other than &.
+bool HasAccelerator(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return true;
+    ++i;
+  }
+  return false;
+}
+
+TEST(TranslationFile, EveryTextIsTranslatedWithItsPlaceholdersAndAccelerator) {
+  QFile file(QStringLiteral(VEZLA_TRANSLATION_FILE));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QString context, source;
+  int messages = 0;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("source")) {
+      source = xml.readElementText();
+    } else if (xml.name() == QLatin1String("translation")) {
+      ++messages;
+      const QString where = context + QStringLiteral(": ") + source;
+      const QString type = xml.attributes().value(QLatin1String("type")).toString();
+      const QString text = xml.readElementText();
+      EXPECT_TRUE(type.isEmpty()) << where.toStdString() << " is " << type.toStdString();
+      EXPECT_FALSE(text.trimmed().isEmpty()) << where.toStdString();
+      EXPECT_EQ(Placeholders(text), Placeholders(source)) << where.toStdString();
+      EXPECT_EQ(HasAccelerator(text), HasAccelerator(source)) << where.toStdString();
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(messages, 0);
+}
+
+}  // namespace
