@@ -513,6 +513,9 @@ void TMainForm::sbKoordinatniSClick() {
 
 void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
   if (aborted) {
+    // Snapping was switched on for the selection only; it ends with it,
+    // whichever button ended it.
+    SetSnap(false);
     UpdateButtons();
     return;
   }

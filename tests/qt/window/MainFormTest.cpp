@@ -204,9 +204,13 @@ TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
   EXPECT_EQ(Picture().NextOfClass<TKoordinatniS>(nullptr), nullptr);
   EXPECT_TRUE(form->sbProstor->isChecked());
   EXPECT_FALSE(form->sbKoordinatniS->isChecked());
-  // Snapping stays on until Ctrl is next pressed or released.
+  // Snapping ends with the selection, as after a left click: the next
+  // position shown is the pointer's own, and Ctrl switches it on again.
+  EXPECT_TRUE(form->snapPanel->text().isEmpty());
+  EXPECT_FALSE(form->Snap());
+  QTest::keyPress(form->zoomBox, Qt::Key_Control);
   EXPECT_EQ(form->snapPanel->text(), "LEPI");
-  Key(Qt::Key_Control);
+  QTest::keyRelease(form->zoomBox, Qt::Key_Control);
   EXPECT_TRUE(form->snapPanel->text().isEmpty());
   EXPECT_TRUE(messages.empty());
 }
