@@ -18,8 +18,11 @@ void SetCancelText(QFileDialog& dialog) {
 }
 
 // A file as the start proposes it in its folder; a folder is only opened.
+// A start relative to the working folder (a document named on the command
+// line) is made whole first: the dialog would read it relative to its own
+// folder, which is already the file's.
 void Propose(QFileDialog& dialog, const QString& start) {
-  if (!start.isEmpty() && !QFileInfo(start).isDir()) dialog.selectFile(start);
+  if (!start.isEmpty() && !QFileInfo(start).isDir()) dialog.selectFile(QFileInfo(start).absoluteFilePath());
 }
 }  // namespace
 
@@ -92,7 +95,7 @@ QString RunExportDialog(QWidget* parent, const QString& start) {
   dialog.selectNameFilter(QString::fromLatin1(chosen->filter));
   dialog.setDefaultSuffix(QString::fromLatin1(chosen->extension));
   SetCancelText(dialog);
-  if (!start.isEmpty()) dialog.selectFile(start);
+  Propose(dialog, start);
   // Another format proposes the same name with that format's extension.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, start](const QString& filter) {
     for (const TExportFilter& f : kExportFilters) {

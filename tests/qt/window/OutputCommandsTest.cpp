@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -205,22 +206,28 @@ TEST_F(OutputCommandsTest, TheExportWritesTheFormatItsNameAsksFor) {
 // The export's own dialog: it starts with the filter of the proposal's
 // extension, and another filter proposes the name with that extension.
 TEST_F(OutputCommandsTest, TheExportDialogFollowsTheChosenFormat) {
-  QString startFilter, nameAfter;
+  QString startFilter, startName, nameAfter, folder;
   QTimer::singleShot(50, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
     startFilter = dialog->selectedNameFilter();
+    folder = dialog->directory().absolutePath();
     auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (types && name) {
+      startName = name->text();
       types->setCurrentIndex(types->findText(QStringLiteral("PNG, 300 dpi (*.PNG)")));
       emit types->activated(types->currentIndex());
       nameAfter = name->text();
     }
     dialog->reject();
   });
-  EXPECT_TRUE(RunExportDialog(form.get(), Temp("graf.PDF")).isEmpty());
+  // Started as a document named on the command line would be: relative to
+  // the working folder.
+  EXPECT_TRUE(RunExportDialog(form.get(), QDir::current().relativeFilePath(Temp("graf.PDF"))).isEmpty());
   EXPECT_EQ(startFilter, "PDF (*.PDF)");
+  EXPECT_EQ(folder, QDir(dir.path()).canonicalPath());
+  EXPECT_EQ(startName, "graf.PDF");
   EXPECT_EQ(nameAfter, "graf.PNG");
 }
 
