@@ -207,7 +207,7 @@ TEST_F(UndoTest, StepsGoBackAndForthInOrderAndANewEditDropsTheRedoSide) {
   ExpectSame(Now(), states[1]);
 }
 
-TEST_F(UndoTest, TypedTextNotYetStoredIsAStepOfItsOwnBeforeTheUndo) {
+TEST_F(UndoTest, TypedTextNotYetStoredIsStoredFirstAndRedoBringsItBack) {
   AddKS({400, 400});
   Settle();
   const TSnapshot stored = Now();
@@ -217,6 +217,16 @@ TEST_F(UndoTest, TypedTextNotYetStoredIsAStepOfItsOwnBeforeTheUndo) {
   ExpectSame(Now(), stored);
   Redo();
   EXPECT_EQ(EditorsForm()->koMeriloX->text(), "5");
+
+  // Input the panel cannot store stays, with its message, and nothing is
+  // undone.
+  const TSnapshot typed = Now();
+  EditorsForm()->koMeriloX->setText("x");
+  Undo();
+  EXPECT_EQ(messages.size(), 1u);
+  ExpectSame(Now(), typed);
+  EXPECT_EQ(EditorsForm()->koMeriloX->text(), "x");
+  EXPECT_FALSE(form->sbRedo->isEnabled());
 }
 
 TEST_F(UndoTest, TheKeysUndoThePictureExceptWhereTextIsTyped) {
