@@ -606,3 +606,8 @@ void TMainForm::zoomAllClick() {
   cbZoom->setCurrentIndex(cbZoom->count() - 1);
   ApplyZoomText(cbZoom->currentText());
 }
+
+void TMainForm::KeepWholePage() {
+  if (SameAsciiCaseBlind(QString::fromStdString(TrimBlanks(cbZoom->currentText().toStdString())), WholePage()))
+    zoomBox->ZoomTo(0);
+}

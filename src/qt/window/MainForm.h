@@ -142,6 +142,9 @@ class TMainForm : public QWidget {
   void ApplyZoomText(const QString& text);
   void sbZoomINClick(QToolButton* sender);
   void zoomAllClick();
+  // While the zoom field says the whole page is shown, fits the view to the
+  // page again (after the page was replaced); a shown number stays as it is.
+  void KeepWholePage();
 
   // Document commands.
   void sbFileNewClick();

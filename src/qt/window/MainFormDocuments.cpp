@@ -87,6 +87,10 @@ void TMainForm::sbFileNewClick() {
     auto picture = std::make_unique<TSlika>(zoomBox, elementList_.get());
     BindPicture(*picture);
     ReplacePicture(std::move(picture));
+    // The view keeps its zoom for the new page, unless the zoom field says
+    // the whole page is shown: then the new page is fitted, so the field
+    // stays true.
+    KeepWholePage();
     RememberSaved();
     ResetHistory();
   } catch (...) {
@@ -125,6 +129,7 @@ bool TMainForm::LoadFile(const QString& path) {
     picture->FileName = path.toStdString();
     BindPicture(*picture);
     ReplacePicture(std::move(picture));
+    KeepWholePage();
     RememberSaved();
     ResetHistory();
     slika_->RefreshList();

@@ -111,7 +111,8 @@ TEST_F(DocumentTest, AFailedLoadKeepsThePictureAndTheCaption) {
 
 TEST_F(DocumentTest, NewAsksItsOwnQuestionAndKeepsTheZoom) {
   Load(Fixture("funkcija.vez"));
-  form->zoomBox->ZoomTo(2);
+  form->cbZoom->setEditText("200%");
+  form->ApplyZoomText(form->cbZoom->currentText());
   const int width = Picture().Prostor()->Width();
   Picture().Prostor()->SetSize(width + 100, 900);
 
@@ -130,9 +131,36 @@ TEST_F(DocumentTest, NewAsksItsOwnQuestionAndKeepsTheZoom) {
   EXPECT_TRUE(Picture().FileName.empty());
   EXPECT_FALSE(form->sbSaveData->isEnabled());
   EXPECT_NEAR(form->zoomBox->GetZoom(), 2, 1e-9);
+  EXPECT_EQ(form->cbZoom->currentText(), "200%");
   EXPECT_EQ(form->zoomBox->PageWidth(), Picture().Prostor()->Width());
   EXPECT_FALSE(form->Modified());
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(DocumentTest, WhileTheWholePageIsShownNewAndLoadFitTheirPage) {
+  // The zoom field says "cela slika" only while it is true: a page of
+  // another size is fitted when it replaces the shown one.
+  const auto fitted = [&] {
+    const double z = form->zoomBox->GetZoom();
+    form->zoomAllClick();
+    return z == form->zoomBox->GetZoom();
+  };
+  form->zoomAllClick();
+  Picture().Prostor()->SetSize(2500, 1000);
+  form->zoomAllClick();
+  const double wide = form->zoomBox->GetZoom();
+
+  answers = {true};
+  QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
+  EXPECT_EQ(form->cbZoom->currentText(), "cela slika");
+  EXPECT_NE(form->zoomBox->GetZoom(), wide);
+  EXPECT_TRUE(fitted());
+
+  Load(Fixture("funkcija.vez"));
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  EXPECT_EQ(form->cbZoom->currentText(), "cela slika");
+  EXPECT_TRUE(fitted());
+  EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(DocumentTest, UnsavedChangesAreOfferedForSavingBeforeLoadAndClose) {
