@@ -493,6 +493,10 @@ void TFunkcijaEditor::LoadControls() {
   const bool regression = dynamic_cast<TRegresija*>(fn) != nullptr;
   shownFormula_ = QString::fromStdString(fn->funkcija());
   shownFor_ = fn;
+  // A regression line's formula is one long run of digits and operators,
+  // which wrapping would break inside a number: it stays on one line and
+  // scrolls sideways.
+  f->funcFunkcija->setLineWrapMode(regression ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   f->funcFunkcija->setPlainText(shownFormula_);
   ShowNumber(f->funcXMin, fn->xMin(), 5);
   ShowNumber(f->funcXMax, fn->xMax(), 5);

@@ -4,6 +4,11 @@
 // drags of the origin and of the axis ends.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include "EditorFixture.h"
 #include "platform/Settings.h"
 
@@ -299,6 +304,32 @@ TEST(FuncPanel, AFaultyFormulaLeftAloneIsNotReportedAgain) {
   t.Select(t.f);
   EditorFixture::TypeMemo(t.F()->funcFunkcija, "sin(x))");
   EXPECT_EQ(t.messages, (Strings{"Manjka zaklepaj", "Manjka oklepaj"}));
+}
+
+// A regression line's formula stays on one line of the read-only memo, so
+// that no number is broken; the memo scrolls sideways instead. A function's
+// own formula wraps as before.
+TEST(FuncPanel, TheRegressionFormulaIsNeverBrokenInsideANumber) {
+  FuncFixture t;
+  TTocke* points = TTocke::Create(t.picture.get(), t.ks);
+  const TRealPoint measured[] = {{-4, -0.7}, {-1.3, 0.11}, {0.7, 0.3}, {2.9, 0.77}, {5.1, 1.23}};
+  for (int i = 0; i < 5; ++i) points->SetPoint(i, measured[i]);
+  points->SetDrawRegresija(true);
+  auto lines = [&] {
+    QApplication::processEvents();
+    return t.F()->funcFunkcija->document()->firstBlock().layout()->lineCount();
+  };
+  t.Select(points->regresijaF());
+  QPlainTextEdit* memo = t.F()->funcFunkcija;
+  ASSERT_TRUE(memo->isReadOnly());
+  ASSERT_GT(memo->toPlainText().size(), 30) << memo->toPlainText().toStdString();
+  EXPECT_EQ(lines(), 1);
+  EXPECT_GT(memo->horizontalScrollBar()->maximum(), 0);
+
+  t.Select(t.f);
+  EditorFixture::TypeMemo(memo, "0.214668657764299*x+0.1448854313225");
+  EXPECT_FALSE(memo->isReadOnly());
+  EXPECT_GT(lines(), 1);
 }
 
 TEST(FuncPanel, NavigationAndTheJumpBetweenPointsAndLine) {
