@@ -268,7 +268,7 @@ void TEditorsForm::BuildFunc() {
   connect(funkcijaNazaj, &QPushButton::clicked, this, [this] { NazajClick(funkcijaNazaj); });
   connect(funkcijaNaprej, &QPushButton::clicked, this, [this] { NaprejClick(funkcijaNaprej); });
   funcFunkcija = Place(new QPlainTextEdit(p), "funcFunkcija", 14, 24, 156, 89,
-                       QT_TRANSLATE_NOOP("Editors", "Vnesi funkicjo v POSTFIKSNEM zapisu"));
+                       QT_TRANSLATE_NOOP("Editors", "Vnesi funkcijo spremenljivke x, na primer sin(x)/x"));
   funcFunkcija->installEventFilter(new TEnterFilter(funcFunkcija));
   btnGoTocke = Button(p, "btnGoTocke", QT_TRANSLATE_NOOP("Editors", "Uredi točke  \u25B6"), 16, 114, 153, 17,
                       QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
