@@ -25,6 +25,7 @@ namespace {
 constexpr int kMaxBorderMm = 3276;  // 32760 page units still fit 16 bits
 constexpr int kMaxGridPixels = 32767;
 const char* const kNotWhole = QT_TRANSLATE_NOOP("Tnastavitve", "Vnesi celo nepredznačeno število!");
+const char* const kTooBig = QT_TRANSLATE_NOOP("Tnastavitve", "Število je preveliko: največ %1!");
 const char* const kNotLength =
     QT_TRANSLATE_NOOP("Tnastavitve", "Vnesi izmerjeno dolžino črte v milimetrih, od 25 do 400!");
 constexpr int kLineMargin = 8;  // pixels left and right of the line
@@ -247,11 +248,15 @@ void Tnastavitve::robClick() {
   if (on) robKoliko->setFocus();
 }
 
-bool Tnastavitve::ValidWholeNumber(const QString& text, int max) {
-  if (text.isEmpty() || text.size() > 9) return false;
+bool Tnastavitve::AllDigits(const QString& text) {
+  if (text.isEmpty()) return false;
   for (QChar c : text)
     if (c < u'0' || c > u'9') return false;
-  return text.toInt() <= max;
+  return true;
+}
+
+bool Tnastavitve::ValidWholeNumber(const QString& text, int max) {
+  return AllDigits(text) && text.size() <= 9 && text.toInt() <= max;
 }
 
 bool Tnastavitve::Validate() {
@@ -259,18 +264,22 @@ bool Tnastavitve::Validate() {
   kakoBlizu->setText(kakoBlizu->text().trimmed());
   izmerjeno->setText(izmerjeno->text().trimmed());
   QLineEdit* faulty = nullptr;
-  const char* message = kNotWhole;
-  if (rob->isChecked() && !ValidWholeNumber(robKoliko->text(), kMaxBorderMm)) {
-    faulty = robKoliko;
-  } else if (!ValidWholeNumber(kakoBlizu->text(), kMaxGridPixels)) {
-    faulty = kakoBlizu;
-  } else if (!MeasuredLength(izmerjeno->text())) {
+  QString message = tr(kNotWhole);
+  // A number that is only too big is told so, with the largest one taken.
+  auto check = [&](QLineEdit* field, int max) {
+    if (ValidWholeNumber(field->text(), max)) return true;
+    faulty = field;
+    if (AllDigits(field->text())) message = tr(kTooBig).arg(max);
+    return false;
+  };
+  const bool whole = (!rob->isChecked() || check(robKoliko, kMaxBorderMm)) && check(kakoBlizu, kMaxGridPixels);
+  if (whole && !MeasuredLength(izmerjeno->text())) {
     faulty = izmerjeno;
-    message = kNotLength;
+    message = tr(kNotLength);
   }
   if (!faulty) return true;
   faulty->setFocus();
-  ShowMessage(tr(message).toStdString());
+  ShowMessage(message.toStdString());
   return false;
 }
 

@@ -51,6 +51,8 @@ class Tnastavitve : public QDialog {
   // A border and a distance are whole, unsigned numbers that fit the
   // settings' 16-bit range (a border in whole millimetres).
   static bool ValidWholeNumber(const QString& text, int max);
+  // Only digits, however many: a number, if perhaps too big.
+  static bool AllDigits(const QString& text);
   // A length in millimetres: digits with at most one decimal comma or point,
   // within [kMinMeasuredMm, kMaxMeasuredMm]; nothing otherwise.
   static std::optional<double> MeasuredLength(const QString& text);

@@ -81,15 +81,27 @@ TEST_F(SettingsDialogTest, CancelKeepsEverySetting) {
   EXPECT_EQ(RunSettings().GridMinPixels, 5);
 }
 
-TEST_F(SettingsDialogTest, RefusesWhatIsNotAWholeUnsignedNumber) {
+TEST_F(SettingsDialogTest, RefusesWhatIsNotAWholeUnsignedNumberAndSaysWhenOneIsTooBig) {
+  const char* const notWhole = "Vnesi celo nepredznačeno število!";
   const struct {
     const char* border;
     const char* distance;
     bool borderFaulty;  // else the distance is
+    const char* message;
   } cases[] = {
-      {"", "5", true},       {"-1", "5", true},    {"1.5", "5", true},  {"+2", "5", true},
-      {"2 3", "5", true},    {"3277", "5", true},  {"2", "", false},    {"2", "abc", false},
-      {"2", "32768", false}, {"2", "-0", false},   {"2", "٣", false},
+      {"", "5", true, notWhole},
+      {"-1", "5", true, notWhole},
+      {"1.5", "5", true, notWhole},
+      {"+2", "5", true, notWhole},
+      {"2 3", "5", true, notWhole},
+      {"3277", "5", true, "Število je preveliko: največ 3276!"},
+      {"99999999999", "5", true, "Število je preveliko: največ 3276!"},
+      {"2", "", false, notWhole},
+      {"2", "abc", false, notWhole},
+      {"2", "32768", false, "Število je preveliko: največ 32767!"},
+      {"2", "99999", false, "Število je preveliko: največ 32767!"},
+      {"2", "-0", false, notWhole},
+      {"2", "٣", false, notWhole},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.border) + " / " + c.distance);
@@ -98,7 +110,7 @@ TEST_F(SettingsDialogTest, RefusesWhatIsNotAWholeUnsignedNumber) {
     dialog.robKoliko->setText(QString::fromUtf8(c.border));
     dialog.kakoBlizu->setText(QString::fromUtf8(c.distance));
     Confirm();
-    EXPECT_EQ(messages, std::vector<std::string>{"Vnesi celo nepredznačeno število!"});
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
     EXPECT_TRUE(dialog.isVisible());
     QWidget* faulty = c.borderFaulty ? static_cast<QWidget*>(dialog.robKoliko) : dialog.kakoBlizu;
     EXPECT_TRUE(faulty->hasFocus());
