@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Prozorne</source>
-        <translation>Transparent</translation>
+        <translation>No fill</translation>
     </message>
     <message>
         <source>Ali naj bodo številke prozorne</source>
@@ -316,6 +316,29 @@
     <message>
         <source>Barva črt za funkijo</source>
         <translation>Line colour of the function</translation>
+    </message>
+</context>
+<context>
+    <name>Elements</name>
+    <message>
+        <source>Funkcija</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Koordinatni sistem</source>
+        <translation>Coordinate system</translation>
+    </message>
+    <message>
+        <source>Prostor</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Regresija</source>
+        <translation>Regression</translation>
+    </message>
+    <message>
+        <source>Točke</source>
+        <translation>Points</translation>
     </message>
 </context>
 <context>
@@ -531,7 +554,7 @@
     </message>
     <message>
         <source>cela slika</source>
-        <translation>whole page</translation>
+        <translation>fit page</translation>
     </message>
     <message>
         <source>Shrani graf</source>

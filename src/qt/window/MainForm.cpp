@@ -82,6 +82,31 @@ bool ZoomNumber(QString text, double& value) {
 // ---------------------------------------------------------------------------
 // The element list box.
 
+namespace {
+// The kinds of element by the names they are given when made ("Točke 2"):
+// the list shows them in the user's language, while the document keeps the
+// names as made, so that a file is the same whatever the language.
+constexpr const char* kElementKinds[] = {
+    QT_TRANSLATE_NOOP("Elements", "Prostor"), QT_TRANSLATE_NOOP("Elements", "Koordinatni sistem"),
+    QT_TRANSLATE_NOOP("Elements", "Funkcija"), QT_TRANSLATE_NOOP("Elements", "Točke"),
+    QT_TRANSLATE_NOOP("Elements", "Regresija")};
+
+QString ShownElementName(const std::string& name) {
+  std::size_t end = name.size();
+  while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
+  std::size_t kindEnd = end;
+  if (end < name.size()) {
+    if (end == 0 || name[end - 1] != ' ') return QString::fromStdString(name);
+    kindEnd = end - 1;
+  }
+  const std::string kind = name.substr(0, kindEnd);
+  for (const char* k : kElementKinds)
+    if (kind == k)
+      return QCoreApplication::translate("Elements", k) + QString::fromStdString(name.substr(kindEnd));
+  return QString::fromStdString(name);
+}
+}  // namespace
+
 void TComboElementList::BeginUpdate() { ++updating_; }
 
 void TComboElementList::EndUpdate() {
@@ -109,7 +134,8 @@ void TComboElementList::Show() {
   const QSignalBlocker quiet(combo_);
   const int index = combo_->currentIndex();
   combo_->clear();
-  for (const std::string& item : items_) combo_->addItem(QString::fromStdString(item));
+  // Each item keeps the element's own name for finding it again.
+  for (const std::string& item : items_) combo_->addItem(ShownElementName(item), QString::fromStdString(item));
   combo_->setCurrentIndex(index < Count() ? index : -1);
 }
 
@@ -565,7 +591,8 @@ void TMainForm::sbDeleteClick() {
 void TMainForm::cbObjektiChange() {
   Telement* old = slika_->Selected();
   try {
-    slika_->SetSelected(slika_->FindByLongName(cbObjekti->currentText().toStdString()));
+    const QVariant name = cbObjekti->currentData();
+    slika_->SetSelected(slika_->FindByLongName((name.isValid() ? name.toString() : cbObjekti->currentText()).toStdString()));
   } catch (...) {
     slika_->SetSelected(old);
     throw;

@@ -82,6 +82,7 @@ struct TLanguageTexts {
   const char* no;
   const char* badNumber;       // a message of the core with a value in it
   const char* moreRows;
+  const char* secondKS;        // an element in the element list
 };
 
 const TLanguageTexts kSlovenian{false,
@@ -95,7 +96,8 @@ const TLanguageTexts kSlovenian{false,
                                 "&Da",
                                 "&Ne",
                                 "'abc' ni veljavno število",
-                                "… in še 2"};
+                                "… in še 2",
+                                "Koordinatni sistem 2"};
 const TLanguageTexts kEnglish{true,
                               "Add function",
                               " Ctrl+Z - Undo the last change",
@@ -107,7 +109,8 @@ const TLanguageTexts kEnglish{true,
                               "&Yes",
                               "&No",
                               "'abc' is not a valid number",
-                              "… and 2 more"};
+                              "… and 2 more",
+                              "Coordinate system 2"};
 
 void PrintTo(const TLanguageTexts& t, std::ostream* out) { *out << (t.english ? "English" : "Slovenian"); }
 
@@ -135,6 +138,21 @@ TEST_P(LanguageWindowTest, WindowPanelsDialogAndMessagesSpeakTheLanguage) {
   form->sbTockeClick();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], t.noKS);
+
+  // The element list shows the kind of element in the language; the
+  // document keeps the name as made, and a choice in the list finds it.
+  AddKS({300, 300});
+  TKoordinatniS* second = AddKS({500, 500});
+  EXPECT_EQ(second->longName(), "Koordinatni sistem 2");
+  ASSERT_EQ(form->cbObjekti->count(), 3);
+  EXPECT_EQ(form->cbObjekti->itemText(2).toStdString(), t.secondKS);
+  form->cbObjekti->setCurrentIndex(0);
+  emit form->cbObjekti->activated(0);
+  EXPECT_NE(Picture().Selected(), second);
+  form->cbObjekti->setCurrentIndex(2);
+  emit form->cbObjekti->activated(2);
+  EXPECT_EQ(Picture().Selected(), second);
+
 
   Tnastavitve dialog;
   EXPECT_EQ(dialog.windowTitle().toStdString(), t.settingsTitle);
