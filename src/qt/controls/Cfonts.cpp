@@ -1,10 +1,13 @@
 #include "qt/controls/Cfonts.h"
 
+#include <QAbstractItemView>
 #include <QCollator>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "platform/ComboItems.h"
@@ -32,12 +35,41 @@ void ShowText(QComboBox* combo, const QString& text) {
   if (combo->currentText() != text) combo->setEditText(text);
 }
 
+// The font name's field. A name longer than the field is shown with its
+// middle left out while the field is not being edited, so that both its
+// family and its ending ("CE", "Bold") stay readable; the text itself is
+// never changed, and editing shows and scrolls the whole name as usual.
+class TNameEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The same room the field gives its text: the contents less the text
+    // margins and the field's own two pixels on each side.
+    const QRect room =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()).adjusted(2, 0, -2, 0);
+    if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= room.width()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width()));
+  }
+};
+
 bool IsReturn(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 }  // namespace
 
 TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
   SetOwnFont(this, "MS Sans Serif");
+  setLineEdit(new TNameEdit(this));
   MakeEditable(this);
   lineEdit()->setMaxLength(kMaxFontNameLength);
   // The names the program and its documents ask for ("Arial CE", "MS Serif")
@@ -49,6 +81,10 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
   std::sort(names.begin(), names.end(),
             [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   addItems(names);
+  // The open list is as wide as its longest name needs, even where the
+  // field is narrower.
+  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()));
   setEditText(QString());
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {

@@ -214,6 +214,32 @@ TEST(FontNameCombo, TakesANameNoFontHasAndListsTheFontsSorted) {
   EXPECT_TRUE(told.empty());
 }
 
+TEST(FontNameCombo, ALongNameKeepsItsEndingReadableAndTheListShowsItWhole) {
+  Shown<TFontNameCombo> shown;
+  TFontNameCombo* combo = shown.combo;
+  combo->setFixedWidth(90);
+  QApplication::processEvents();
+  // The field as it looks with name in it; only the ending tells the two
+  // names apart.
+  const auto look = [&](const QString& name) {
+    combo->SetSelectedFont(name);
+    combo->lineEdit()->setCursorPosition(0);
+    return combo->lineEdit()->grab().toImage();
+  };
+  const QString name = "Times New Roman CE", other = "Times New Roman XY";
+  combo->clearFocus();
+  ASSERT_FALSE(combo->lineEdit()->hasFocus());
+  const QImage shownName = look(name);
+  EXPECT_EQ(combo->SelectedFont(), name);  // the text itself stays whole
+  EXPECT_NE(shownName, look(other));
+
+  combo->setFixedWidth(90);
+  combo->showPopup();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+  EXPECT_GE(combo->view()->viewport()->width(), combo->view()->fontMetrics().horizontalAdvance(name));
+  combo->hidePopup();
+}
+
 TEST(FontStyleCombo, StylesAndPicks) {
   Shown<TFontStyleCombo> shown;
   TFontStyleCombo* combo = shown.combo;
