@@ -30,6 +30,9 @@ shoot() {
     pid=$!
     win=$(xdotool search --sync --onlyvisible --name "Vezla" | head -n 1)
     xdotool windowmove "$win" 0 0 windowsize --sync "$win" 1280 800
+    sleep 1
+    # Fit the page into the larger view: the tool bar'"'"'s fit button.
+    xdotool mousemove --window "$win" 273 14 click 1 mousemove --window "$win" 640 790
     sleep 1.5
     import -window root "$2"
     kill "$pid"
@@ -42,7 +45,9 @@ for doc in docs/examples/*.vez; do
   echo "window with $doc: $out/window-$name.png"
 done
 
-# The exports of the first example: what a reader of the PNG sees.
-first=$(ls docs/examples/*.vez | head -n 1)
-"$vezla" --export "$out/export.png" --dpi 96 "$first"
-echo "export of $first: $out/export.png"
+# The exports of the examples at 96 dpi: what a reader of the PNG sees.
+for doc in docs/examples/*.vez; do
+  name=$(basename "$doc" .vez)
+  "$vezla" --export "$out/export-$name.png" --dpi 96 "$doc"
+  echo "export of $doc: $out/export-$name.png"
+done
