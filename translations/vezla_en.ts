@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Točk/cm</source>
-        <translation>Points/cm</translation>
+        <translation>Pts/cm</translation>
     </message>
     <message>
         <source>Kako natančno je izrisana funkcija</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Avtorji: razvijalci projekta Vezla</source>
-        <translation>Authors: the developers of the Vezla project</translation>
+        <translation>Authors: the Vezla developers</translation>
     </message>
     <message>
         <source>Prosto programje projekta Vezla</source>
@@ -816,11 +816,11 @@
     </message>
     <message>
         <source>Po sistemu</source>
-        <translation>As the system</translation>
+        <translation>System language</translation>
     </message>
     <message>
         <source>Jezik programa; po sistemu je angleški, kadar je sistem v angleščini</source>
-        <translation>The program&apos;s language; as the system is English when the system&apos;s language is English</translation>
+        <translation>The program&apos;s language; the system language gives English when the system&apos;s language is English, else Slovenian</translation>
     </message>
     <message>
         <source>Sprememba velja ob naslednjem zagonu.</source>
