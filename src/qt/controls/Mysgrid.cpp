@@ -256,6 +256,29 @@ bool TMyGrid::NavigationTarget(int key, Qt::KeyboardModifiers modifiers, int& co
   }
 }
 
+bool TMyGrid::TabTarget(bool forward, int& col, int& row) const {
+  col = Col();
+  row = Row();
+  if (forward) {
+    if (col < ColCount() - 1) {
+      ++col;
+    } else if (row < RowCount() - 1) {
+      ++row;
+      col = FixedCols();
+    } else {
+      return false;
+    }
+  } else if (col > FixedCols()) {
+    --col;
+  } else if (row > FixedRows()) {
+    --row;
+    col = ColCount() - 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool TMyGrid::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool fromEditor) {
   const bool ctrl = modifiers & Qt::ControlModifier;
   if (fromEditor) {
@@ -318,13 +341,21 @@ bool TMyGrid::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool fromEdito
       }
       return true;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      // Tab leaves the grid for the next control; it never moves the cursor.
+    case Qt::Key_Backtab: {
+      // Tab goes on to the next cell, from a row's last cell to the next
+      // row's first, Shift+Tab back, through the same checks as the arrow
+      // keys; past the last cell, or before the first, it leaves the grid.
+      const bool forward = passed == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
+      if (TabTarget(forward, col, row)) {
+        MoveTo(col, row);
+        return true;
+      }
       ++holdEditor_;
       setFocus(Qt::TabFocusReason);
-      focusNextPrevChild(passed == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+      focusNextPrevChild(forward);
       --holdEditor_;
       return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return true;

@@ -26,7 +26,9 @@
 // with: Left and Right until the caret reaches the end of the text, Home,
 // End and Delete without Ctrl, and every key that types. Enter moves
 // nothing; Escape gives the cell back the text it had when the cursor came;
-// Tab leaves the grid. A new grid has 2 columns and one data row.
+// Tab goes to the next cell and on to the next row, Shift+Tab back, checked
+// as the arrow keys are, and leaves the grid past its last cell (or before
+// its first). A new grid has 2 columns and one data row.
 //
 // Paste (Ctrl+V, Shift+Insert) of a text of several cells, as a spreadsheet
 // or a text file gives them, goes to OnPaste, as does the context menu's
@@ -164,6 +166,8 @@ class TMyGrid : public QTableWidget {
   // Ctrl+V and Shift+Insert of a text of several cells; true when taken.
   bool HandlePasteKey(QKeyEvent* event);
   bool NavigationTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const;
+  // The cell Tab (forward) or Shift+Tab goes to; false past either end.
+  bool TabTarget(bool forward, int& col, int& row) const;
   void CopyRow(int from, int to);
   void ClearRow(int r, bool wholeItems);
   // Opens the editor on the current cell unless it is open or held back.

@@ -342,15 +342,51 @@ TEST_F(GridTest, AfterAMessageOfARefusedMoveTheEditorGetsTheKeysAgain) {
   EXPECT_EQ(grid->Row(), 1);
 }
 
-TEST_F(GridTest, TabLeavesTheGridAndEscapeRestoresTheCell) {
-  Fill({{"1", "2"}});
+TEST_F(GridTest, TabGoesThroughTheCellsAndLeavesTheGridPastEitherEnd) {
+  Fill({{"1", "2"}, {"3", "4"}});
   Record();
   Type("8");
   Key(Qt::Key_Escape);
   EXPECT_EQ(grid->Cells(0, 1), "1");
+
+  // Each step: the key, where the cursor is afterwards, the checks it made.
+  using Log = std::vector<std::string>;
+  const struct {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int col, row;
+    Log checks;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, 1, 1, {"cell 0 1", "col 0", "arrive 1"}},
+      {Qt::Key_Tab, Qt::NoModifier, 0, 2, {"cell 1 1", "col 1", "row 1", "arrive 2"}},
+      {Qt::Key_Tab, Qt::NoModifier, 1, 2, {"cell 0 2", "col 0", "arrive 2"}},
+      {Qt::Key_Backtab, Qt::ShiftModifier, 0, 2, {"cell 1 2", "col 1", "arrive 2"}},
+      {Qt::Key_Tab, Qt::ShiftModifier, 1, 1, {"cell 0 2", "col 0", "row 2", "arrive 1"}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.col) + " " + std::to_string(s.row));
+    log.clear();
+    Key(s.key, s.modifiers);
+    EXPECT_EQ(grid->Col(), s.col);
+    EXPECT_EQ(grid->Row(), s.row);
+    EXPECT_EQ(log, s.checks);
+    EXPECT_NE(grid->Editor(), nullptr);
+  }
+
+  // A refused cell keeps the cursor, as the arrow keys do.
+  refuseCell = true;
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
+  refuseCell = false;
+
+  // Past the last cell Tab leaves the grid, with no check.
+  grid->MoveTo(1, 2);
+  log.clear();
   Key(Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), after);
-  EXPECT_EQ(grid->Col(), 0);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 2);
   EXPECT_TRUE(log.empty());
 }
 
