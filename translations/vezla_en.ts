@@ -282,10 +282,6 @@
         <translation>Next function</translation>
     </message>
     <message>
-        <source>Vnesi funkicjo v POSTFIKSNEM zapisu</source>
-        <translation>Enter the function in POSTFIX notation</translation>
-    </message>
-    <message>
         <source>Uredi točke  ▶</source>
         <translation>Edit points  ▶</translation>
     </message>
@@ -316,6 +312,10 @@
     <message>
         <source>Barva črt za funkijo</source>
         <translation>Line colour of the function</translation>
+    </message>
+    <message>
+        <source>Vnesi funkcijo spremenljivke x, na primer sin(x)/x</source>
+        <translation>Enter a function of x, for example sin(x)/x</translation>
     </message>
 </context>
 <context>
@@ -825,6 +825,10 @@
     <message>
         <source>Sprememba velja ob naslednjem zagonu.</source>
         <translation>A change takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Število je preveliko: največ %1!</source>
+        <translation>The number is too large: at most %1!</translation>
     </message>
 </context>
 </TS>
