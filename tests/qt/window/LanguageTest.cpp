@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
@@ -56,6 +57,28 @@ TEST(LanguageChoice, IsKeptAndAnUnknownOneIsSlovenian) {
   QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).setValue(QStringLiteral("language"), "fr");
   EXPECT_EQ(StoredLanguage(), TLanguage::Slovenian);
   QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).remove(QStringLiteral("language"));
+  EXPECT_EQ(StoredLanguage(), TLanguage::Slovenian);
+}
+
+TEST(LanguageChoice, TheSettingsDialogShowsAndKeepsIt) {
+  TSettingsScope keep;
+  StoreLanguage(TLanguage::System);
+  for (const TLanguage chosen : {TLanguage::English, TLanguage::Slovenian}) {
+    Tnastavitve dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // It opens at the kept choice; OK keeps the new one.
+    EXPECT_EQ(dialog.jezik->currentData().toInt(), static_cast<int>(StoredLanguage()));
+    dialog.jezik->setCurrentIndex(dialog.jezik->findData(static_cast<int>(chosen)));
+    QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(StoredLanguage(), chosen);
+  }
+  // Cancel keeps what was kept.
+  Tnastavitve dialog;
+  dialog.show();
+  dialog.jezik->setCurrentIndex(dialog.jezik->findData(static_cast<int>(TLanguage::English)));
+  QTest::mouseClick(dialog.BitBtn2, Qt::LeftButton);
   EXPECT_EQ(StoredLanguage(), TLanguage::Slovenian);
 }
 
