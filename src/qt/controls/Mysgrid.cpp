@@ -73,7 +73,11 @@ void TMyGrid::WithoutEditor(Change change) {
 }
 
 void TMyGrid::InsertRow(int r) {
-  if (!CanLeaveCell(Col(), Row()) || !CanLeaveRow(Row())) return;
+  const bool editing = Editor() != nullptr;
+  if (!CanLeaveCell(Col(), Row()) || !CanLeaveRow(Row())) {
+    KeepEditing(editing);
+    return;
+  }
   if (r < FixedRows() || r >= RowCount()) return;
   WithoutEditor([&] {
     SetRowCount(RowCount() + 1);
@@ -183,6 +187,7 @@ bool TMyGrid::EditingMode() const { return editTriggers() != QAbstractItemView::
 
 bool TMyGrid::SelectCell(int col, int& row) {
   if (!EditingMode()) return true;
+  const bool editing = Editor() != nullptr;
   bool ok = true;
   const int currentCol = Col();
   const int currentRow = Row();
@@ -197,6 +202,7 @@ bool TMyGrid::SelectCell(int col, int& row) {
   // ends on the last row rather than outside the grid.
   row = std::min(row, RowCount() - 1);
   if (ok && OnRowArrive) OnRowArrive(this, row);
+  if (!ok) KeepEditing(editing);
   return ok;
 }
 
@@ -227,6 +233,20 @@ void TMyGrid::ShowEditor() {
   if (holdEditor_ > 0 || !EditingMode() || Editor() || !currentIndex().isValid()) return;
   if (!hasFocus()) return;
   edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
+  // A new editor selects its whole text; one that comes back to a refused
+  // cell puts the caret after it instead.
+  if (QLineEdit* editor = Editor(); editor && caretAtEnd_) {
+    caretAtEnd_ = false;
+    editor->deselect();
+    editor->end(false);
+  }
+}
+
+void TMyGrid::KeepEditing(bool wasEditing) {
+  if (!wasEditing || Editor()) return;
+  caretAtEnd_ = true;
+  setFocus();
+  ShowEditor();
 }
 
 bool TMyGrid::NavigationTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const {
@@ -311,10 +331,14 @@ bool TMyGrid::HandleKey(int key, Qt::KeyboardModifiers modifiers, bool fromEdito
     }
   }
 
-  if (key == Qt::Key_Down && Row() == RowCount() - 1 && CanAddRows && CanLeaveCell(Col(), Row()) &&
-      CanLeaveRow(Row())) {
-    SetRowCount(RowCount() + 1);
-    ClearRow(RowCount() - 1, false);
+  if (key == Qt::Key_Down && Row() == RowCount() - 1 && CanAddRows) {
+    const bool editing = Editor() != nullptr;
+    if (CanLeaveCell(Col(), Row()) && CanLeaveRow(Row())) {
+      SetRowCount(RowCount() + 1);
+      ClearRow(RowCount() - 1, false);
+    } else {
+      KeepEditing(editing);
+    }
   }
   if (key == Qt::Key_Insert && modifiers == Qt::NoModifier) {
     InsertRow(Row());
@@ -455,6 +479,7 @@ void TMyGrid::focusInEvent(QFocusEvent* event) {
 void TMyGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
   arrivalText_ = Cells(Col(), Row());
+  caretAtEnd_ = false;
   ShowEditor();
 }
 

@@ -172,6 +172,10 @@ class TMyGrid : public QTableWidget {
   void ClearRow(int r, bool wholeItems);
   // Opens the editor on the current cell unless it is open or held back.
   void ShowEditor();
+  // After a refused move: when the check closed the editor (its message box
+  // took the focus), the editor comes back on the refused cell with the
+  // caret after the text, so the user corrects it instead of retyping it.
+  void KeepEditing(bool wasEditing);
   // Runs change with the editor closed (rows removed under an open editor
   // would send the focus out of the grid) and opens it again afterwards when
   // the grid had the focus.
@@ -180,6 +184,7 @@ class TMyGrid : public QTableWidget {
 
   int updateCount_ = 0;
   int holdEditor_ = 0;
+  bool caretAtEnd_ = false;  // the next editor opens with the caret after the text
   QString arrivalText_;  // the current cell's text when the cursor came to it
   class TMyGridDelegate* delegate_ = nullptr;
 };

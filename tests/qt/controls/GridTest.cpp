@@ -321,25 +321,42 @@ TEST_F(GridTest, WhileUpdatingNoMoveIsRefusedButArrivalsAreTold) {
 }
 
 TEST_F(GridTest, AfterAMessageOfARefusedMoveTheEditorGetsTheKeysAgain) {
-  Fill({{"1", "2"}});
-  QWidget box;  // stands in for the message box: it takes the focus
-  grid->OnCellLeave = [&](TMyGrid*, int, int, bool& ok) {
-    box.show();
-    box.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
-    box.hide();
-    ok = false;
-  };
-  Key(Qt::Key_Down);
-  grid->OnCellLeave = nullptr;
-  window_->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  // The refused cell is edited on where the user left it: the caret after
+  // its text, nothing selected, so one character can be put right. Every
+  // way of leaving a cell that can be refused.
+  grid->CanAddRows = true;
+  for (const int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Insert}) {
+    SCOPED_TRACE(key);
+    Fill({{"1", "2"}, {"3", "4"}});
+    grid->MoveTo(0, key == Qt::Key_Up ? 2 : 1);
+    if (key == Qt::Key_Down) grid->MoveTo(0, 2);
+    const int row = grid->Row();
+    QWidget box;  // stands in for the message box: it takes the focus
+    grid->OnCellLeave = [&](TMyGrid*, int, int, bool& ok) {
+      box.show();
+      box.activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+      box.hide();
+      ok = false;
+    };
+    Key(key);
+    grid->OnCellLeave = nullptr;
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+    EXPECT_FALSE(grid->Editor()->hasSelectedText());
+    EXPECT_EQ(grid->Editor()->cursorPosition(), grid->Editor()->text().size());
+    const QString before = grid->Cells(0, row);
+    Type("5");
+    EXPECT_EQ(grid->Cells(0, row), before + "5");
+    EXPECT_EQ(grid->Row(), row);
+    EXPECT_EQ(grid->RowCount(), 3);
+  }
+  // A cell reached by a move still starts with its whole text selected.
+  grid->MoveTo(1, 1);
   ASSERT_NE(grid->Editor(), nullptr);
-  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
-  Key(Qt::Key_End);
-  Type("5");
-  EXPECT_EQ(grid->Cells(0, 1), "15");
-  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Editor()->selectedText(), "2");
 }
 
 TEST_F(GridTest, TabGoesThroughTheCellsAndLeavesTheGridPastEitherEnd) {
