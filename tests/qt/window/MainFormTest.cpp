@@ -2,11 +2,14 @@
 // placing a coordinate system and the element commands.
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/window/MessageBoxes.h"
 #include "qt/zoom/Prompt.h"
 #include "WindowFixture.h"
 
@@ -143,6 +146,32 @@ TEST_F(WindowTest, ZoomComboFiltersKeysToTheComboAndInputMethodText) {
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_NEAR(form->zoomBox->GetZoom(), 0.4, 1e-9);
   EXPECT_TRUE(messages.empty());
+}
+
+// A box raised while no window is active (the window closing, another box
+// just gone) goes over the program's window, not to the middle of the screen.
+TEST_F(WindowTest, MessageBoxesGoOverTheWindowWhenNoWindowIsActive) {
+  const MessageFunction recorder = SetMessageFunction({});
+  const QuestionFunction asker = SetQuestionFunction({});
+  InstallMessageBoxes();
+  std::vector<QWidget*> parents;
+  auto answerNextBox = [&] {
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QTimer::singleShot(0, [&] {
+      ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      parents.push_back(box->parentWidget());
+      box->reject();
+    });
+  };
+  answerNextBox();
+  ShowMessage("Manjka zaklepaj");
+  answerNextBox();
+  AskYesNo("?");
+  EXPECT_EQ(parents, (std::vector<QWidget*>{form.get(), form.get()}));
+  SetMessageFunction(recorder);
+  SetQuestionFunction(asker);
 }
 
 TEST_F(WindowTest, ZoomTextsThatAreNoNumberAreRefused) {
