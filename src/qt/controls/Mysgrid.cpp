@@ -230,8 +230,11 @@ void TMyGrid::ClearRow(int r, bool wholeItems) {
 }
 
 void TMyGrid::ShowEditor() {
+  if (hasFocus()) OpenEditor();
+}
+
+void TMyGrid::OpenEditor() {
   if (holdEditor_ > 0 || !EditingMode() || Editor() || !currentIndex().isValid()) return;
-  if (!hasFocus()) return;
   edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
   // A new editor selects its whole text; one that comes back to a refused
   // cell puts the caret after it instead.
@@ -245,8 +248,10 @@ void TMyGrid::ShowEditor() {
 void TMyGrid::KeepEditing(bool wasEditing) {
   if (!wasEditing || Editor()) return;
   caretAtEnd_ = true;
+  // The window may not be active again yet after the box (it gets its keys
+  // all the same): the editor opens now and has the focus once it is.
   setFocus();
-  ShowEditor();
+  OpenEditor();
 }
 
 bool TMyGrid::NavigationTarget(int key, Qt::KeyboardModifiers modifiers, int& col, int& row) const {

@@ -170,8 +170,10 @@ class TMyGrid : public QTableWidget {
   bool TabTarget(bool forward, int& col, int& row) const;
   void CopyRow(int from, int to);
   void ClearRow(int r, bool wholeItems);
-  // Opens the editor on the current cell unless it is open or held back.
+  // Opens the editor on the current cell unless it is open or held back;
+  // ShowEditor only while the grid has the focus.
   void ShowEditor();
+  void OpenEditor();
   // After a refused move: when the check closed the editor (its message box
   // took the focus), the editor comes back on the refused cell with the
   // caret after the text, so the user corrects it instead of retyping it.

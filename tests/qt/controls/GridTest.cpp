@@ -341,6 +341,8 @@ TEST_F(GridTest, AfterAMessageOfARefusedMoveTheEditorGetsTheKeysAgain) {
     };
     Key(key);
     grid->OnCellLeave = nullptr;
+    // Open at once, before the window is active again.
+    EXPECT_NE(grid->Editor(), nullptr);
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     ASSERT_NE(grid->Editor(), nullptr);
