@@ -718,6 +718,13 @@
     </message>
 </context>
 <context>
+    <name>TZoom</name>
+    <message>
+        <source>Izbira ze poteka</source>
+        <translation>A choice is already under way</translation>
+    </message>
+</context>
+<context>
     <name>TfAbout</name>
     <message>
         <source>O programu</source>

@@ -355,7 +355,7 @@ void TZoom::ShowCursor() {
 }
 
 void TZoom::BeginPointSelection(void* where, int tip, const std::string& prompt) {
-  if (selecting_) throw Exception("Izbira ze poteka");
+  if (selecting_) throw Exception(QCoreApplication::translate("TZoom", "Izbira ze poteka").toStdString());
   selecting_ = true;
   selWhere_ = where;
   selTip_ = tip;
