@@ -73,7 +73,8 @@ TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool 
     : painter_(painter),
       mapping_(mapping),
       antialiasing_(antialiasing),
-      raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster) {}
+      raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster),
+      ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1) {}
 
 void TZoomPainter::UseMode(bool xorMode) {
   if (xor_ == xorMode) return;
@@ -84,6 +85,11 @@ void TZoomPainter::UseMode(bool xorMode) {
 }
 
 QPoint TZoomPainter::Device(TPoint page) const { return DevicePoint(mapping_, page); }
+
+QPointF TZoomPainter::Fine(TPoint page) const {
+  return {std::nearbyint(mapping_.DeviceX(page.x) * ratio_) / ratio_,
+          std::nearbyint(mapping_.DeviceY(page.y) * ratio_) / ratio_};
+}
 
 bool TZoomPainter::Visible(QPoint a, QPoint b) const {
   const int grow = static_cast<int>(penPixels_) + 1;
@@ -131,6 +137,14 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
     painter_.fillRect(r, penColor_);
     return;
   }
+  if (ratio_ != 1 && a.x() != b.x() && a.y() != b.y()) {
+    // A sloped line on a high-density image runs between the image's own
+    // pixels, not in steps of whole view pixels. Straight ones stay on view
+    // pixels, as the page's grid is laid out.
+    const double half = painter_.testRenderHint(QPainter::Antialiasing) ? Half / ratio_ : 0;
+    painter_.drawLine(Fine(from) + QPointF(half, half), Fine(to) + QPointF(half, half));
+    return;
+  }
   if (painter_.testRenderHint(QPainter::Antialiasing))
     painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
   else
@@ -139,7 +153,14 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
 
 void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) {
   if (!UsePen(pen) || points.size() < 2) return;
-  if (painter_.testRenderHint(QPainter::Antialiasing)) {
+  if (ratio_ != 1) {
+    // On a high-density image a graph follows the image's own pixels.
+    const double half = painter_.testRenderHint(QPainter::Antialiasing) ? Half / ratio_ : 0;
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& p : points) poly << Fine(p) + QPointF(half, half);
+    painter_.drawPolyline(poly);
+  } else if (painter_.testRenderHint(QPainter::Antialiasing)) {
     QPolygonF poly;
     poly.reserve(static_cast<qsizetype>(points.size()));
     for (const TPoint& p : points) poly << QPointF(Device(p)) + QPointF(Half, Half);

@@ -64,6 +64,9 @@ class TZoomPainter {
  private:
   bool UsePen(const TPen& pen);
   QPoint Device(TPoint page) const;
+  // The page point on the nearest pixel of the painted image: a whole view
+  // pixel at ratio 1, a fraction of one on a high-density image.
+  QPointF Fine(TPoint page) const;
   bool Visible(QPoint a, QPoint b) const;
   void UseMode(bool xorMode);
   const QFont& UseFont(const TFont& font);
@@ -72,6 +75,7 @@ class TZoomPainter {
   const TZoomMapping& mapping_;
   bool antialiasing_;
   bool raster_;  // the painter draws pixels of an image
+  double ratio_;  // the image's pixels per view pixel
   std::optional<TPen> pen_;
   double penPixels_ = 0;
   QColor penColor_;

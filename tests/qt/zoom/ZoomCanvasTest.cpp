@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPolygon>
+#include <cmath>
+#include <vector>
 #include <QPainter>
 #include <QPicture>
 #include <QPen>
@@ -110,6 +113,56 @@ TEST(ZoomCanvas, StraightThinLinesCoverThePaintersPixels) {
       EXPECT_EQ(fast.image, plain.image);
       EXPECT_FALSE(fast.InkBounds().isEmpty());
     }
+  }
+}
+
+// On a high-density image (two image pixels per view pixel) sloped lines
+// and graphs run between the image's own pixels: the same pixels as lines
+// drawn at those pixels on a plain image of the image's size, where whole
+// view pixels would give steps two pixels high.
+TEST(ZoomCanvas, SlopedLinesOnAHighDensityImageFollowItsPixels) {
+  const std::vector<TPoint> shapes[] = {
+      {{123, 457}, {987, 601}},                               // one line
+      {{40, 30}, {51, 95}, {63, 31}, {400, 700}, {977, 689}},  // a graph with a spike
+  };
+  for (const auto& points : shapes) {
+    SCOPED_TRACE(points.size());
+    Surface dense(1);
+    dense.image = QImage(800, 600, QImage::Format_RGB32);
+    dense.image.setDevicePixelRatio(2);
+    dense.image.fill(Qt::white);
+    dense.Paint([&](TZoomCanvas& c) {
+      c.Pen.Width = 0;
+      if (points.size() == 2) {
+        c.MoveTo(points[0].x, points[0].y);
+        c.LineTo(points[1].x, points[1].y);
+      } else {
+        c.Polyline(points);
+      }
+    });
+    QImage plain(800, 600, QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    bool between = false;  // some point lies between two view pixels
+    {
+      QPainter p(&plain);
+      p.setPen(QPen(Qt::black, 0));
+      const TZoomMapping& m = dense.canvas.Mapping();
+      QPolygonF device;
+      for (const TPoint& q : points) {
+        const QPoint d(static_cast<int>(std::nearbyint(m.DeviceX(q.x) * 2)),
+                       static_cast<int>(std::nearbyint(m.DeviceY(q.y) * 2)));
+        between = between || d.x() % 2 || d.y() % 2;
+        device << QPointF(d);
+      }
+      p.drawPolyline(device);
+    }
+    ASSERT_TRUE(between);
+    // The painter may end a line one pixel apart on the two paths; nothing
+    // else may differ.
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x) differing += dense.image.pixel(x, y) != plain.pixel(x, y);
+    EXPECT_LE(differing, 2);
   }
 }
 
