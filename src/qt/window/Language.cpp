@@ -21,6 +21,38 @@ QTranslator& QtTexts() {
   static QTranslator translator;
   return translator;
 }
+
+// The standard buttons' texts (OK, Cancel, Save, …) in Slovenian. Qt asks
+// its platform theme for them, and the Slovenian catalogue of Qt that Debian
+// ships has no such texts, so message boxes and dialogs would say "OK" in a
+// Slovenian window.
+class TButtonTexts : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (qstrcmp(context, "QPlatformTheme") != 0) return {};
+    static const struct {
+      const char* english;
+      const char* slovenian;
+    } kTexts[] = {
+        {"OK", "V redu"},          {"Save", "Shrani"},          {"Save All", "Shrani vse"},
+        {"Open", "Odpri"},         {"&Yes", "&Da"},             {"Yes to &All", "Da za &vse"},
+        {"&No", "&Ne"},            {"N&o to All", "N&e za vse"}, {"Abort", "Prekini"},
+        {"Retry", "Poskusi znova"}, {"Ignore", "Prezri"},        {"Close", "Zapri"},
+        {"Cancel", "Prekliči"},    {"Discard", "Zavrzi"},       {"Help", "Pomoč"},
+        {"Apply", "Uporabi"},      {"Reset", "Ponastavi"},      {"Restore Defaults", "Obnovi privzete"},
+    };
+    for (const auto& t : kTexts)
+      if (qstrcmp(source, t.english) == 0) return QString::fromUtf8(t.slovenian);
+    return {};
+  }
+};
+
+QTranslator& ButtonTexts() {
+  static TButtonTexts translator;
+  return translator;
+}
 }  // namespace
 
 TLanguage StoredLanguage() {
@@ -50,10 +82,13 @@ bool InstallLanguage(bool english) {
   if (english) {
     ok = ProgramTexts().load(QStringLiteral(":/i18n/vezla_en.qm"));
     if (ok) QCoreApplication::installTranslator(&ProgramTexts());
-  } else if (QtTexts().load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    // Qt's own texts (file dialogs, standard buttons) in Slovenian; without
-    // the system's translation file they stay English.
-    QCoreApplication::installTranslator(&QtTexts());
+  } else {
+    // Qt's own texts (file dialogs and the like) in Slovenian; without the
+    // system's translation file they stay English. The standard buttons'
+    // texts come from the program itself.
+    if (QtTexts().load(QStringLiteral("qt_sl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(&QtTexts());
+    QCoreApplication::installTranslator(&ButtonTexts());
   }
   SetTranslateFunction([](const char* context, const char* text) {
     return QCoreApplication::translate(context, text).toStdString();
@@ -64,5 +99,6 @@ bool InstallLanguage(bool english) {
 void RemoveLanguage() {
   QCoreApplication::removeTranslator(&ProgramTexts());
   QCoreApplication::removeTranslator(&QtTexts());
+  QCoreApplication::removeTranslator(&ButtonTexts());
   SetTranslateFunction({});
 }
