@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -81,10 +82,6 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
   std::sort(names.begin(), names.end(),
             [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   addItems(names);
-  // The open list is as wide as its longest name needs, even where the
-  // field is narrower.
-  view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()));
   setEditText(QString());
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
@@ -93,6 +90,30 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, [this] {
     if (onChange) onChange(this);
   });
+}
+
+void TFontNameCombo::showPopup() {
+  QComboBox::showPopup();
+  QWidget* popup = view()->window();
+  if (popup == window()) return;
+  // The items are drawn in the combo's font; the view's may differ.
+  const QFontMetrics ownFont(font()), viewFont(view()->font());
+  int longest = 0;
+  for (int i = 0; i < count(); ++i)
+    longest = std::max({longest, ownFont.horizontalAdvance(itemText(i)), viewFont.horizontalAdvance(itemText(i))});
+  // The item's own margins on both sides of its text.
+  constexpr int kItemMargins = 24;
+  const int wanted = popup->width() - view()->viewport()->width() + longest + kItemMargins;
+  if (wanted <= popup->width()) return;
+  QRect r = popup->geometry();
+  r.setWidth(wanted);
+  // Wider to the right, unless the screen ends there.
+  if (const QScreen* screen = popup->screen()) {
+    const QRect room = screen->availableGeometry();
+    if (r.right() > room.right()) r.moveRight(room.right());
+    if (r.left() < room.left()) r.moveLeft(room.left());
+  }
+  popup->setGeometry(r);
 }
 
 QString TFontNameCombo::SelectedFont() const { return currentText(); }

@@ -22,6 +22,10 @@ class TFontNameCombo : public QComboBox {
   // Told after every edit of the text, a pick from the list and Enter.
   TNotifyEvent onChange;
 
+  // The open list is as wide as its longest name needs, even where the
+  // field is narrower.
+  void showPopup() override;
+
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 };

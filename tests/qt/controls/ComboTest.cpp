@@ -236,7 +236,7 @@ TEST(FontNameCombo, ALongNameKeepsItsEndingReadableAndTheListShowsItWhole) {
   combo->setFixedWidth(90);
   combo->showPopup();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
-  EXPECT_GE(combo->view()->viewport()->width(), combo->view()->fontMetrics().horizontalAdvance(name));
+  EXPECT_GE(combo->view()->viewport()->width(), QFontMetrics(combo->font()).horizontalAdvance(name));
   combo->hidePopup();
 }
 
