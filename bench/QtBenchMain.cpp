@@ -1,0 +1,22 @@
+// The main function of the benchmarks that draw with Qt: one application on
+// the offscreen platform (unless another is asked for), the program's font
+// substitutions, and no message box that could stop a run.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <string>
+
+#include "platform/Messages.h"
+#include "qt/Fonts.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  SetMessageFunction([](const std::string&) {});
+  QApplication app(argc, argv);
+  InstallFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
