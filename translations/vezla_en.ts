@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>Riši Vezla</source>
-        <translation>Draw Vezla</translation>
+        <translation>Draw the grid</translation>
     </message>
     <message>
         <source>Centimetrske črte</source>
