@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/Document.h"
+#include "qt/Typing.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "qt/controls/Ccolor.h"
@@ -86,13 +87,7 @@ class EditorFixture {
   }
 
   // Replaces the field's text and presses Enter in it.
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
+  static void Type(QLineEdit* edit, const QString& text) { TypeAndEnter(edit, text); }
   static void TypeMemo(QPlainTextEdit* memo, const QString& text) {
     memo->setFocus();
     memo->selectAll();

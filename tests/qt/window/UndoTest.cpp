@@ -12,6 +12,7 @@
 #include "qt/controls/Mysgrid.h"
 #include "model/UndoHistory.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/Typing.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ class UndoTest : public WindowTest {
     QTest::mouseClick(form->sbSaveDataAs, Qt::LeftButton);
     ASSERT_FALSE(form->Modified());
   }
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
+  static void Type(QLineEdit* edit, const QString& text) { TypeAndEnter(edit, text); }
   static void FocusKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
   }
