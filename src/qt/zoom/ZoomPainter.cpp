@@ -1,5 +1,6 @@
 #include "qt/zoom/ZoomPainter.h"
 
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
@@ -44,15 +45,25 @@ TextPlace PlaceText(const QFontMetricsF& fm, const QString& s, unsigned align, Q
   const double w = fm.horizontalAdvance(s);
   double x = p.x();
   switch (align & TA_HORIZONTAL_MASK) {
-    case TA_CENTER: x -= w / 2; break;
-    case TA_RIGHT: x -= w; break;
-    default: break;
+    case TA_CENTER:
+      x -= w / 2;
+      break;
+    case TA_RIGHT:
+      x -= w;
+      break;
+    default:
+      break;
   }
   double base = p.y();
   switch (align & TA_VERTICAL_MASK) {
-    case TA_BASELINE: break;
-    case TA_BOTTOM: base -= fm.descent(); break;
-    default: base += fm.ascent(); break;
+    case TA_BASELINE:
+      break;
+    case TA_BOTTOM:
+      base -= fm.descent();
+      break;
+    default:
+      base += fm.ascent();
+      break;
   }
   return {{x, base}, QRectF(x, base - fm.ascent(), w, fm.ascent() + fm.descent())};
 }
@@ -62,9 +73,12 @@ bool TZoomMark::SameAs(const TZoomMark& o) const {
   if (kind != o.kind || points != o.points || !(pen == o.pen)) return false;
   switch (kind) {
     case Kind::Line:
-    case Kind::Polyline: return true;
-    case Kind::Rectangle: return brush == o.brush;
-    case Kind::Text: return text == o.text && font == o.font && align == o.align && brush == o.brush;
+    case Kind::Polyline:
+      return true;
+    case Kind::Rectangle:
+      return brush == o.brush;
+    case Kind::Text:
+      return text == o.text && font == o.font && align == o.align && brush == o.brush;
   }
   return false;
 }
@@ -74,7 +88,17 @@ TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool 
       mapping_(mapping),
       antialiasing_(antialiasing),
       raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster),
-      ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1) {}
+      ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1) {
+  // Opaque colours are stored the same way in these formats.
+  QPaintDevice* device = painter.device();
+  if (raster_ && ratio_ == 1 && device && device->devType() == QInternal::Image) {
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format f = image->format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
+      pixels_ = {reinterpret_cast<std::uint32_t*>(image->bits()), static_cast<int>(image->bytesPerLine() / 4),
+                 image->width(), image->height()};
+  }
+}
 
 void TZoomPainter::UseMode(bool xorMode) {
   if (xor_ == xorMode) return;
@@ -133,10 +157,18 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
     // keep their lines (a hairline there is no rectangle of one unit).
     const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
     const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
-    const QRect r = a.x() == b.x() ? QRect(lo, QPoint(lo.x(), hi.y() - 1)) : QRect(lo, QPoint(hi.x() - 1, lo.y()));
+    const QRect r =
+        a.x() == b.x() ? QRect(lo, QPoint(lo.x(), hi.y() - 1)) : QRect(lo, QPoint(hi.x() - 1, lo.y()));
     painter_.fillRect(r, penColor_);
     return;
   }
+  // A graph is thousands of short lines a few pixels wide; on an image they
+  // are filled straight into its pixels, the same pixels QPainter would set.
+  if (pixels_.bits && penPixels_ > 1 && penPixels_ < RoundFrom && !*xor_ &&
+      !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
+      painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1 &&
+      FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba()))
+    return;
   if (ratio_ != 1 && a.x() != b.x() && a.y() != b.y()) {
     // A sloped line on a high-density image runs between the image's own
     // pixels, not in steps of whole view pixels. Straight ones stay on view
@@ -232,9 +264,15 @@ void TZoomPainter::Text(const TFont& font, const TBrush& brush, unsigned align, 
 
 void TZoomPainter::Mark(const TZoomMark& mark) {
   switch (mark.kind) {
-    case TZoomMark::Kind::Line: Line(mark.pen, mark.points[0], mark.points[1]); break;
-    case TZoomMark::Kind::Polyline: Polyline(mark.pen, mark.points); break;
-    case TZoomMark::Kind::Rectangle: Rectangle(mark.pen, mark.brush, mark.points[0], mark.points[1]); break;
+    case TZoomMark::Kind::Line:
+      Line(mark.pen, mark.points[0], mark.points[1]);
+      break;
+    case TZoomMark::Kind::Polyline:
+      Polyline(mark.pen, mark.points);
+      break;
+    case TZoomMark::Kind::Rectangle:
+      Rectangle(mark.pen, mark.brush, mark.points[0], mark.points[1]);
+      break;
     case TZoomMark::Kind::Text:
       Text(mark.font, mark.brush, mark.align, mark.points[0], mark.text, mark.Xor());
       break;

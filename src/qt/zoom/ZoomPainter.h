@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "qt/zoom/WideLine.h"
 #include "view/ZoomMapping.h"
 
 class QPainter;
@@ -76,6 +77,7 @@ class TZoomPainter {
   bool antialiasing_;
   bool raster_;  // the painter draws pixels of an image
   double ratio_;  // the image's pixels per view pixel
+  TPixels pixels_;  // the image's pixels where lines may be filled directly
   std::optional<TPen> pen_;
   double penPixels_ = 0;
   QColor penColor_;

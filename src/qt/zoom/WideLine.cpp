@@ -1,0 +1,163 @@
+#include "qt/zoom/WideLine.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace {
+// The engine steps a line's edges from row to row in 16.16 fixed point; the
+// rounding of every step decides pixels at the edges, so the same steps are
+// taken here.
+using Fixed = std::int64_t;
+constexpr double FixedOne = 65536;
+
+Fixed ToFixed(double v) {
+  const double scaled = v * FixedOne;
+  if (scaled > static_cast<double>(INT_MAX) * FixedOne) return static_cast<Fixed>(INT_MAX) * 65536;
+  if (scaled < static_cast<double>(INT_MIN) * FixedOne) return static_cast<Fixed>(INT_MIN) * 65536;
+  return static_cast<Fixed>(scaled);  // towards zero
+}
+
+int FloorOf(Fixed f) { return static_cast<int>(f >> 16); }
+
+// x per y along an edge; a level edge gets a slope far past any pixel.
+double SlopeOf(double dx, double dy) {
+  if (dy == 0) return dx > 0 ? 1e20 : -1e20;
+  return dx / dy;
+}
+
+// Two coordinates that fall on the same place of the 1/64 pixel grid.
+bool SameOnGrid(double p, double q) { return static_cast<int>((q - p) * 64.) == 0; }
+
+struct Pt {
+  double x, y;
+};
+
+Pt Snapped(Pt p) { return {std::floor(p.x * 64) * (1 / 64.0), std::floor(p.y * 64) * (1 / 64.0)}; }
+
+class Spans {
+ public:
+  Spans(const TPixels& image, std::uint32_t color) : image_(image), color_(color) {}
+  // Pixels x1 to x2 of row y, both included.
+  void Fill(int y, int x1, int x2) const {
+    std::uint32_t* row = image_.bits + static_cast<std::ptrdiff_t>(y) * image_.stride;
+    std::fill(row + x1, row + x2 + 1, color_);
+  }
+  int Width() const { return image_.width; }
+  int Height() const { return image_.height; }
+
+ private:
+  const TPixels& image_;
+  std::uint32_t color_;
+};
+
+// A line along y (after a level line has been turned into its upright
+// equivalent): a rectangle of pixel centres, cut to the image.
+void FillUpright(const Spans& out, Pt a, Pt b, double width) {
+  if (a.y > b.y) std::swap(a, b);
+  const double half = 0.5 * width * (b.y - a.y);
+  const double w = out.Width(), h = out.Height();
+  const double left = std::clamp(a.x - half, 0.0, w), right = std::clamp(a.x + half, 0.0, w);
+  const double top = std::clamp(a.y, 0.0, h), bottom = std::clamp(b.y, 0.0, h);
+  if (SameOnGrid(left, right) || SameOnGrid(top, bottom)) return;
+  const int y1 = static_cast<int>(top + 0.5);
+  const int y2 = bottom < 0.5 ? -1 : static_cast<int>(bottom - 0.5);
+  const int x1 = static_cast<int>(left + 0.5);
+  const int x2 = right < 0.5 ? -1 : static_cast<int>(right - 0.5);
+  if (x2 < x1) return;
+  for (int y = y1; y <= y2; ++y) out.Fill(y, x1, x2);
+}
+
+// One stretch of rows between two corners of a sloped line, with the left
+// and right edge positions (pixel-centre offsets included) and their steps.
+struct Edge {
+  Fixed at;
+  Fixed step;
+};
+
+void FillRows(const Spans& out, int& y, int last, Edge& left, Edge& right) {
+  if (y < std::min(last + 1, 0)) {
+    const int skip = std::min(last + 1, 0) - y;
+    left.at += left.step * skip;
+    right.at += right.step * skip;
+    y += skip;
+  }
+  last = std::min(last, out.Height() - 1);
+  for (; y <= last; ++y) {
+    const int x1 = std::max(FloorOf(left.at), 0);
+    const int x2 = std::min(FloorOf(right.at), out.Width() - 1);
+    if (x2 >= x1) out.Fill(y, x1, x2);
+    left.at += left.step;
+    right.at += right.step;
+  }
+}
+
+// A sloped line: the rectangle of the pen turned along the line, with its
+// corners on the 1/64 grid, filled row by row between its left and right
+// edges, which change where a side corner is passed.
+void FillSloped(const Spans& out, Pt a, Pt b, double width) {
+  if (a.y > b.y) std::swap(a, b);
+  const double k = 0.5 * width;
+  const Pt delta{(b.x - a.x) * k, (b.y - a.y) * k};
+  const Pt perp{delta.y, -delta.x};
+  const Pt plusA{a.x + perp.x, a.y + perp.y}, minusA{a.x - perp.x, a.y - perp.y};
+  const Pt plusB{b.x + perp.x, b.y + perp.y}, minusB{b.x - perp.x, b.y - perp.y};
+  const bool rising = a.x < b.x;
+  const Pt top = Snapped(rising ? plusA : minusA);
+  const Pt left = Snapped(rising ? minusA : minusB);
+  const Pt right = Snapped(rising ? plusB : plusA);
+  const Pt bottom = Snapped(rising ? minusB : plusB);
+
+  const double topLeft = SlopeOf(left.x - top.x, left.y - top.y);
+  const double topRight = SlopeOf(right.x - top.x, right.y - top.y);
+  const double bottomLeft = SlopeOf(bottom.x - left.x, bottom.y - left.y);
+  const double bottomRight = SlopeOf(bottom.x - right.x, bottom.y - right.y);
+
+  const int yTop = static_cast<int>(top.y + 0.5);
+  const int yLeft = left.y < 0.5 ? -1 : static_cast<int>(left.y - 0.5);
+  const int yRight = right.y < 0.5 ? -1 : static_cast<int>(right.y - 0.5);
+  const int yBottom = bottom.y < 0.5 ? -1 : static_cast<int>(bottom.y - 0.5);
+
+  // Edge positions at the centre of the first row each edge serves, moved
+  // half a pixel inwards so that a pixel counts when its centre is covered.
+  Edge upperLeft{ToFixed(top.x + 0.5 + (yTop + 0.5 - top.y) * topLeft), ToFixed(topLeft)};
+  Edge lowerLeft{ToFixed(left.x + 0.5 + (yLeft + 1.5 - left.y) * bottomLeft), ToFixed(bottomLeft)};
+  Edge upperRight{ToFixed(top.x - 0.5 + (yTop + 0.5 - top.y) * topRight), ToFixed(topRight)};
+  Edge lowerRight{ToFixed(right.x - 0.5 + (yRight + 1.5 - right.y) * bottomRight), ToFixed(bottomRight)};
+
+  int y = yTop;
+  FillRows(out, y, std::min(yLeft, yRight), upperLeft, upperRight);
+  FillRows(out, y, yRight, lowerLeft, upperRight);
+  FillRows(out, y, yLeft, upperLeft, lowerRight);
+  FillRows(out, y, yBottom, lowerLeft, lowerRight);
+}
+}  // namespace
+
+bool FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
+                  std::uint32_t color) {
+  const auto inside = [&](double x, double y) {
+    return x >= 0 && x <= image.width && y >= 0 && y <= image.height;
+  };
+  if (!inside(ax, ay) || !inside(bx, by)) return false;
+  if ((ax == bx && ay == by) || !(width > 0) || image.width <= 0 || image.height <= 0) return true;
+  const Spans out(image, color);
+  // The pen's width in lengths of the line, as the engine's line filler
+  // takes it.
+  double w = width / std::hypot(bx - ax, by - ay);
+  Pt a{ax, ay}, b{bx, by};
+  if (SameOnGrid(a.y, b.y)) {
+    // A level line is the upright line of the same rectangle.
+    const double x = (a.x + b.x) * 0.5, dx = std::abs(b.x - a.x) * 0.5;
+    const double dy = w * dx;
+    a = {x, ay - dy};
+    b = {x, ay + dy};
+    w = 1 / w;
+  }
+  if (SameOnGrid(a.x, b.x))
+    FillUpright(out, a, b, w);
+  else
+    FillSloped(out, a, b, w);
+  return true;
+}

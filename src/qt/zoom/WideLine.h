@@ -1,0 +1,24 @@
+#pragma once
+// Aliased solid lines more than one pixel wide with flat ends, filled straight
+// into a 32-bit image. The raster engine spends about a microsecond on each
+// such line in its general stroking path, and a page of graphs at fit-page
+// draws thousands of them; this fills the same pixels in a small fraction of
+// that. It covers exactly the pixels the raster engine covers for the same
+// line and pen (the tests compare them pixel for pixel), so the view looks the
+// same whichever path drew a line.
+#include <cstdint>
+
+struct TPixels {
+  std::uint32_t* bits = nullptr;
+  int stride = 0;  // pixels from one row to the next
+  int width = 0;
+  int height = 0;
+};
+
+// Fills the line from (ax, ay) to (bx, by), in pixel coordinates, with a pen
+// `width` pixels wide and flat ends. Returns false, drawing nothing, when an
+// end lies outside the image: the raster engine first cuts such a line at the
+// image's edge, which moves its ends, and the caller leaves it to QPainter.
+// A line of no length draws nothing and returns true, as the engine does.
+bool FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
+                  std::uint32_t color);

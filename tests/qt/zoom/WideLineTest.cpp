@@ -1,0 +1,166 @@
+// The direct filler of wide aliased lines against QPainter drawing the same
+// line with the same pen on the same image: every pixel must agree, for
+// lines of every direction, at the image's edges too, and for the view's
+// painter, which hands lines it cannot fill to QPainter.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "qt/zoom/Uzoom.h"
+#include "qt/zoom/WideLine.h"
+
+namespace {
+constexpr QRgb Paper = 0xFFFFFFFF;
+constexpr QRgb Ink = 0xFF102030;
+
+QImage Blank(int w, int h, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(w, h, format);
+  image.fill(Paper);
+  return image;
+}
+
+TPixels PixelsOf(QImage& image) {
+  return {reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+          image.width(), image.height()};
+}
+
+QPen FlatPen(double width) {
+  QPen pen{QColor::fromRgb(Ink)};
+  pen.setWidthF(width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::BevelJoin);
+  return pen;
+}
+
+QImage ByPainter(QSize size, QLineF line, double width) {
+  QImage image = Blank(size.width(), size.height());
+  QPainter p(&image);
+  p.setPen(FlatPen(width));
+  p.drawLine(line);
+  return image;
+}
+
+// The pixels where two images differ, listed for the failure message.
+std::string Differences(const QImage& a, const QImage& b) {
+  std::ostringstream out;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y) && n++ < 8) out << " (" << x << ", " << y << ")";
+  if (n) out << " — " << n << " pixels";
+  return out.str();
+}
+
+// Fills the line directly; "" when it matches QPainter, else what differs.
+std::string Compare(QSize size, QLineF line, double width) {
+  QImage direct = Blank(size.width(), size.height());
+  if (!FillFlatLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), width, Ink))
+    return "refused";
+  return Differences(direct, ByPainter(size, line, width));
+}
+
+std::string Name(QLineF l, double w) {
+  std::ostringstream out;
+  out << "(" << l.x1() << ", " << l.y1() << ") to (" << l.x2() << ", " << l.y2() << "), width " << w;
+  return out.str();
+}
+}  // namespace
+
+TEST(WideLine, FillsThePixelsQPainterFills) {
+  const QSize size(60, 50);
+  struct Case {
+    QLineF line;
+    double width;
+  };
+  const Case cases[] = {
+      {{10, 10, 40, 10}, 2},         {{40, 10, 10, 10}, 2},     {{10, 10, 10, 40}, 2},
+      {{10, 40, 10, 10}, 3},         {{10, 10, 40, 40}, 2},     {{40, 40, 10, 10}, 2},
+      {{10, 40, 40, 10}, 2},         {{40, 10, 10, 40}, 2},     {{10, 10, 13, 11}, 2},
+      {{10, 10, 11, 13}, 2},         {{20, 20, 21, 20}, 2},     {{20, 20, 20, 21}, 2},
+      {{20, 20, 21, 21}, 2},         {{5, 30, 55, 31}, 2},      {{5, 30, 6, 45}, 2},
+      {{10, 10, 40, 25}, 7},         {{0, 0, 60, 50}, 2},       {{0, 25, 60, 25}, 4},
+      {{30, 0, 30, 50}, 4},          {{0, 1, 59, 0}, 2},        {{59, 49, 0, 48}, 3},
+      {{0, 49, 60, 49}, 2},          {{1, 0, 0, 50}, 2},        {{12.25, 7.5, 33.75, 20.5}, 2.5},
+      {{10.5, 10.5, 20.5, 10.5}, 2}, {{10.5, 10, 10.5, 20}, 2}, {{20, 20, 20, 20}, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Compare(size, c.line, c.width), "") << Name(c.line, c.width);
+}
+
+TEST(WideLine, RandomShortAndLongLinesMatchQPainter) {
+  // Graph segments are a few pixels long; longer ones and the image's edges
+  // are checked as well.
+  const QSize size(48, 40);
+  std::mt19937 random(20261224);
+  std::uniform_int_distribution<int> x(0, size.width()), y(0, size.height()), step(-6, 6);
+  const double widths[] = {2, 3, 4, 2.5};
+  int failures = 0;
+  for (int i = 0; i < 4000 && failures < 5; ++i) {
+    QLineF line;
+    if (i % 2) {
+      line = QLineF(x(random), y(random), x(random), y(random));
+    } else {
+      const QPointF a(x(random), y(random));
+      line = QLineF(a, a + QPointF(step(random), step(random)));
+      if (!QRectF(0, 0, size.width(), size.height()).contains(line.p2())) continue;
+    }
+    const double w = widths[i % 4];
+    const std::string diff = Compare(size, line, w);
+    if (!diff.empty()) {
+      ++failures;
+      ADD_FAILURE() << Name(line, w) << ":" << diff;
+    }
+  }
+}
+
+TEST(WideLine, EndsOutsideTheImageAreLeftToTheCaller) {
+  QImage image = Blank(20, 20);
+  const TPixels pixels = PixelsOf(image);
+  EXPECT_FALSE(FillFlatLine(pixels, -1, 5, 10, 5, 2, Ink));
+  EXPECT_FALSE(FillFlatLine(pixels, 5, 5, 5, 21, 2, Ink));
+  EXPECT_FALSE(FillFlatLine(pixels, 5, 5, 20.5, 10, 2, Ink));
+  EXPECT_EQ(image, Blank(20, 20)) << "a refused line draws nothing";
+}
+
+// The view's painter with a graph pen two pixels wide at zoom 1: lines
+// inside the view are filled directly, lines across its edges by QPainter,
+// and together they must be what QPainter alone draws.
+TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
+  TZoomMapping mapping;
+  mapping.SetResolution(96, 96);
+  mapping.SetViewSize(200, 150);
+  mapping.SetZoom(1);
+  mapping.SetOrigin({0, 0});
+  const TPen pen{clBlue, 5, TPenStyle::Solid, TPenMode::Copy};  // 0.5 mm: 2 pixels
+  std::vector<std::pair<TPoint, TPoint>> lines;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> x(-50, 600), y(-50, 450), step(-15, 15);
+  for (int i = 0; i < 600; ++i) {
+    const TPoint a{x(random), y(random)};
+    lines.push_back(
+        {a, i % 3 ? TPoint{a.x + step(random), a.y + step(random)} : TPoint{x(random), y(random)}});
+  }
+  QImage viewDrawn = Blank(200, 150);
+  {
+    QPainter p(&viewDrawn);
+    TZoomPainter painter(p, mapping, false);
+    for (const auto& [a, b] : lines) painter.Line(pen, a, b);
+  }
+  QImage qtDrawn = Blank(200, 150);
+  {
+    QPainter p(&qtDrawn);
+    QPen q = FlatPen(2);
+    q.setColor(ToQColor(clBlue));
+    p.setPen(q);
+    const auto device = [&](TPoint t) {
+      return QPoint(static_cast<int>(std::nearbyint(mapping.DeviceX(t.x))),
+                    static_cast<int>(std::nearbyint(mapping.DeviceY(t.y))));
+    };
+    for (const auto& [a, b] : lines) p.drawLine(device(a), device(b));
+  }
+  EXPECT_EQ(Differences(viewDrawn, qtDrawn), "");
+}
