@@ -45,25 +45,15 @@ TextPlace PlaceText(const QFontMetricsF& fm, const QString& s, unsigned align, Q
   const double w = fm.horizontalAdvance(s);
   double x = p.x();
   switch (align & TA_HORIZONTAL_MASK) {
-    case TA_CENTER:
-      x -= w / 2;
-      break;
-    case TA_RIGHT:
-      x -= w;
-      break;
-    default:
-      break;
+    case TA_CENTER: x -= w / 2; break;
+    case TA_RIGHT: x -= w; break;
+    default: break;
   }
   double base = p.y();
   switch (align & TA_VERTICAL_MASK) {
-    case TA_BASELINE:
-      break;
-    case TA_BOTTOM:
-      base -= fm.descent();
-      break;
-    default:
-      base += fm.ascent();
-      break;
+    case TA_BASELINE: break;
+    case TA_BOTTOM: base -= fm.descent(); break;
+    default: base += fm.ascent(); break;
   }
   return {{x, base}, QRectF(x, base - fm.ascent(), w, fm.ascent() + fm.descent())};
 }
@@ -73,12 +63,9 @@ bool TZoomMark::SameAs(const TZoomMark& o) const {
   if (kind != o.kind || points != o.points || !(pen == o.pen)) return false;
   switch (kind) {
     case Kind::Line:
-    case Kind::Polyline:
-      return true;
-    case Kind::Rectangle:
-      return brush == o.brush;
-    case Kind::Text:
-      return text == o.text && font == o.font && align == o.align && brush == o.brush;
+    case Kind::Polyline: return true;
+    case Kind::Rectangle: return brush == o.brush;
+    case Kind::Text: return text == o.text && font == o.font && align == o.align && brush == o.brush;
   }
   return false;
 }
