@@ -133,31 +133,74 @@ void FillSloped(const Spans& out, Pt a, Pt b, double width) {
   FillRows(out, y, yLeft, upperLeft, lowerRight);
   FillRows(out, y, yBottom, lowerLeft, lowerRight);
 }
+// Cuts the line to the image grown by the pen's reach across the line, each
+// end first along x, then along y, and keeps the pen's width in pixels by
+// scaling the width relative to the length. False when nothing is left.
+bool CutToImage(Pt& a, Pt& b, double& width, int imageWidth, int imageHeight) {
+  const double reachX = std::abs(b.y - a.y) * width * 0.5, reachY = std::abs(b.x - a.x) * width * 0.5;
+  const double left = 0 - reachX, top = 0 - reachY;
+  const double right = left + ((imageWidth + reachX) - left), bottom = top + ((imageHeight + reachY) - top);
+  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+  const Pt from = a, to = b;
+  // Moves p to x = edge along the line through p and q.
+  const auto toX = [](Pt& p, const Pt& q, double edge) {
+    p.y += (q.y - p.y) / (q.x - p.x) * (edge - p.x);
+    p.x = edge;
+  };
+  const auto toY = [](Pt& p, const Pt& q, double edge) {
+    p.x += (q.x - p.x) / (q.y - p.y) * (edge - p.y);
+    p.y = edge;
+  };
+  if (a.x < left) {
+    if (b.x <= left) return false;
+    toX(a, b, left);
+  } else if (a.x > right) {
+    if (b.x >= right) return false;
+    toX(a, b, right);
+  }
+  if (b.x < left)
+    toX(b, a, left);
+  else if (b.x > right)
+    toX(b, a, right);
+  if (a.y < top) {
+    if (b.y <= top) return false;
+    toY(a, b, top);
+  } else if (a.y > bottom) {
+    if (b.y >= bottom) return false;
+    toY(a, b, bottom);
+  }
+  if (b.y < top)
+    toY(b, a, top);
+  else if (b.y > bottom)
+    toY(b, a, bottom);
+  const double before = (from.x - to.x) * (from.x - to.x) + (from.y - to.y) * (from.y - to.y);
+  const double after = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+  if (after == 0) return false;
+  width *= std::sqrt(before / after);
+  return true;
+}
 }  // namespace
 
-bool FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
+void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
                   std::uint32_t color) {
-  const auto inside = [&](double x, double y) {
-    return x >= 0 && x <= image.width && y >= 0 && y <= image.height;
-  };
-  if (!inside(ax, ay) || !inside(bx, by)) return false;
-  if ((ax == bx && ay == by) || !(width > 0) || image.width <= 0 || image.height <= 0) return true;
-  const Spans out(image, color);
+  if ((ax == bx && ay == by) || !(width > 0) || image.width <= 0 || image.height <= 0) return;
   // The pen's width in lengths of the line, as the engine's line filler
   // takes it.
   double w = width / std::hypot(bx - ax, by - ay);
   Pt a{ax, ay}, b{bx, by};
+  if (!CutToImage(a, b, w, image.width, image.height)) return;
+  const Spans out(image, color);
   if (SameOnGrid(a.y, b.y)) {
     // A level line is the upright line of the same rectangle.
     const double x = (a.x + b.x) * 0.5, dx = std::abs(b.x - a.x) * 0.5;
     const double dy = w * dx;
-    a = {x, ay - dy};
-    b = {x, ay + dy};
+    const double y = a.y;
+    a = {x, y - dy};
+    b = {x, y + dy};
     w = 1 / w;
   }
   if (SameOnGrid(a.x, b.x))
     FillUpright(out, a, b, w);
   else
     FillSloped(out, a, b, w);
-  return true;
 }

@@ -16,9 +16,7 @@ struct TPixels {
 };
 
 // Fills the line from (ax, ay) to (bx, by), in pixel coordinates, with a pen
-// `width` pixels wide and flat ends. Returns false, drawing nothing, when an
-// end lies outside the image: the raster engine first cuts such a line at the
-// image's edge, which moves its ends, and the caller leaves it to QPainter.
-// A line of no length draws nothing and returns true, as the engine does.
-bool FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
+// `width` pixels wide and flat ends, cut to the image as the engine cuts it.
+// A line of no length draws nothing, as in the engine.
+void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
                   std::uint32_t color);

@@ -153,9 +153,10 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   // are filled straight into its pixels, the same pixels QPainter would set.
   if (pixels_.bits && penPixels_ > 1 && penPixels_ < RoundFrom && !*xor_ &&
       !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
-      painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1 &&
-      FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba()))
+      painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1) {
+    FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba());
     return;
+  }
   if (ratio_ != 1 && a.x() != b.x() && a.y() != b.y()) {
     // A sloped line on a high-density image runs between the image's own
     // pixels, not in steps of whole view pixels. Straight ones stay on view

@@ -1,7 +1,7 @@
 // The direct filler of wide aliased lines against QPainter drawing the same
 // line with the same pen on the same image: every pixel must agree, for
-// lines of every direction, at the image's edges too, and for the view's
-// painter, which hands lines it cannot fill to QPainter.
+// lines of every direction, for lines reaching past the image's edges, and
+// for the view's painter, which hands other pens to QPainter.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -59,10 +59,14 @@ std::string Differences(const QImage& a, const QImage& b) {
 // Fills the line directly; "" when it matches QPainter, else what differs.
 std::string Compare(QSize size, QLineF line, double width) {
   QImage direct = Blank(size.width(), size.height());
-  if (!FillFlatLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), width, Ink))
-    return "refused";
+  FillFlatLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), width, Ink);
   return Differences(direct, ByPainter(size, line, width));
 }
+
+struct Case {
+  QLineF line;
+  double width;
+};
 
 std::string Name(QLineF l, double w) {
   std::ostringstream out;
@@ -73,10 +77,6 @@ std::string Name(QLineF l, double w) {
 
 TEST(WideLine, FillsThePixelsQPainterFills) {
   const QSize size(60, 50);
-  struct Case {
-    QLineF line;
-    double width;
-  };
   const Case cases[] = {
       {{10, 10, 40, 10}, 2},         {{40, 10, 10, 10}, 2},     {{10, 10, 10, 40}, 2},
       {{10, 40, 10, 10}, 3},         {{10, 10, 40, 40}, 2},     {{40, 40, 10, 10}, 2},
@@ -117,18 +117,30 @@ TEST(WideLine, RandomShortAndLongLinesMatchQPainter) {
   }
 }
 
-TEST(WideLine, EndsOutsideTheImageAreLeftToTheCaller) {
-  QImage image = Blank(20, 20);
-  const TPixels pixels = PixelsOf(image);
-  EXPECT_FALSE(FillFlatLine(pixels, -1, 5, 10, 5, 2, Ink));
-  EXPECT_FALSE(FillFlatLine(pixels, 5, 5, 5, 21, 2, Ink));
-  EXPECT_FALSE(FillFlatLine(pixels, 5, 5, 20.5, 10, 2, Ink));
-  EXPECT_EQ(image, Blank(20, 20)) << "a refused line draws nothing";
+TEST(WideLine, LinesReachingPastTheImageAreCutAsQPainterCutsThem) {
+  const QSize size(48, 40);
+  const Case cases[] = {
+      {{-10, 20, 60, 20}, 2},     {{24, -10, 24, 50}, 2},   {{-5, -5, 60, 50}, 2},      {{-30, 10, 10, -30}, 2},
+      {{-100, 39, 100, 40}, 2},   {{47, -1000, 48, 1000}, 2}, {{-1e6, 3, 1e6, 35}, 3},  {{10, 10, 100000, 10}, 2},
+      {{-20, -20, -1, -1}, 2},    {{60, 50, 70, 60}, 2},    {{-1, 0, 0, -1}, 4},        {{49, 20, 49, 30}, 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Compare(size, c.line, c.width), "") << Name(c.line, c.width);
+  std::mt19937 random(1224);
+  std::uniform_int_distribution<int> x(-60, 110), y(-50, 90);
+  int failures = 0;
+  for (int i = 0; i < 3000 && failures < 5; ++i) {
+    const QLineF line(x(random), y(random), x(random), y(random));
+    const double w = i % 3 ? 2 : 3;
+    const std::string diff = Compare(size, line, w);
+    if (!diff.empty()) {
+      ++failures;
+      ADD_FAILURE() << Name(line, w) << ":" << diff;
+    }
+  }
 }
 
-// The view's painter with a graph pen two pixels wide at zoom 1: lines
-// inside the view are filled directly, lines across its edges by QPainter,
-// and together they must be what QPainter alone draws.
+// The view's painter with a graph pen two pixels wide at zoom 1, lines in
+// and across the view: what QPainter alone draws.
 TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
   TZoomMapping mapping;
   mapping.SetResolution(96, 96);
