@@ -142,37 +142,27 @@ bool CutToImage(Pt& a, Pt& b, double& width, int imageWidth, int imageHeight) {
   const double right = left + ((imageWidth + reachX) - left), bottom = top + ((imageHeight + reachY) - top);
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
   const Pt from = a, to = b;
-  // Moves p to x = edge along the line through p and q.
-  const auto toX = [](Pt& p, const Pt& q, double edge) {
-    p.y += (q.y - p.y) / (q.x - p.x) * (edge - p.x);
-    p.x = edge;
+  // Cuts both ends along one axis (coordinate c; o is the other) to
+  // [low, high], moving an end along the line.
+  const auto cutAlong = [&a, &b](double Pt::*c, double Pt::*o, double low, double high) {
+    const auto move = [c, o](Pt& p, const Pt& q, double edge) {
+      p.*o += (q.*o - p.*o) / (q.*c - p.*c) * (edge - p.*c);
+      p.*c = edge;
+    };
+    if (a.*c < low) {
+      if (b.*c <= low) return false;
+      move(a, b, low);
+    } else if (a.*c > high) {
+      if (b.*c >= high) return false;
+      move(a, b, high);
+    }
+    if (b.*c < low)
+      move(b, a, low);
+    else if (b.*c > high)
+      move(b, a, high);
+    return true;
   };
-  const auto toY = [](Pt& p, const Pt& q, double edge) {
-    p.x += (q.x - p.x) / (q.y - p.y) * (edge - p.y);
-    p.y = edge;
-  };
-  if (a.x < left) {
-    if (b.x <= left) return false;
-    toX(a, b, left);
-  } else if (a.x > right) {
-    if (b.x >= right) return false;
-    toX(a, b, right);
-  }
-  if (b.x < left)
-    toX(b, a, left);
-  else if (b.x > right)
-    toX(b, a, right);
-  if (a.y < top) {
-    if (b.y <= top) return false;
-    toY(a, b, top);
-  } else if (a.y > bottom) {
-    if (b.y >= bottom) return false;
-    toY(a, b, bottom);
-  }
-  if (b.y < top)
-    toY(b, a, top);
-  else if (b.y > bottom)
-    toY(b, a, bottom);
+  if (!cutAlong(&Pt::x, &Pt::y, left, right) || !cutAlong(&Pt::y, &Pt::x, top, bottom)) return false;
   const double before = (from.x - to.x) * (from.x - to.x) + (from.y - to.y) * (from.y - to.y);
   const double after = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
   if (after == 0) return false;
