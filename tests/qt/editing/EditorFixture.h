@@ -132,3 +132,26 @@ class EditorFixture {
   std::unique_ptr<TSlika> picture;
   TEditor* editor = nullptr;
 };
+
+// One point set chosen in the tool box, with the point grid focused. Its
+// coordinate system has the origin at page (100, 100) and 1 unit per cm:
+// world (x, y) is page (100 + 100x, 100 + 100y).
+struct PointSetFixture : EditorFixture {
+  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {100, 100});
+  TTocke* points = TTocke::Create(picture.get(), ks);
+  TMyGrid* g = nullptr;
+
+  explicit PointSetFixture(const std::vector<TRealPoint>& start = {}, bool line = false) {
+    for (const TRealPoint& p : start) points->SetPoint(points->Count(), p);
+    points->SetDrawRegresija(line);
+    Select(points);
+    g = F()->MyGrid1;
+    g->setFocus();
+  }
+  TTockeEditor* E() const { return static_cast<TTockeEditor*>(editor); }
+
+  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+  }
+  static void Keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+};

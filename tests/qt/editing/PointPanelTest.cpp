@@ -11,24 +11,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct PointFixture : EditorFixture {
-  // 1 unit per cm, origin at (100, 100): world (x, y) is page (100 + 100x, 100 + 100y).
-  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {100, 100});
-  TTocke* points = TTocke::Create(picture.get(), ks);
-  TMyGrid* g = nullptr;
-
-  explicit PointFixture(std::vector<TRealPoint> start = {}) {
-    for (std::size_t i = 0; i < start.size(); ++i) points->SetPoint(static_cast<int>(i), start[i]);
-    Select(points);
-    g = F()->MyGrid1;
-    g->setFocus();
-  }
-  TTockeEditor* E() const { return static_cast<TTockeEditor*>(editor); }
-
-  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
-  }
-  static void Keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+struct PointFixture : PointSetFixture {
+  using PointSetFixture::PointSetFixture;
 
   Strings Column(int col) const {
     Strings texts;

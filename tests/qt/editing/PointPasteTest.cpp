@@ -17,24 +17,14 @@ namespace {
 using Points = std::vector<std::pair<double, double>>;
 using Strings = std::vector<std::string>;
 
-struct PasteFixture : EditorFixture {
-  // 1 unit per cm, origin at (100, 100).
-  TKoordinatniS* ks = TKoordinatniS::Create(picture.get(), {100, 100});
-  TTocke* points = TTocke::Create(picture.get(), ks);
-  TMyGrid* g = nullptr;
-
-  explicit PasteFixture(const Points& start = {}, bool line = false) {
-    for (auto [x, y] : start) points->SetPoint(points->Count(), {x, y});
-    points->SetDrawRegresija(line);
-    Select(points);
-    g = F()->MyGrid1;
-    g->setFocus();
+struct PasteFixture : PointSetFixture {
+  explicit PasteFixture(const Points& start = {}, bool line = false) : PointSetFixture(Reals(start), line) {}
+  static std::vector<TRealPoint> Reals(const Points& points) {
+    std::vector<TRealPoint> reals;
+    for (auto [x, y] : points) reals.push_back({x, y});
+    return reals;
   }
 
-  TTockeEditor* E() const { return static_cast<TTockeEditor*>(editor); }
-  static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
-  }
   static void Paste(const QString& text, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     QGuiApplication::clipboard()->setText(text);
     Key(modifiers == Qt::ShiftModifier ? Qt::Key_Insert : Qt::Key_V, modifiers);
