@@ -49,8 +49,8 @@ Graph MakeGraph(double tockNaCm, const std::string& formula = "sin(x)*2+x/4", do
 // 32767 intervals, 32768 samples.
 double TockNaCmFor(long samples) { return (samples - 1) / 8.0; }
 
-void BM_SampleGraph_Counting(benchmark::State& state) {
-  Graph g = MakeGraph(TockNaCmFor(state.range(0)));
+// Draws the graph on a counting canvas for every iteration; the lines drawn.
+long long DrawCounting(benchmark::State& state, const Graph& g) {
   long long points = 0;
   for (auto _ : state) {
     TCountingCanvas canvas;
@@ -58,6 +58,12 @@ void BM_SampleGraph_Counting(benchmark::State& state) {
     points = canvas.lines;
     benchmark::DoNotOptimize(points);
   }
+  return points;
+}
+
+void BM_SampleGraph_Counting(benchmark::State& state) {
+  Graph g = MakeGraph(TockNaCmFor(state.range(0)));
+  const long long points = DrawCounting(state, g);
   state.counters["samples"] = static_cast<double>(points);
   state.SetItemsProcessed(state.iterations() * points);
 }
@@ -82,13 +88,7 @@ BENCHMARK(BM_SampleGraph_Recording)->Arg(101)->Arg(32768);
 void BM_SampleGraph_Domain(benchmark::State& state) {
   const bool leaves = state.range(0) != 0;
   Graph g = MakeGraph(TockNaCmFor(32768), "sqrt(x)", leaves ? -4 : 0);
-  long long points = 0;
-  for (auto _ : state) {
-    TCountingCanvas canvas;
-    g.f->Draw(canvas);
-    points = canvas.lines;
-    benchmark::DoNotOptimize(points);
-  }
+  const long long points = DrawCounting(state, g);
   state.SetLabel(leaves ? "half the samples fail" : "every sample good");
   state.counters["drawn"] = static_cast<double>(points);
   state.SetItemsProcessed(state.iterations() * 32768);
