@@ -208,12 +208,6 @@ class RunScope {
   TMessageScope message_;
 };
 
-// The message of a failed read or write; the file's name is added where the
-// message does not carry it already.
-std::string FailureText(const std::string& path, const std::exception& e) {
-  if (dynamic_cast<const EFOpenError*>(&e)) return e.what();
-  return path + ": " + e.what();
-}
 
 int ReportUsageError(const UsageError& e, std::ostream& err) {
   err << "error: " << e.message << "\nTry 'vezla --help' for more information.\n";
@@ -231,7 +225,7 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
     // function draws nothing; that is a warning, the export goes on.
     picture = LoadDocumentFile(request.input);
   } catch (const std::exception& e) {
-    err << "error: " << FailureText(request.input, e) << '\n';
+    err << "error: " << FileFailureText(request.input, e) << '\n';
     return kExitFailure;
   }
   try {
@@ -250,7 +244,7 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
     err << "error: " << e.what() << '\n';
     return kExitFailure;
   } catch (const std::exception& e) {
-    err << "error: " << FailureText(request.output, e) << '\n';
+    err << "error: " << FileFailureText(request.output, e) << '\n';
     return kExitFailure;
   }
   return kExitOk;

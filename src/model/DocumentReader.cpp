@@ -21,32 +21,46 @@ std::uint32_t Uint32(const std::uint8_t* p) {
          (std::uint32_t(p[3]) << 24);
 }
 
-// Reads the stream's bytes with a bounds check at every step: running past
-// the end is "Stream read error", never a read outside the buffer.
+// Reads the document as the format goes, through a window of buffered bytes:
+// from memory the window is the whole input, from a stream it is refilled in
+// blocks, so that memory follows what the document holds and not what the
+// input is (an endless input or a huge claimed length is never taken in
+// whole). Running past the end is "Stream read error", never a read outside
+// the buffer.
 class ByteReader {
  public:
-  explicit ByteReader(const std::vector<std::uint8_t>& bytes) : data_(bytes) {}
+  explicit ByteReader(const std::vector<std::uint8_t>& bytes)
+      : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  explicit ByteReader(TStream& stream) : stream_(&stream), buffer_(kBlock) {
+    at_ = end_ = buffer_.data();
+  }
 
-  void Need(std::size_t n) const {
-    if (n > data_.size() - pos_) throw EReadError("Stream read error");
+  // At least n bytes in the window, or the input ends early.
+  void Need(std::size_t n) {
+    if (n > Available() && !Fill(n)) throw EReadError("Stream read error");
   }
   std::uint8_t Byte() {
     Need(1);
-    return data_[pos_++];
+    return *at_++;
   }
-  std::size_t Remaining() const { return data_.size() - pos_; }
-  std::uint8_t Peek() const {
+  std::uint8_t Peek() {
     Need(1);
-    return data_[pos_];
+    return *at_;
   }
+  // Skips n bytes a window at a time: a long skip takes no memory.
   void Skip(std::size_t n) {
-    Need(n);
-    pos_ += n;
+    while (n > Available()) {
+      n -= Available();
+      at_ = end_;
+      Need(1);
+    }
+    at_ += n;
   }
+  // n bytes in a row; valid until the next read.
   const std::uint8_t* Take(std::size_t n) {
     Need(n);
-    const std::uint8_t* p = data_.data() + pos_;
-    pos_ += n;
+    const std::uint8_t* p = at_;
+    at_ += n;
     return p;
   }
   // A short string, as the raw Windows-1250 bytes.
@@ -58,7 +72,7 @@ class ByteReader {
   std::string String() { return Cp1250ToUtf8(RawString()); }
   ValueTag Tag() { return static_cast<ValueTag>(Byte()); }
   // True when the next byte ends a list (of properties, children or values).
-  bool AtEnd() const { return Peek() == TagByte(ValueTag::End); }
+  bool AtEnd() { return Peek() == TagByte(ValueTag::End); }
 
   std::int32_t IntegerPayload(ValueTag tag) {
     switch (tag) {
@@ -98,24 +112,13 @@ class ByteReader {
   }
   // A point as the program writes it, two extended values in a row, read in
   // one step; false, with nothing read, for any other form.
-  // How many pairs of extended values (22 bytes each, as the program writes
-  // points) follow without a break: the length of a point list, found
-  // without decoding it.
-  std::size_t ExtendedPairsAhead() const {
-    constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
-    std::size_t n = 0;
-    for (std::size_t at = pos_; data_.size() - at >= 22 && data_[at] == kTag && data_[at + 11] == kTag;
-         at += 22)
-      ++n;
-    return n;
-  }
   bool ExtendedPair48(double& x, double& y) {
     constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
-    if (Remaining() < 22) return false;
-    const std::uint8_t* p = data_.data() + pos_;
+    if (Available() < 22 && !Fill(22)) return false;
+    const std::uint8_t* p = at_;
     if (p[0] != kTag || p[11] != kTag) return false;
     if (!ExtendedToReal48(p + 1, x) || !ExtendedToReal48(p + 12, y)) return false;
-    pos_ += 22;
+    at_ += 22;
     return true;
   }
   // A real: an extended value, or an integer written in its place.
@@ -159,8 +162,31 @@ class ByteReader {
   }
 
  private:
-  const std::vector<std::uint8_t>& data_;
-  std::size_t pos_ = 0;
+  // Bytes read from a stream at a time; more than any single value needs.
+  static constexpr std::size_t kBlock = 65536;
+
+  std::size_t Available() const { return static_cast<std::size_t>(end_ - at_); }
+
+  // Reads from the stream until the window holds n bytes (n <= kBlock);
+  // false when the input ends first.
+  bool Fill(std::size_t n) {
+    if (!stream_) return false;
+    const std::size_t kept = Available();
+    std::memmove(buffer_.data(), at_, kept);
+    at_ = buffer_.data();
+    end_ = at_ + kept;
+    while (Available() < n) {
+      const std::size_t got = stream_->Read(const_cast<std::uint8_t*>(end_), kBlock - Available());
+      if (got == 0) return false;
+      end_ += got;
+    }
+    return true;
+  }
+
+  const std::uint8_t* at_;
+  const std::uint8_t* end_;
+  TStream* stream_ = nullptr;
+  std::vector<std::uint8_t> buffer_;
 };
 
 struct PendingReference {
@@ -184,8 +210,8 @@ const PropTable& RootProperties() {
 
 class DocumentReader {
  public:
-  DocumentReader(const std::vector<std::uint8_t>& bytes, TSlika& picture)
-      : in_(bytes), picture_(picture) {}
+  template <typename Input>
+  DocumentReader(Input& input, TSlika& picture) : in_(input), picture_(picture) {}
 
   void Read() {
     const std::uint8_t* signature = in_.Take(4);
@@ -249,10 +275,6 @@ class DocumentReader {
     const double n = in_.Float();
     if (in_.Tag() != ValueTag::List) InvalidValue();
     std::vector<TRealPoint> points;
-    // Room for the points as the program writes them, and only for this
-    // set's: a guess from the bytes left would give every set of a large
-    // document room for the whole rest of the file.
-    points.reserve(in_.ExtendedPairsAhead());
     while (!in_.AtEnd()) {
       // Decoded straight into the list: a point put together on the stack
       // and copied costs more than the decoding.
@@ -402,19 +424,11 @@ class DocumentReader {
   std::vector<Telement*> read_;
 };
 
-std::vector<std::uint8_t> ReadAll(TStream& stream) {
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t block[65536];
-  std::size_t n;
-  while ((n = stream.Read(block, sizeof block)) > 0) bytes.insert(bytes.end(), block, block + n);
-  return bytes;
-}
 }  // namespace
 
 void LoadDocument(TStream& stream, TSlika& picture) {
-  const std::vector<std::uint8_t> bytes = ReadAll(stream);
   RegisterElementClasses();
-  DocumentReader(bytes, picture).Read();
+  DocumentReader(stream, picture).Read();
 }
 
 std::unique_ptr<TSlika> LoadDocumentBytes(const std::vector<std::uint8_t>& bytes) {
@@ -425,5 +439,8 @@ std::unique_ptr<TSlika> LoadDocumentBytes(const std::vector<std::uint8_t>& bytes
 }
 
 std::unique_ptr<TSlika> LoadDocumentFile(const std::string& path) {
-  return LoadDocumentBytes(ReadWholeFile(path));
+  TFileReadStream file(path);
+  std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+  LoadDocument(file, *picture);
+  return picture;
 }

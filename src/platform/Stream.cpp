@@ -38,3 +38,22 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   if (failed) throw EReadError("Stream read error");
   return bytes;
 }
+
+TFileReadStream::TFileReadStream(const std::string& path) : file_(std::fopen(path.c_str(), "rb")) {
+  if (!file_) throw EFOpenError(FormatMessage("Cannot open file %s", path));
+}
+
+TFileReadStream::~TFileReadStream() { std::fclose(file_); }
+
+std::size_t TFileReadStream::Read(void* buffer, std::size_t count) {
+  const std::size_t n = std::fread(buffer, 1, count, file_);
+  if (n == 0 && std::ferror(file_)) throw EReadError("Stream read error");
+  return n;
+}
+
+void TFileReadStream::Write(const void*, std::size_t) { throw EWriteError("Stream write error"); }
+
+std::string FileFailureText(const std::string& path, const std::exception& e) {
+  if (dynamic_cast<const EFOpenError*>(&e)) return e.what();
+  return path + ": " + e.what();
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,26 @@ class TFileHandleStream : public TStream {
  private:
   std::FILE* file_;
 };
+
+// A file opened for reading, closed with the stream. Opening raises
+// EFOpenError "Cannot open file %s"; a failed read raises EReadError
+// "Stream read error" (the end of the file is a read of 0 bytes).
+class TFileReadStream : public TStream {
+ public:
+  explicit TFileReadStream(const std::string& path);
+  ~TFileReadStream() override;
+  TFileReadStream(const TFileReadStream&) = delete;
+  TFileReadStream& operator=(const TFileReadStream&) = delete;
+  std::size_t Read(void* buffer, std::size_t count) override;
+  void Write(const void* buffer, std::size_t count) override;
+
+ private:
+  std::FILE* file_;
+};
+
+// The message of a failed read or write of a file, naming the file where the
+// message does not name it already.
+std::string FileFailureText(const std::string& path, const std::exception& e);
 
 // Reads a whole file; raises EFOpenError "Cannot open file %s" when it cannot.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);

@@ -8,6 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
+#include <thread>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
 
 #include "model/Document.h"
 #include "model/Elementi.h"
@@ -15,6 +21,7 @@
 #include "TestSupport.h"
 #include "platform/Exceptions.h"
 #include "platform/StreamTags.h"
+#include "support/DocBuilder.h"
 #include "support/TempDir.h"
 
 TEST(Document, ANewPictureWithOneCoordinateSystemSavesItsKnownBytes) {
@@ -328,3 +335,98 @@ TEST(Document, TagsOfEveryWidthReadBackAsWritten) {
     EXPECT_EQ(loaded->Prostor()->Tag, r.tag);
   }
 }
+
+namespace {
+// An input that may never end: the given bytes, then the fill bytes over and
+// over, up to total bytes in all (endless by default). It refuses to serve more than a
+// reader that reads as the format goes could ever need here, so a reader
+// that takes its whole input first fails with "read too far" instead of
+// running out of memory.
+class LongStream : public TStream {
+ public:
+  static constexpr std::size_t kEndless = SIZE_MAX;
+  LongStream(std::vector<std::uint8_t> head, std::vector<std::uint8_t> fill, std::size_t total = kEndless)
+      : head_(std::move(head)), fill_(std::move(fill)), total_(total) {}
+  std::size_t Read(void* buffer, std::size_t count) override {
+    constexpr std::size_t kGuard = std::size_t(64) << 20;
+    if (served_ > kGuard) throw std::runtime_error("read too far");
+    const std::size_t n = std::min(count, total_ - served_);
+    auto* out = static_cast<std::uint8_t*>(buffer);
+    for (std::size_t i = 0; i < n; ++i, ++served_) out[i] = served_ < head_.size() ? head_[served_] : fill_[(served_ - head_.size()) % fill_.size()];
+    return n;
+  }
+  void Write(const void*, std::size_t) override { throw EWriteError("Stream write error"); }
+
+ private:
+  std::vector<std::uint8_t> head_;
+  std::vector<std::uint8_t> fill_;
+  std::size_t total_, served_ = 0;
+};
+
+std::string StreamLoadError(TStream& stream) {
+  std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+  try {
+    LoadDocument(stream, *picture);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+}  // namespace
+
+// The reader looks at the signature first and reads no further than the
+// format takes it: endless or huge inputs end with the reader's message.
+TEST(DocumentStreams, EndlessAndHugeInputsEndWithTheReadersMessage) {
+  DocBuilder binary;  // an unknown property whose binary value claims 4 GB
+  binary.Head().Space().Str("x").Tag(ValueTag::Binary).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF);
+  DocBuilder points;  // a point set whose list of points goes on and on
+  points.Head().Space().End().End().Str("TTocke").Str("Tocke").End().End().Ext(0).Ext(0).Tag(ValueTag::List);
+  const std::vector<std::uint8_t> point = DocBuilder().Ext(1.5).Ext(-2).bytes;
+  struct Row {
+    const char* name;
+    LongStream stream;
+    std::string message;
+  } rows[] = {
+      {"endless zeros", LongStream({}, {0}), "Invalid stream format"},
+      {"endless text", LongStream({}, {'y'}), "Invalid stream format"},
+      {"200 MB of zeros", LongStream({}, {0}, std::size_t(200) << 20), "Invalid stream format"},
+      {"a claimed 4 GB value in 1 MB", LongStream(binary.bytes, {0}, std::size_t(1) << 20),
+       "Error reading Prostor.x: Stream read error"},
+      {"a point list cut after 1 MB", LongStream(points.bytes, point, std::size_t(1) << 20), "Stream read error"},
+  };
+  for (Row& r : rows) EXPECT_EQ(StreamLoadError(r.stream), r.message) << r.name;
+}
+
+#if !defined(_WIN32)
+// Inputs that are no plain files: a device that never ends, and a pipe that
+// cannot be read twice or measured first.
+TEST(DocumentStreams, DevicesAndPipesAreReadAsTheyCome) {
+  try {
+    LoadDocumentFile("/dev/zero");
+    ADD_FAILURE() << "loaded";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Invalid stream format");
+  }
+
+  TempDir dir("vezla-pipe");
+  const std::string fifo = (dir / "doc.vez").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::uint8_t> original = ReadFixture("tocke_regresija.vez");
+  std::thread writer([&] {
+    std::FILE* f = std::fopen(fifo.c_str(), "wb");
+    if (!f) return;
+    for (std::size_t at = 0; at < original.size(); at += 5)
+      std::fwrite(original.data() + at, 1, std::min<std::size_t>(5, original.size() - at), f), std::fflush(f);
+    std::fclose(f);
+  });
+  std::unique_ptr<TSlika> picture;
+  try {
+    picture = LoadDocumentFile(fifo);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  writer.join();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(SaveDocumentBytes(*picture), original);
+}
+#endif

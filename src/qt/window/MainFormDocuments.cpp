@@ -139,8 +139,8 @@ bool TMainForm::LoadFile(const QString& path) {
     if (!notes.empty()) ShowMessage(CombineMessages(notes));
   } catch (const std::exception& e) {
     // The shown picture stays, with nothing selected; the half-read one is
-    // already gone.
-    ShowMessage(e.what());
+    // already gone. The message names the file.
+    ShowMessage(FileFailureText(path.toStdString(), e));
   }
   UpdateEditor();
   UpdateButtons();

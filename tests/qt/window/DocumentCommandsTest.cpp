@@ -94,7 +94,8 @@ TEST_F(DocumentTest, AFailedLoadKeepsThePictureAndTheCaption) {
     messages.clear();
     Load(path);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_FALSE(messages[0].empty());
+    // The message names the file it could not read.
+    EXPECT_NE(messages[0].find(path.toStdString()), std::string::npos) << messages[0];
     EXPECT_EQ(form->windowTitle(), caption);
     EXPECT_EQ(Picture().NextOfClass<TKoordinatniS>(nullptr), ks);
     EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Koordinatni sistem"}));
