@@ -543,6 +543,97 @@
     </message>
 </context>
 <context>
+    <name>THelpDialog</name>
+    <message>
+        <source>Vezla: kratka navodila</source>
+        <translation>Vezla: a short guide</translation>
+    </message>
+    <message>
+        <source>Vezla riše grafe funkcij in izmerjene točke na milimetrski papir v pravi velikosti. Na desni je plošča izbranega elementa: vpiši vrednost in pritisni Enter.</source>
+        <translation>Vezla draws graphs of functions and measured points on millimetre paper at true size. On the right is the panel of the selected element: type a value and press Enter.</translation>
+    </message>
+    <message>
+        <source>Tipke</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>prostor: velikost strani in mreža</source>
+        <translation>the page: its size and grid</translation>
+    </message>
+    <message>
+        <source>naslednji koordinatni sistem; brez njega klik na stran postavi novega</source>
+        <translation>the next coordinate system; without one, a click on the page places a new one</translation>
+    </message>
+    <message>
+        <source>nova funkcija v izbranem koordinatnem sistemu</source>
+        <translation>a new function in the selected coordinate system</translation>
+    </message>
+    <message>
+        <source>predhodni in naslednji element</source>
+        <translation>the previous and the next element</translation>
+    </message>
+    <message>
+        <source>Ctrl (držiš)</source>
+        <translation>Ctrl (held)</translation>
+    </message>
+    <message>
+        <source>lepljenje na 5 mm</source>
+        <translation>snapping to 5 mm</translation>
+    </message>
+    <message>
+        <source>razveljavi in ponovno uveljavi</source>
+        <translation>undo and redo</translation>
+    </message>
+    <message>
+        <source>kopiraj sliko na odložišče</source>
+        <translation>copy the picture to the clipboard</translation>
+    </message>
+    <message>
+        <source>nov graf, naloži, shrani</source>
+        <translation>new graph, open, save</translation>
+    </message>
+    <message>
+        <source>natisni v pravi velikosti</source>
+        <translation>print at true size</translation>
+    </message>
+    <message>
+        <source>izhod (vpraša za neshranjene spremembe)</source>
+        <translation>quit (asks about unsaved changes)</translation>
+    </message>
+    <message>
+        <source>ta navodila</source>
+        <translation>this guide</translation>
+    </message>
+    <message>
+        <source>Vlečenje</source>
+        <translation>Dragging</translation>
+    </message>
+    <message>
+        <source>Ko je izbran koordinatni sistem ali skupina točk, lahko izhodišče, konca osi in posamezne točke primeš z miško: ko je kazalec nad njimi, se spremeni, v vrstici stanja pa se izpiše, kaj premikaš. Pritisni levi gumb, vleci in spusti. Zunaj strani se nič ne premakne.</source>
+        <translation>While a coordinate system or a point set is selected, its origin, the ends of its axes and single points can be taken with the mouse: over them the pointer changes and the status line says what you move. Press the left button, drag and let go. Nothing moves outside the page.</translation>
+    </message>
+    <message>
+        <source>Lepljenje</source>
+        <translation>Snapping</translation>
+    </message>
+    <message>
+        <source>Dokler držiš Ctrl, se položaj kazalca in spuščena točka zaokrožita na 5 mm; v vrstici stanja piše LEPI.</source>
+        <translation>While you hold Ctrl, the pointer's position and a dropped point are rounded to 5 mm; the status line says SNAP.</translation>
+    </message>
+    <message>
+        <source>Izhodi</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Shrani sliko zapiše sliko v pravi velikosti; obliko izbere končnica imena: WMF (ena enota je 0,1 mm), PDF, SVG ali PNG. Natisni tiska v pravi velikosti. Kopiraj da sliko na odložišče kot SVG, PNG in WMF. Graf sam shraniš kot dokument VEZ.</source>
+        <translation>Save picture writes the picture at true size; the name's extension chooses the format: WMF (one unit is 0.1 mm), PDF, SVG or PNG. Print prints at true size. Copy puts the picture on the clipboard as SVG, PNG and WMF. The graph itself is saved as a VEZ document.</translation>
+    </message>
+    <message>
+        <source>Pomoč</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Koordinatni sistem ni izbran!</source>
@@ -715,6 +806,42 @@
     <message>
         <source>LEPI</source>
         <translation>SNAP</translation>
+    </message>
+    <message>
+        <source>Izhod|Zapri program</source>
+        <translation>Quit|Close the program</translation>
+    </message>
+    <message>
+        <source>Pomoč|F1 - Kratka navodila za delo s programom</source>
+        <translation>Help|F1 - A short guide to the program</translation>
+    </message>
+    <message>
+        <source>O programu|</source>
+        <translation>About|</translation>
+    </message>
+    <message>
+        <source>&amp;Datoteka</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Urejanje</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Pogled</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Elementi</source>
+        <translation>E&amp;lements</translation>
+    </message>
+    <message>
+        <source>Po&amp;moč</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Zadnji grafi</source>
+        <translation>Recent graphs</translation>
     </message>
 </context>
 <context>

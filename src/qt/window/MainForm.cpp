@@ -1,7 +1,6 @@
 #include "qt/window/MainForm.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -9,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -148,8 +148,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   resize(731, 488);
   quitAfterFirstPaint_ = qEnvironmentVariableIsSet("VEZLA_QUIT_AFTER_FIRST_PAINT");
 
+  CreateActions();
   BuildToolBar();
   BuildRecentMenu();
+  BuildMenuBar();
   // A document dropped from a file manager opens as Load would open it.
   setAcceptDrops(true);
 
@@ -189,6 +191,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
+  outer->setMenuBar(MenuBar);
   outer->addWidget(ToolBar);
   outer->addLayout(middle, 1);
   outer->addWidget(HintPanel->parentWidget());
@@ -214,7 +217,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     HintPanel->setText(text);
   });
 
-  // The window sees every key before the control that has the focus.
+  // The window sees the Ctrl key, and decides where its undo, redo and copy
+  // keys go, before the control that has the focus.
   qApp->installEventFilter(this);
 
   // The editors' panels live on their holder form until a panel is shown.
@@ -262,131 +266,6 @@ TMainForm::~TMainForm() {
     Editor = nullptr;
   }
   slika_.reset();
-}
-
-void TMainForm::BuildToolBar() {
-  ToolBar = new QFrame(this);
-  ToolBar->setObjectName(QStringLiteral("ToolBar"));
-  ToolBar->setFixedHeight(30);
-  auto* row = new QHBoxLayout(ToolBar);
-  row->setContentsMargins(2, 2, 2, 2);
-  row->setSpacing(1);
-
-  // A hint is "short|long": the short part is the tooltip, the long part
-  // goes to the status line as the button's status tip.
-  auto button = [&](QToolButton*& b, const char* name, TToolIcon icon, const char* hint, bool tooltip,
-                    auto handler) {
-    b = new QToolButton(ToolBar);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setIcon(ToolIcon(icon));
-    b->setIconSize(QSize(20, 20));
-    b->setFixedSize(26, 26);
-    b->setAutoRaise(true);
-    const QString text = tr(hint);
-    if (!text.isEmpty()) {
-      if (tooltip) b->setToolTip(ShortHint(text).trimmed());
-      b->setStatusTip(LongHint(text));
-    }
-    connect(b, &QToolButton::clicked, this, [this, b, handler] { Guarded([&] { handler(b); }); });
-    row->addWidget(b);
-  };
-  auto gap = [&] { row->addSpacing(8); };
-
-  button(sbProstor, "sbProstor", TToolIcon::Prostor, QT_TRANSLATE_NOOP("TMainForm", "Prostor |F5 - Lastnosti prostora in vezla"), true,
-         [this](QToolButton*) { sbProstorClick(); });
-  button(sbKoordinatniS, "sbKoordinatniS", TToolIcon::KoordinatniS,
-         QT_TRANSLATE_NOOP("TMainForm", "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi"), true,
-         [this](QToolButton*) { sbKoordinatniSClick(); });
-  button(sbFunkcija, "sbFunkcija", TToolIcon::Funkcija, QT_TRANSLATE_NOOP("TMainForm", "Dodaj funkcijo | F7 - Dodaj novo funkcijo"), true,
-         [this](QToolButton* b) { sbFunkcijaClick(b); });
-  button(sbTocke, "sbTocke", TToolIcon::Tocke, QT_TRANSLATE_NOOP("TMainForm", "Točke | F8 - Dodaj novo skupino točk"), true,
-         [this](QToolButton*) { sbTockeClick(); });
-  elementButtons_ = new QButtonGroup(this);
-  elementButtons_->setExclusive(true);
-  for (QToolButton* b : {sbProstor, sbKoordinatniS, sbFunkcija, sbTocke}) {
-    b->setCheckable(true);
-    elementButtons_->addButton(b);
-  }
-  button(sbUvoziTocke, "sbUvoziTocke", TToolIcon::UvoziTocke,
-         QT_TRANSLATE_NOOP("TMainForm", "Uvozi točke | Uvozi skupino točk iz datoteke CSV ali besedila"), true,
-         [this](QToolButton*) { sbUvoziTockeClick(); });
-  gap();
-  button(sbPrev, "sbPrev", TToolIcon::Prev, QT_TRANSLATE_NOOP("TMainForm", "Predhodni | F9 - Predhodni element"), true,
-         [this](QToolButton*) { sbPrevClick(); });
-  button(sbNext, "sbNext", TToolIcon::Next, QT_TRANSLATE_NOOP("TMainForm", "Naslednji | F10 - Naslednji element"), true,
-         [this](QToolButton*) { sbNextClick(); });
-  gap();
-  button(sbZoomIN, "sbZoomIN", TToolIcon::ZoomIn, QT_TRANSLATE_NOOP("TMainForm", "Povečaj | Povečaj povečavo"), true,
-         [this](QToolButton* b) { sbZoomINClick(b); });
-  button(SpeedButton3, "SpeedButton3", TToolIcon::ZoomOut, QT_TRANSLATE_NOOP("TMainForm", "Zmanjšaj | Zmanjšaj povečavo"), true,
-         [this](QToolButton* b) { sbZoomINClick(b); });
-  button(zoomAll, "zoomAll", TToolIcon::ZoomAll, QT_TRANSLATE_NOOP("TMainForm", "Pokaži vse | Spremeni povečavo tako, da je vidna cela slika"),
-         true, [this](QToolButton*) { zoomAllClick(); });
-
-  cbZoom = new QComboBox(ToolBar);
-  cbZoom->setObjectName(QStringLiteral("cbZoom"));
-  cbZoom->setEditable(true);
-  cbZoom->setInsertPolicy(QComboBox::NoInsert);
-  // What is typed stays as typed: no completion from the list.
-  cbZoom->setCompleter(nullptr);
-  cbZoom->addItems({QStringLiteral("20%"), QStringLiteral("50%"), QStringLiteral("75%"), QStringLiteral("100%"),
-                    QStringLiteral("200%"), QStringLiteral("500%")});
-  cbZoom->setCurrentIndex(-1);
-  cbZoom->setEditText(QStringLiteral("100%"));
-  cbZoom->setToolTip(tr("Povečava"));
-  cbZoom->setStatusTip(tr("Povečava"));
-  cbZoom->setFixedWidth(90);
-  LimitZoomTyping(cbZoom);
-  cbZoom->lineEdit()->installEventFilter(this);
-  // Choosing an item zooms; typing alone does not, Return applies the text.
-  connect(cbZoom, &QComboBox::activated, this,
-          [this](int index) { Guarded([&] { if (index >= 0) ApplyZoomText(cbZoom->currentText()); }); });
-  connect(cbZoom->lineEdit(), &QLineEdit::returnPressed, this,
-          [this] { Guarded([&] { ApplyZoomText(cbZoom->currentText()); }); });
-  row->addWidget(cbZoom);
-  gap();
-
-  cbObjekti = new QComboBox(ToolBar);
-  cbObjekti->setObjectName(QStringLiteral("cbObjekti"));
-  cbObjekti->setToolTip(tr("Izbrani objekt"));
-  cbObjekti->setStatusTip(tr("Izbrani objekt"));
-  cbObjekti->setMinimumWidth(150);
-  connect(cbObjekti, &QComboBox::activated, this, [this](int) { Guarded([&] { cbObjektiChange(); }); });
-  row->addWidget(cbObjekti);
-  gap();
-
-  button(sbFileNew, "sbFileNew", TToolIcon::FileNew, QT_TRANSLATE_NOOP("TMainForm", "Nov graf|Kreiraj nov, prazen graf"), true,
-         [this](QToolButton*) { sbFileNewClick(); });
-  button(sbLoadData, "sbLoadData", TToolIcon::Load, QT_TRANSLATE_NOOP("TMainForm", "Naloži|Naloži graf"), true,
-         [this](QToolButton*) { sbLoadDataClick(); });
-  button(sbSaveData, "sbSaveData", TToolIcon::Save, QT_TRANSLATE_NOOP("TMainForm", "Shrani|Shrani graf"), true,
-         [this](QToolButton*) { sbSaveDataClick(); });
-  button(sbSaveDataAs, "sbSaveDataAs", TToolIcon::SaveAs, QT_TRANSLATE_NOOP("TMainForm", "Shrani kot|Shrani graf pod novim imenom"), true,
-         [this](QToolButton*) { sbSaveDataAsClick(); });
-  button(sbShrani, "sbShrani", TToolIcon::Export, QT_TRANSLATE_NOOP("TMainForm", "Shrani sliko|Shrani graf kot WMF, PDF, SVG ali PNG"), true,
-         [this](QToolButton*) { sbShraniClick(); });
-  button(sbPrint, "sbPrint", TToolIcon::Print, QT_TRANSLATE_NOOP("TMainForm", "Natisni|Natisni graf v pravi velikosti"), true,
-         [this](QToolButton*) { sbPrintClick(); });
-  button(sbPreview, "sbPreview", TToolIcon::PrintPreview, QT_TRANSLATE_NOOP("TMainForm", "Predogled|Predogled tiskanja"), true,
-         [this](QToolButton*) { sbPreviewClick(); });
-  gap();
-  button(sbUndo, "sbUndo", TToolIcon::Undo, QT_TRANSLATE_NOOP("TMainForm", "Razveljavi | Ctrl+Z - Razveljavi zadnjo spremembo"), true,
-         [this](QToolButton*) { sbUndoClick(); });
-  button(sbRedo, "sbRedo", TToolIcon::Redo, QT_TRANSLATE_NOOP("TMainForm", "Uveljavi | Ctrl+Y - Ponovno uveljavi razveljavljeno spremembo"),
-         true, [this](QToolButton*) { sbRedoClick(); });
-  button(sbCopy, "sbCopy", TToolIcon::Copy, QT_TRANSLATE_NOOP("TMainForm", "Kopiraj | Ctrl+C - Kopiraj sliko na odložišče"), true,
-         [this](QToolButton*) { sbCopyClick(); });
-  gap();
-  button(sbDelete, "sbDelete", TToolIcon::Delete, QT_TRANSLATE_NOOP("TMainForm", "Briši|Briši izbrani objekt"), false,
-         [this](QToolButton*) { sbDeleteClick(); });
-  button(SpeedButton1, "SpeedButton1", TToolIcon::Settings, QT_TRANSLATE_NOOP("TMainForm", "Nastavitve|Nastavitve"), false,
-         [this](QToolButton*) {
-           nastavitve->exec();
-           // A new calibration changes how much of the page the view shows.
-           zoomBox->ResolutionChanged();
-         });
-  button(sbInfo, "sbInfo", TToolIcon::Info, "", false, [this](QToolButton*) { fAbout->exec(); });
-  row->addStretch();
 }
 
 void TMainForm::BuildStatusLine() {
@@ -450,32 +329,6 @@ void TMainForm::PictureSelected() {
   RefreshPointer();
 }
 
-void TMainForm::UpdateButtons() {
-  Telement* selected = slika_->Selected();
-  QToolButton* down = nullptr;
-  if (dynamic_cast<TProstor*>(selected))
-    down = sbProstor;
-  else if (dynamic_cast<TKoordinatniS*>(selected))
-    down = sbKoordinatniS;
-  else if (dynamic_cast<TFunkcija*>(selected))
-    down = sbFunkcija;
-  else if (dynamic_cast<TTocke*>(selected))
-    down = sbTocke;
-  if (down) {
-    down->setChecked(true);
-  } else if (!selected) {
-    // Nothing selected (after a failed load): no element button stays down.
-    elementButtons_->setExclusive(false);
-    for (QAbstractButton* b : elementButtons_->buttons()) b->setChecked(false);
-    elementButtons_->setExclusive(true);
-  }
-  const bool hasKS = slika_->NextOfClass<TKoordinatniS>(nullptr) != nullptr;
-  sbFunkcija->setEnabled(hasKS);
-  sbTocke->setEnabled(hasKS);
-  sbDelete->setEnabled(dynamic_cast<TFunkcija*>(selected) || dynamic_cast<TTocke*>(selected));
-  sbSaveData->setEnabled(!slika_->FileName.empty());
-}
-
 void TMainForm::UpdateEditor() {
   Editor = SelectEditor(slika_->Selected(), ToolBoxHost, Editor);
   // The tool box scrolls when the panel is taller than the window.
@@ -520,11 +373,11 @@ void TMainForm::SelectFromToolBar(Telement* element) {
 }
 
 void TMainForm::sbProstorClick() {
-  if (sbProstor->isChecked()) SelectFromToolBar(slika_->Prostor());
+  if (Action(TCommand::Prostor)->isChecked()) SelectFromToolBar(slika_->Prostor());
 }
 
 void TMainForm::sbKoordinatniSClick() {
-  if (sbKoordinatniS->isChecked()) {
+  if (Action(TCommand::KoordinatniS)->isChecked()) {
     if (TKoordinatniS* ks = slika_->NextOfClass<TKoordinatniS>(slika_->Selected())) {
       SelectFromToolBar(ks);
       UpdateEditor();
@@ -563,8 +416,8 @@ void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& m
   }
 }
 
-void TMainForm::sbFunkcijaClick(QToolButton* sender) {
-  if (sender == sbFunkcija && sbFunkcija->isChecked())
+void TMainForm::sbFunkcijaClick() {
+  if (Action(TCommand::Funkcija)->isChecked())
     AddInCurrentKS([this](TKoordinatniS* ks) { return TFunkcija::Create(slika_.get(), ks); });
   UpdateButtons();
 }
@@ -618,8 +471,7 @@ void TMainForm::ApplyZoomText(const QString& input) {
   zoomBox->ZoomTo(std::fabs(number / 100));
 }
 
-void TMainForm::sbZoomINClick(QToolButton* sender) {
-  const int step = sender == sbZoomIN ? 1 : -1;
+void TMainForm::sbZoomINClick(int step) {
   const double n = std::nearbyint(zoomBox->GetZoom() * 100 / 25);
   const double p = n * 25 + step * 25;
   if (p > 0 && p <= 1000) {

@@ -1,23 +1,29 @@
 #pragma once
-// The main window: the tool bar with the element, zoom and document commands,
-// the zoom view with its scroll bars, the tool box with the selected
-// element's editor panel, and the status line. It owns the one picture being
-// edited and replaces it on New and Load.
+// The main window: the menu bar and the tool bar with the element, zoom and
+// document commands, the zoom view with its scroll bars, the tool box with
+// the selected element's editor panel, and the status line. It owns the one
+// picture being edited and replaces it on New and Load. Every command is one
+// action (see Commands.h), shared by the menu, the tool bar and the keys.
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "formula/RealPoint.h"
+#include "qt/window/Commands.h"
 #include "model/PictureView.h"
 #include "model/UndoHistory.h"
 
-class QButtonGroup;
+class QAction;
+class QActionGroup;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QMimeData;
 class QPrinter;
 class QScrollArea;
@@ -29,6 +35,7 @@ class TZoom;
 class TZoomCanvas;
 class Tnastavitve;
 class TfAbout;
+class THelpDialog;
 
 // The element list box: the picture fills it through IElementList; the
 // combo box shows the same items. Refilling it never raises the combo's
@@ -65,7 +72,15 @@ class TMainForm : public QWidget {
 
   static const QString kTitle;
 
-  // The controls, by the names the window's handlers use.
+  // The command's one action.
+  QAction* Action(TCommand command) const { return actions_[static_cast<std::size_t>(command)]; }
+  // Runs a command as its action does, showing the message of whatever it
+  // raises.
+  void RunCommand(TCommand command);
+
+  // The controls, by the names the window's handlers use. The tool buttons
+  // show the commands' actions.
+  QMenuBar* MenuBar = nullptr;
   QWidget* ToolBar = nullptr;
   QToolButton* sbProstor = nullptr;
   QToolButton* sbKoordinatniS = nullptr;
@@ -104,6 +119,8 @@ class TMainForm : public QWidget {
   QScrollBar* vertical = nullptr;
   Tnastavitve* nastavitve = nullptr;
   TfAbout* fAbout = nullptr;
+  // The short help, made when first asked for.
+  THelpDialog* Help = nullptr;
 
   // The editor whose panel the tool box shows; none when the selected
   // element has none.
@@ -128,7 +145,7 @@ class TMainForm : public QWidget {
   // Element commands.
   void sbProstorClick();
   void sbKoordinatniSClick();
-  void sbFunkcijaClick(QToolButton* sender);
+  void sbFunkcijaClick();
   void sbTockeClick();
   // A point file read as a new point set in the current coordinate system;
   // rows that are not two numbers are listed in one message.
@@ -140,7 +157,8 @@ class TMainForm : public QWidget {
 
   // Zoom controls.
   void ApplyZoomText(const QString& text);
-  void sbZoomINClick(QToolButton* sender);
+  // One zoom step in (+1) or out (-1).
+  void sbZoomINClick(int step);
   void zoomAllClick();
   // While the zoom field says the whole page is shown, fits the view to the
   // page again (after the page was replaced); a shown number stays as it is.
@@ -186,6 +204,11 @@ class TMainForm : public QWidget {
   // shows in the hint panel for a few seconds wherever no hint is shown.
   void ShowStatusMessage(const QString& text);
 
+  // Shows the help in the user's language.
+  void ShowHelp();
+
+  // The one place where the commands' enabled and checked states follow the
+  // picture, its selection, its file name and the undo history.
   void UpdateButtons();
   void UpdateEditor();
   void UpdateCaption();
@@ -200,7 +223,9 @@ class TMainForm : public QWidget {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  void CreateActions();
   void BuildToolBar();
+  void BuildMenuBar();
   void BuildStatusLine();
   void BuildRecentMenu();
   // Load after the question about unsaved changes, as the load button does.
@@ -220,10 +245,10 @@ class TMainForm : public QWidget {
   void RecordStep();
   void StepHistory(bool back);
   void ShowSnapshot(const TSnapshot& snapshot);
-  void UpdateHistoryButtons();
-  // The window's Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and Ctrl+C, unless the text
-  // field with the focus takes the key; true when the window took it.
-  bool HistoryKeys(QKeyEvent& event);
+  // Whether the window's undo, redo or copy key goes to the window's command
+  // (true) or stays with the text field that has the focus and has typing of
+  // its own to take back, bring again or copy (false); empty for other keys.
+  std::optional<bool> WindowTakesKey(const QKeyEvent& event) const;
   // The print refusal's message, shown once the preview has painted.
   void PaintPrint(QPrinter& printer, bool deferMessage);
   // False when the user cancels (or saving the changes failed).
@@ -234,15 +259,15 @@ class TMainForm : public QWidget {
   void zoomBoxMouseMove(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y);
   void zoomBoxDragOver(int x, int y, bool leaving, bool& accept);
   void zoomBoxEndDrag(int x, int y, bool accepted);
-  // The window's keys: Ctrl switches snapping, F5 … F10 act like buttons.
-  bool FormKeyDown(QKeyEvent& event);
+  // The Ctrl key, wherever the focus is, switches snapping; the other keys
+  // of the window are its actions' shortcuts.
+  void FormKeyDown(QKeyEvent& event);
   void FormKeyUp(QKeyEvent& event);
   void FollowCtrl(QKeyEvent& event);
   // The status line's position panels and the hot spot under the pointer
   // brought up to date without a mouse move, after the picture changed
   // under a still pointer.
   void RefreshPointer();
-  void PressButton(QToolButton* button);
   // Selects an element for an element button; UpdateButtons when it raises.
   void SelectFromToolBar(class Telement* element);
   class TKoordinatniS* CurrentKS() const;
@@ -254,7 +279,8 @@ class TMainForm : public QWidget {
 
   std::unique_ptr<TSlika> slika_;
   std::unique_ptr<TComboElementList> elementList_;
-  QButtonGroup* elementButtons_ = nullptr;
+  std::array<QAction*, kCommandCount> actions_{};
+  QActionGroup* elementTools_ = nullptr;
   std::vector<std::uint8_t> savedBytes_;
   TUndoHistory history_;
   bool stepPending_ = false;

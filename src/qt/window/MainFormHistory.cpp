@@ -24,7 +24,7 @@
 void TMainForm::ResetHistory() {
   stepPending_ = false;
   history_.Reset(CaptureSnapshot(*slika_), !Modified());
-  UpdateHistoryButtons();
+  UpdateButtons();
 }
 
 void TMainForm::ScheduleStep() {
@@ -38,12 +38,7 @@ void TMainForm::ScheduleStep() {
 void TMainForm::RecordStep() {
   stepPending_ = false;
   history_.Record(CaptureSnapshot(*slika_));
-  UpdateHistoryButtons();
-}
-
-void TMainForm::UpdateHistoryButtons() {
-  sbUndo->setEnabled(history_.CanUndo());
-  sbRedo->setEnabled(history_.CanRedo());
+  UpdateButtons();
 }
 
 void TMainForm::sbUndoClick() { StepHistory(true); }
@@ -76,7 +71,7 @@ void TMainForm::StepHistory(bool back) {
     history_.Record(std::move(now));
     step = history_.Undo();
   }
-  UpdateHistoryButtons();
+  UpdateButtons();
   if (!step) return;
   try {
     ShowSnapshot(*step);
@@ -107,7 +102,6 @@ void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
   restoring_ = false;
   UpdateEditor();
   UpdateButtons();
-  UpdateHistoryButtons();
   if (focus && focus->isVisible() && focus->window() == this) focus->setFocus();
 }
 
@@ -148,22 +142,18 @@ bool TextTakes(TTextKey key) {
 }
 }  // namespace
 
-bool TMainForm::HistoryKeys(QKeyEvent& event) {
+std::optional<bool> TMainForm::WindowTakesKey(const QKeyEvent& event) const {
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
   const int key = event.key();
-  void (TMainForm::*command)() = nullptr;
-  TTextKey kind = TTextKey::Undo;
-  if (mods == Qt::ControlModifier && key == Qt::Key_Z) {
-    command = &TMainForm::sbUndoClick;
-  } else if ((mods == Qt::ControlModifier && key == Qt::Key_Y) ||
-             (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z)) {
-    command = &TMainForm::sbRedoClick;
+  TTextKey kind;
+  if (mods == Qt::ControlModifier && key == Qt::Key_Z)
+    kind = TTextKey::Undo;
+  else if ((mods == Qt::ControlModifier && key == Qt::Key_Y) ||
+           (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Z))
     kind = TTextKey::Redo;
-  } else if (mods == Qt::ControlModifier && key == Qt::Key_C) {
-    command = &TMainForm::sbCopyClick;
+  else if (mods == Qt::ControlModifier && key == Qt::Key_C)
     kind = TTextKey::Copy;
-  }
-  if (!command || TextTakes(kind)) return false;
-  Guarded([&] { (this->*command)(); });
-  return true;
+  else
+    return std::nullopt;
+  return !TextTakes(kind);
 }

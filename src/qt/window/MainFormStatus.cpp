@@ -33,12 +33,20 @@ bool TMainForm::event(QEvent* event) {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (TakeDocumentDrop(watched, event)) return true;
-  if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
-    if (type == QEvent::KeyPress) return FormKeyDown(*key);
-    FormKeyUp(*key);
+    if (type == QEvent::KeyPress)
+      FormKeyDown(*key);
+    else if (type == QEvent::KeyRelease)
+      FormKeyUp(*key);
+    else if (const std::optional<bool> window = WindowTakesKey(*key)) {
+      // Accepted, the key goes to the field as typing; ignored, it is the
+      // window's action's shortcut.
+      key->setAccepted(!*window);
+      return true;
+    }
     return false;
   }
   if (watched == zoomBox && type == QEvent::Leave) ShowAppHint(QString());
@@ -65,36 +73,9 @@ void TMainForm::RefreshPointer() {
   zoomBox->RefreshMouse(shift, QApplication::mouseButtons());
 }
 
-bool TMainForm::FormKeyDown(QKeyEvent& event) {
-  FollowCtrl(event);
-  if (HistoryKeys(event)) return true;
-  QToolButton* button = nullptr;
-  switch (event.key()) {
-    case Qt::Key_F5: button = sbProstor; break;
-    case Qt::Key_F6: button = sbKoordinatniS; break;
-    case Qt::Key_F7: button = sbFunkcija; break;
-    case Qt::Key_F9: button = sbPrev; break;
-    case Qt::Key_F10: button = sbNext; break;
-    default: return false;
-  }
-  PressButton(button);
-  return true;
-}
+void TMainForm::FormKeyDown(QKeyEvent& event) { FollowCtrl(event); }
 
 void TMainForm::FormKeyUp(QKeyEvent& event) { FollowCtrl(event); }
-
-void TMainForm::PressButton(QToolButton* button) {
-  // As if clicked: a disabled button is not pressed down, but its handler
-  // runs and makes its own checks.
-  if (button->isEnabled() && button->isCheckable()) button->setChecked(true);
-  Guarded([&] {
-    if (button == sbProstor) sbProstorClick();
-    else if (button == sbKoordinatniS) sbKoordinatniSClick();
-    else if (button == sbFunkcija) sbFunkcijaClick(button);
-    else if (button == sbPrev) sbPrevClick();
-    else if (button == sbNext) sbNextClick();
-  });
-}
 
 void TMainForm::SetSnap(bool on) {
   snap_ = on;
