@@ -68,6 +68,11 @@ void TKoordinatnaOs::SetMerilo(double value) {
   Changed();
 }
 
+bool TKoordinatnaOs::DrawableScale(double merilo) {
+  const long double m = std::fabs(static_cast<long double>(merilo));
+  return std::isfinite(merilo) && m >= kReal48Min && m * kPageMax <= kReal48Max;
+}
+
 void TKoordinatnaOs::SetOdmik(double value) {
   if (value == odmik_) return;
   odmik_ = value;

@@ -51,6 +51,11 @@ class TKoordinatnaOs : public Telement {
 
   // The default scale: one unit per centimetre.
   static constexpr double kDefaultMerilo = 0.01;
+  // True when an axis of that scale can be drawn: every value it shows, from
+  // one page unit to the longest page, is a 6-byte real, as the mapping, the
+  // numbers and the graphs compute them. Typed scales outside are refused;
+  // a document may hold any scale and is drawn as well as it can be.
+  static bool DrawableScale(double merilo);
 
  private:
   // The steps of Draw.

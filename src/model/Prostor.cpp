@@ -19,6 +19,8 @@ TProstor* TProstor::Create(TComponent* owner) {
   return p.release();
 }
 
+bool TProstor::DrawableSide(long double side) { return side >= 1 && side <= kPageMax; }
+
 void TProstor::SetSize(int width, int height) {
   if (Slika()) {
     const TPoint min = Slika()->MinSpaceSize();

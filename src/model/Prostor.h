@@ -20,6 +20,10 @@ class TProstor : public Telement {
   int Height() const { return height_; }
   // Never smaller than the coordinate systems need.
   void SetSize(int width, int height);
+  // True when a page of that side (page units) can be drawn: at least one
+  // page unit, at most a 16-bit coordinate. Typed sizes outside are refused;
+  // a document may hold any.
+  static bool DrawableSide(long double side);
   // index 0: millimetre lines, 1: half-centimetre, 2: centimetre.
   int LineWidth(int index) const { return widths_[index]; }
   TColor LineColor(int index) const { return colors_[index]; }

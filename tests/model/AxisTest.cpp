@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "formula/Real48.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
 
@@ -414,6 +415,23 @@ TEST_F(AxisPicture, ZeroAndBrokenScalesAreRefused) {
   }
   x->SetMerilo(-0.02);
   EXPECT_EQ(x->Merilo(), 0.02);
+}
+
+TEST(AxisScale, DrawableScalesKeepEveryAxisValueASixByteReal) {
+  // Just inside and just outside: the longest page is 32767 page units.
+  const double inside = kReal48Max / 32768, outside = kReal48Max / 32766;
+  struct Row {
+    double merilo;
+    bool drawable;
+  } rows[] = {
+      {0.01, true},           {-0.01, true},
+      {inside, true},         {outside, false},
+      {kReal48Min, true},     {kReal48Min / 2, false},
+      {1e300, false},         {1e-300, false},
+      {0, false},             {std::numeric_limits<double>::infinity(), false},
+      {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const Row& r : rows) EXPECT_EQ(TKoordinatnaOs::DrawableScale(r.merilo), r.drawable) << r.merilo;
 }
 
 TEST(AxisLoaded, ReadScalesAreRepaired) {

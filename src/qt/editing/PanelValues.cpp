@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editing/EditText.h"
+#include "model/Prostor.h"
 #include "platform/PageGeometry.h"
 #include "platform/Text.h"
 #include "platform/Translate.h"
@@ -35,7 +36,7 @@ double ReadNumber(QLineEdit* edit) {
 
 int ReadPageUnits(QLineEdit* edit) {
   const long double units = std::nearbyint(MmToPage(std::fabs(static_cast<long double>(ReadNumber(edit)))));
-  if (units > kPageMax) throw Exception(Translate("EditText", kInvalidValue));
+  if (!TProstor::DrawableSide(units)) throw Exception(Translate("EditText", kInvalidValue));
   return static_cast<int>(units);
 }
 

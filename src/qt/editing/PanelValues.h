@@ -19,8 +19,9 @@ double ReadNumber(QLineEdit* edit);
 bool Edited(const QLineEdit* edit);
 
 // A whole number of page units from millimetres typed into a field: the
-// absolute value times 10, rounded (ties to even). Values a 16-bit page
-// coordinate cannot hold are refused with "Nepravilna vrednost!".
+// absolute value times 10, rounded (ties to even). A side no page can have
+// (0, or more than a 16-bit page coordinate holds) is refused with
+// "Nepravilna vrednost!".
 int ReadPageUnits(QLineEdit* edit);
 
 // The text as UTF-8 for an element; refused with a message when it holds a

@@ -418,8 +418,11 @@ double UnitsPerCm(const TKoordinatnaOs* axis) {
   return static_cast<double>(axis->Merilo() * static_cast<long double>(kPageUnitsPerCm));
 }
 
+// A scale no axis can be drawn with is refused.
 double ScaleFromField(QLineEdit* edit) {
-  return static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(edit))) / kPageUnitsPerCm);
+  const double scale = static_cast<double>(std::fabs(static_cast<long double>(ReadNumber(edit))) / kPageUnitsPerCm);
+  if (!TKoordinatnaOs::DrawableScale(scale)) throw Exception(Translate("EditText", kInvalidValue));
+  return scale;
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(SpacePanel, RefusedAndBadValuesReloadTheField) {
   } cases[] = {
       {"3276.75", "Nepravilna vrednost!"},
       {"100000", "Nepravilna vrednost!"},
+      {"0", "Nepravilna vrednost!"},
+      {"0.04", "Nepravilna vrednost!"},  // rounds to no page unit
       {"abc", "'abc' ni veljavno število"},
       {"1,5,0", "'1,5,0' ni veljavno število"},
   };
@@ -140,7 +142,8 @@ TEST(KsPanel, ShowsTheSystemAndStoresWhatIsTyped) {
 
 TEST(KsPanel, AZeroScaleIsRefusedAndTheFieldReloaded) {
   KsFixture t;
-  for (const char* text : {"0", "0.0", "1e-400"}) {
+  // Zero, and scales whose axis values leave the 6-byte reals.
+  for (const char* text : {"0", "0.0", "1e-400", "1e300", "-1e300", "1e-300", "1e36"}) {
     t.messages.clear();
     EditorFixture::Type(t.F()->koMeriloY, text);
     EXPECT_FALSE(t.messages.empty()) << text;
