@@ -83,6 +83,9 @@ TFontNameCombo::TFontNameCombo(QWidget* parent) : QComboBox(parent) {
             [&](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   addItems(names);
   setEditText(QString());
+  // The keys reach the field through the combo, which has the focus, or
+  // straight; both ways pass the filter.
+  installEventFilter(this);
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
     if (onChange) onChange(this);
@@ -123,7 +126,8 @@ void TFontNameCombo::SetSelectedFont(const QString& name) { ShowText(this, name.
 bool TFontNameCombo::eventFilter(QObject* object, QEvent* event) {
   // Enter takes the text as it is. Qt's editable combo would look it up in
   // the list (and do nothing for a name that is not there).
-  if (object == lineEdit() && event->type() == QEvent::KeyPress && IsReturn(static_cast<QKeyEvent*>(event))) {
+  if ((object == this || object == lineEdit()) && event->type() == QEvent::KeyPress &&
+      IsReturn(static_cast<QKeyEvent*>(event))) {
     if (onChange) onChange(this);
     return true;
   }
@@ -136,6 +140,10 @@ TFontSizeCombo::TFontSizeCombo(QWidget* parent) : QComboBox(parent) {
   MakeEditable(this);
   for (int size = 10; size <= 55; size += 5) addItem(QString::number(size));
   setEditText(QString());
+  // The keys reach the field through the combo, which has the focus and
+  // hands them on past the field's filters, or straight: the filter watches
+  // both.
+  installEventFilter(this);
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TFontSizeCombo::TextChanged);
   connect(this, &QComboBox::activated, this, &TFontSizeCombo::TextChanged);
@@ -154,7 +162,8 @@ void TFontSizeCombo::TextChanged() {
 }
 
 bool TFontSizeCombo::eventFilter(QObject* object, QEvent* event) {
-  if (object != lineEdit() || event->type() != QEvent::KeyPress) return QComboBox::eventFilter(object, event);
+  if ((object != this && object != lineEdit()) || event->type() != QEvent::KeyPress)
+    return QComboBox::eventFilter(object, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   // Enter is let through by the typing filter but has nothing to do here;
   // Qt's combo would pick the matching item and report a change twice.

@@ -444,8 +444,13 @@ void TKoordinatniSEditor::LoadControls() {
   f->koYoznake->setChecked(ks->Y()->oznake());
   f->koProzorne->setChecked(ks->prozorne());
   f->koFontStyle->SetSelectedFontStyle(ks->FontStyle());
-  f->koFontName->SetSelectedFont(QString::fromStdString(ks->FontName()));
-  if (f->koFontName->lineEdit()) f->koFontName->lineEdit()->setCursorPosition(0);
+  // A long name shows its beginning; the name being typed (stored after
+  // every key) keeps its caret where the user has it.
+  const QString fontName = QString::fromStdString(ks->FontName());
+  if (f->koFontName->SelectedFont() != fontName) {
+    f->koFontName->SetSelectedFont(fontName);
+    if (f->koFontName->lineEdit()) f->koFontName->lineEdit()->setCursorPosition(0);
+  }
   f->koFontSize->SetSelectedFontSize(ks->FontSize());
 }
 

@@ -159,6 +159,44 @@ TEST(KsPanel, AZeroScaleIsRefusedAndTheFieldReloaded) {
   EXPECT_EQ(t.F()->koMeriloX->text(), "4");
 }
 
+TEST(KsPanel, TypedFontNamesAndSizesAreStoredAsTyped) {
+  KsFixture t;
+  t.ks->SetFontSize(25);
+  t.editor->Refresh();
+  struct Row {
+    QComboBox* combo;
+    const char* typed;  // after the loaded text, or over it with '^'
+    const char* name;
+    int size;
+  } rows[] = {
+      {t.F()->koFontName, "^Xyz", "Xyz", 25},
+      {t.F()->koFontName, "^Arial", "Arial", 25},
+      {t.F()->koFontName, "!", "Arial!", 25},
+      {t.F()->koFontSize, "a", "Arial!", 25},
+      {t.F()->koFontSize, "^x", "Arial!", 25},
+      {t.F()->koFontSize, "^3a0", "Arial!", 30},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    // The keys go where a user's go: to the combo that has the focus.
+    r.combo->setFocus();
+    QString typed = r.typed;
+    if (typed.startsWith('^')) {
+      r.combo->lineEdit()->selectAll();
+      typed = typed.mid(1);
+    } else {
+      r.combo->lineEdit()->end(false);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(t.ks->FontName(), r.name);
+    EXPECT_EQ(t.ks->FontSize(), r.size);
+    EXPECT_EQ(t.F()->koFontName->currentText().toStdString(), r.name);
+    EXPECT_EQ(t.F()->koFontSize->currentText(), QString::number(r.size));
+  }
+  EXPECT_TRUE(t.messages.empty());
+}
+
 TEST(KsPanel, FieldsLeftAloneKeepTheExactValues) {
   KsFixture t;
   // Values a document may hold that the fields show rounded: a scale with
