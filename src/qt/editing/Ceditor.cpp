@@ -1,6 +1,8 @@
 #include "qt/editing/Ceditor.h"
 
 #include <QFont>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <memory>
 
 #include "model/Elementi.h"
@@ -59,7 +61,15 @@ void TEditor::Show(Telement* element) {
   }
   MakeHotSpots();
   Refresh();
-  if (Box && Box->firstControl) Box->firstControl->setFocus();
+  if (Box && Box->firstControl) {
+    QWidget* first = Box->firstControl;
+    first->setFocus();
+    // What the user types replaces the field's text, as after Tab.
+    if (auto* edit = qobject_cast<QLineEdit*>(first))
+      edit->selectAll();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(first))
+      memo->selectAll();
+  }
 }
 
 void TEditor::Detach() {

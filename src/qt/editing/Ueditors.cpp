@@ -92,11 +92,17 @@ void BreakBevels(QWidget* panel) {
   }
 }
 
-// A memo in which Enter stores the panel instead of starting a new line.
+// A memo in which Enter stores the panel instead of starting a new line,
+// and whose text is selected when a key brings the focus, as a field's is.
 class TEnterFilter : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) memo->selectAll();
+    }
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -270,6 +276,8 @@ void TEditorsForm::BuildFunc() {
   funcFunkcija = Place(new QPlainTextEdit(p), "funcFunkcija", 14, 24, 156, 89,
                        QT_TRANSLATE_NOOP("Editors", "Vnesi funkcijo spremenljivke x, na primer sin(x)/x"));
   funcFunkcija->installEventFilter(new TEnterFilter(funcFunkcija));
+  // A formula holds no tabs: Tab goes on to the next field.
+  funcFunkcija->setTabChangesFocus(true);
   btnGoTocke = Button(p, "btnGoTocke", QT_TRANSLATE_NOOP("Editors", "Uredi točke  \u25B6"), 16, 114, 153, 17,
                       QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   btnGoTocke->hide();

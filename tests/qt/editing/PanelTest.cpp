@@ -422,6 +422,65 @@ TEST(Framework, PendingTextGoesToTheElementBeingLeft) {
   EXPECT_EQ(t.F()->funcEditor->parentWidget(), t.F());
 }
 
+// The whole text of a field is selected (an empty field counts as such).
+::testing::AssertionResult WhollySelected(QWidget* w) {
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) w = combo->lineEdit();
+  QString text, selected;
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    text = edit->text();
+    selected = edit->selectedText();
+  } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+    text = memo->toPlainText();
+    selected = memo->textCursor().selectedText();
+  } else {
+    return ::testing::AssertionSuccess();  // no text to select
+  }
+  if (text == selected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << w->objectName().toStdString() << ": '" << selected.toStdString()
+                                       << "' of '" << text.toStdString() << "' selected";
+}
+
+TEST(Framework, AFieldReachedByAKeyOrAPanelChangeHasItsTextSelected) {
+  FuncFixture t;
+  t.f->SetFunkcija("sin(x)");
+  struct Row {
+    Telement* element;
+    QWidget* first;
+  } rows[] = {
+      {t.picture->Prostor(), t.F()->ProstorSirina},
+      {t.ks, t.F()->ProstorIX},
+      {t.f, t.F()->funcFunkcija},
+  };
+  for (const Row& r : rows) {
+    t.Select(r.element);
+    SCOPED_TRACE(r.first->objectName().toStdString());
+    ASSERT_EQ(QApplication::focusWidget(), r.first);
+    EXPECT_TRUE(WhollySelected(r.first));
+    // Every field Tab reaches in the panel, and Shift+Tab back.
+    QWidget* panel = t.editor->Box;
+    for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
+      for (int i = 0; i < 20 && panel->isAncestorOf(QApplication::focusWidget()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+        if (panel->isAncestorOf(QApplication::focusWidget())) EXPECT_TRUE(WhollySelected(QApplication::focusWidget()));
+      }
+      r.first->setFocus();
+    }
+  }
+  // Tab leaves the formula memo without writing into it.
+  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "sin(x)");
+  QTest::keyClicks(t.F()->funcFunkcija, "x");
+  QTest::keyClick(t.F()->funcFunkcija, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), t.F()->funcFunkcija);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(t.f->funkcija(), "x");
+  // Typing over the selected width replaces it.
+  t.Select(t.picture->Prostor());
+  QTest::keyClicks(QApplication::focusWidget(), "170");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(t.picture->Prostor()->Width(), 1700);
+  EXPECT_TRUE(t.messages.empty());
+}
+
 TEST(Framework, LoadingStoresNothing) {
   KsFixture t;
   int changes = 0;
