@@ -2,8 +2,10 @@
 // The zoom box's typing rule.
 class QComboBox;
 
-// Lets at most three digits be typed into the editable combo, however they
-// arrive: keys, an input method or a paste. A text the window itself puts
-// there, such as "125%" or "cela slika", stands as it is, Return included,
-// until the user edits it; an edit that leaves anything but digits is undone.
+// What the user puts into the editable combo, however it arrives (keys, an
+// input method, a paste), keeps only its digits, and no more of them than
+// make three digits in the field. Everything else edits as in any field:
+// Backspace and Delete take characters out of any text, also out of "125%"
+// or "cela slika" that the window put there; the window's rules apply to the
+// text on Return.
 void LimitZoomTyping(QComboBox* combo);

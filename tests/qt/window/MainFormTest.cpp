@@ -115,7 +115,7 @@ TEST_F(WindowTest, ZoomComboFiltersKeysToTheComboAndInputMethodText) {
   const struct {
     const char* commit;
     const char* text;
-  } composed[] = {{"12", "12"}, {"x", "12"}, {"34", "12"}, {"3", "123"}, {"4", "123"}};
+  } composed[] = {{"12", "12"}, {"x", "12"}, {"3x4", "123"}, {"3", "123"}, {"4", "123"}};
   edit->clear();
   for (const auto& c : composed) {
     QInputMethodEvent event;
@@ -138,14 +138,49 @@ TEST_F(WindowTest, ZoomComboFiltersKeysToTheComboAndInputMethodText) {
   QTest::keyClick(edit, Qt::Key_Enter);
   EXPECT_NEAR(form->zoomBox->GetZoom(), 2.5, 1e-9);
   form->cbZoom->setEditText("cela slika");
-  edit->end(false);
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  EXPECT_EQ(edit->text(), "cela slika");
   edit->selectAll();
   QTest::keyClicks(edit, "40");
   QTest::keyClick(edit, Qt::Key_Return);
   EXPECT_NEAR(form->zoomBox->GetZoom(), 0.4, 1e-9);
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, ZoomComboEditsAnyTextAndAppliesItsRulesOnReturn) {
+  QLineEdit* edit = form->cbZoom->lineEdit();
+  const struct {
+    const char* shown;  // put there by the window
+    int caret;          // from the end
+    std::vector<int> keys;
+    const char* typed;
+    const char* text;
+    double zoom;        // after Return; 0: "Nepravilna vrednost!"
+  } rows[] = {
+      {"cela slika", 0, {Qt::Key_Backspace}, "", "cela slik", 0},
+      {"125%", 1, {Qt::Key_Backspace}, "", "12%", 0.12},
+      {"125%", 4, {Qt::Key_Delete}, "", "25%", 0.25},
+      {"125%", 1, {Qt::Key_Backspace, Qt::Key_Backspace}, "7x", "17%", 0.17},
+      {"125%", 1, {}, "9", "125%", 1.25},  // a fourth digit is not taken
+      {"cela slika", 0, {}, "7", "cela slika7", 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.shown) + " -> " + r.text);
+    form->zoomBox->ZoomTo(3);
+    messages.clear();
+    form->cbZoom->setFocus();
+    form->cbZoom->setEditText(r.shown);
+    edit->setCursorPosition(edit->text().size() - r.caret);
+    for (int key : r.keys) QTest::keyClick(form->cbZoom, static_cast<Qt::Key>(key));
+    QTest::keyClicks(form->cbZoom, r.typed);
+    EXPECT_EQ(edit->text(), r.text);
+    QTest::keyClick(form->cbZoom, Qt::Key_Return);
+    if (r.zoom == 0) {
+      EXPECT_EQ(messages, std::vector<std::string>{"Nepravilna vrednost!"});
+      EXPECT_NEAR(form->zoomBox->GetZoom(), 3, 1e-9);
+    } else {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_NEAR(form->zoomBox->GetZoom(), r.zoom, 1e-9);
+    }
+  }
 }
 
 // A box raised while no window is active (the window closing, another box
