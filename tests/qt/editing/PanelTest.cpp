@@ -461,7 +461,9 @@ TEST(Framework, AFieldReachedByAKeyOrAPanelChangeHasItsTextSelected) {
     for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
       for (int i = 0; i < 20 && panel->isAncestorOf(QApplication::focusWidget()); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
-        if (panel->isAncestorOf(QApplication::focusWidget())) EXPECT_TRUE(WhollySelected(QApplication::focusWidget()));
+        if (panel->isAncestorOf(QApplication::focusWidget())) {
+          EXPECT_TRUE(WhollySelected(QApplication::focusWidget()));
+        }
       }
       r.first->setFocus();
     }
