@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchChecks.h"
 #include "model/Elementi.h"
 
 inline std::unique_ptr<TSlika> BusyPicture(int width, int height, int pointSets = 10) {
@@ -16,7 +17,10 @@ inline std::unique_ptr<TSlika> BusyPicture(int width, int height, int pointSets 
   auto* ks = TKoordinatniS::Create(picture.get(), {width / 2.0, height / 2.0});
   for (int i = 0; i < 20; ++i) {
     auto* f = TFunkcija::Create(picture.get(), ks);
-    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + "/4)*3+" + std::to_string(i % 5 - 2));
+    const int shift = i % 5 - 2;
+    f->SetFunkcija("sin(x*" + std::to_string(i + 1) + "/4)*3" + (shift < 0 ? "-" : "+") +
+                   std::to_string(shift < 0 ? -shift : shift));
+    RequireDrawable(*f);
   }
   const double x0 = ks->XMin(), dx = (ks->XMax() - ks->XMin()) / 1000;
   const double y0 = ks->YMin(), dy = (ks->YMax() - ks->YMin()) / 120;

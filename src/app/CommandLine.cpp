@@ -7,8 +7,12 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <utility>
 
+#include "formula/MathErrors.h"
+#include "formula/MathParser.h"
 #include "model/Document.h"
+#include "model/Funkcija.h"
 #include "model/Prostor.h"
 #include "model/Slika.h"
 #include "platform/Exceptions.h"
@@ -197,16 +201,88 @@ ExportRequest ParseExport(const std::vector<std::string>& args) {
 }
 
 // Keeps the run settings and the message function of the caller and puts
-// them back when the run ends, however it ends.
+// them back when the run ends, however it ends. The messages raised in the
+// meantime are kept, to be reported as warnings that name their element.
 class RunScope {
  public:
-  explicit RunScope(std::ostream& err)
-      : message_([&err](const std::string& text) { err << "warning: " << text << '\n'; }) {}
+  RunScope() : message_([this](const std::string& text) { messages_.push_back(text); }) {}
+  // The messages raised since the last call.
+  std::vector<std::string> Take() { return std::exchange(messages_, {}); }
 
  private:
   TSettingsScope settings_;
+  std::vector<std::string> messages_;
   TMessageScope message_;
 };
+
+// A graph's formula and the reason it is not drawn, for the warning that
+// names it: its element's name, its formula, the reason.
+std::string FunctionWarning(const TFunkcija& f, const std::string& reason) {
+  return f.Name() + " '" + f.funkcija() + "': " + reason;
+}
+
+// Writes the warnings of one step: first one for each graph that became
+// faulty in it (said in fault), in the order of the picture, then every other
+// message raised, each once. A graph's own message is not repeated.
+void ReportWarnings(std::ostream& err, std::vector<std::string> messages,
+                    const std::vector<std::pair<const TFunkcija*, std::string>>& faulty) {
+  for (const auto& [f, reason] : faulty) {
+    err << "warning: " << FunctionWarning(*f, reason) << '\n';
+    const auto same = std::find(messages.begin(), messages.end(), reason);
+    if (same != messages.end()) messages.erase(same);
+  }
+  std::vector<std::string> shown;
+  for (const std::string& m : messages) {
+    if (std::find(shown.begin(), shown.end(), m) != shown.end()) continue;
+    shown.push_back(m);
+    err << "warning: " << m << '\n';
+  }
+}
+
+std::vector<TFunkcija*> Functions(const TSlika& picture) {
+  std::vector<TFunkcija*> functions;
+  for (int i = 0; i < picture.Count(); ++i)
+    if (auto* f = dynamic_cast<TFunkcija*>(picture.Element(i))) functions.push_back(f);
+  return functions;
+}
+
+// The graphs whose formula the reader refused, with the refusal.
+std::vector<std::pair<const TFunkcija*, std::string>> RefusedFormulas(const TSlika& picture) {
+  std::vector<std::pair<const TFunkcija*, std::string>> refused;
+  for (const TFunkcija* f : Functions(picture)) {
+    if (f->funkcija().empty() || f->funkcijaOk()) continue;
+    try {
+      TMathParser parser;
+      parser.Prepare(f->funkcija());
+    } catch (const EMathParser& e) {
+      refused.emplace_back(f, e.Message());
+    }
+  }
+  return refused;
+}
+
+// The graphs that were drawable before the export and failed while drawn,
+// with the fault: the formula's value at the start of its range says which.
+std::vector<std::pair<const TFunkcija*, std::string>> FailedWhileDrawn(const TSlika& picture,
+                                                                      const std::vector<bool>& drawable) {
+  std::vector<std::pair<const TFunkcija*, std::string>> failed;
+  const std::vector<TFunkcija*> functions = Functions(picture);
+  for (std::size_t i = 0; i < functions.size() && i < drawable.size(); ++i) {
+    const TFunkcija* f = functions[i];
+    if (!drawable[i] || f->funkcijaOk()) continue;
+    TMathFault fault = TMathFault::BadFormula;
+    try {
+      TMathParser parser;
+      parser.Prepare(f->funkcija());
+      double y = 0;
+      const TMathFault found = parser.TryEvaluate(f->xMin(), y);
+      if (found != TMathFault::None && !IsMathError(found)) fault = found;
+    } catch (const EMathParser&) {
+    }
+    failed.emplace_back(f, MathFaultMessage(fault));
+  }
+  return failed;
+}
 
 
 int ReportUsageError(const UsageError& e, std::ostream& err) {
@@ -215,7 +291,7 @@ int ReportUsageError(const UsageError& e, std::ostream& err) {
 }
 
 int RunExport(const ExportRequest& request, std::ostream& err) {
-  RunScope scope(err);
+  RunScope scope;
   if (request.border) RunSettings().ExportBorder = *request.border;
   if (request.transparent) RunSettings().ExportTransparent = true;
 
@@ -225,14 +301,18 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
     // function draws nothing; that is a warning, the export goes on.
     picture = LoadDocumentFile(request.input);
   } catch (const std::exception& e) {
+    ReportWarnings(err, scope.Take(), {});
     err << "error: " << FileFailureText(request.input, e) << '\n';
     return kExitFailure;
   }
+  ReportWarnings(err, scope.Take(), RefusedFormulas(*picture));
   try {
     CheckBorderFits(request, *picture);
   } catch (const UsageError& e) {
     return ReportUsageError(e, err);
   }
+  std::vector<bool> drawable;
+  for (const TFunkcija* f : Functions(*picture)) drawable.push_back(f->funkcijaOk());
   try {
     if (request.format == OutputFormat::Metafile)
       ExportPicture(*picture, request.output);
@@ -241,12 +321,15 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
     else
       SaveDocumentFile(*picture, request.output);
   } catch (const EExportTooLarge& e) {
+    ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
     err << "error: " << e.what() << '\n';
     return kExitFailure;
   } catch (const std::exception& e) {
+    ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
     err << "error: " << FileFailureText(request.output, e) << '\n';
     return kExitFailure;
   }
+  ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
   return kExitOk;
 }
 

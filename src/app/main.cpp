@@ -8,6 +8,9 @@
 #include "app/CommandLine.h"
 #ifdef VEZLA_WINDOW
 #include <QGuiApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "qt/Fonts.h"
@@ -28,10 +31,19 @@ bool WantsWindow(const std::vector<std::string>& args) {
 // platform when no platform is asked for, so that no display is needed.
 // The application lives in `app`, which the caller keeps until the command
 // line has run.
-void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplication>& app) {
-  auto ensureApp = [&argc, argv, &app] {
+//
+// A run outside a desktop session (a script, a cron job, a container) has no
+// XDG_RUNTIME_DIR, and Qt says so on standard error at every export; such a
+// run gets a private folder of its own (mode 0700), removed with `runtime`.
+void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplication>& app,
+                            std::unique_ptr<QTemporaryDir>& runtime) {
+  auto ensureApp = [&argc, argv, &app, &runtime] {
     if (app || QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+      runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vezla-runtime-XXXXXX"));
+      if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     app = std::make_unique<QGuiApplication>(argc, argv);
     InstallFontSubstitutes();
   };
@@ -59,10 +71,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef VEZLA_WINDOW
   if (WantsWindow(args)) return RunMainWindow(argc, argv, args.empty() ? std::string() : args[0]);
+  std::unique_ptr<QTemporaryDir> runtime;
   std::unique_ptr<QGuiApplication> painterApp;
-  RegisterPainterOutputs(argc, argv, painterApp);
+  RegisterPainterOutputs(argc, argv, painterApp, runtime);
   const int status = RunCommandLine(args, std::cout, std::cerr);
   painterApp.reset();
+  runtime.reset();
   return status;
 #else
   if (args.empty()) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -50,9 +49,15 @@ bool SetPdfPageBox(std::string& pdf, double widthPt, double heightPt) {
   std::vector<std::string> texts;
   for (const Box& b : boxes) {
     // The top edge stays at the painter's H; the bottom goes to H − height.
-    char buf[96];
-    const int n = std::snprintf(buf, sizeof buf, "0 %.5f %.5f %.5f", b.height - heightPt, widthPt, b.height);
-    std::string t(buf, static_cast<std::size_t>(n));
+    // Written with "." whatever the locale: a PDF reader takes no other.
+    std::string t = "0";
+    for (const double v : {b.height - heightPt, widthPt, b.height}) {
+      char buf[48];
+      const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 5);
+      if (r.ec != std::errc()) return false;
+      t += ' ';
+      t.append(buf, r.ptr);
+    }
     // Trailing zeros carry nothing; drop them so that the box fits.
     auto trim = [](std::string s) {
       std::string out;

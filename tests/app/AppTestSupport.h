@@ -35,13 +35,16 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 // A document with one coordinate system and one function of the formula,
 // saved at path. A formula that fails to prepare shows its message while
 // being set; that message is swallowed here.
-inline void SaveFunctionDocument(const std::filesystem::path& path, const std::string& formula) {
+inline void SaveFunctionsDocument(const std::filesystem::path& path, const std::vector<std::string>& formulas) {
   const MessageFunction old = SetMessageFunction([](const std::string&) {});
   TSlika picture(nullptr, nullptr);
   TKoordinatniS* ks = TKoordinatniS::Create(&picture, {300, 400});
-  TFunkcija::Create(&picture, ks)->SetFunkcija(formula);
+  for (const std::string& formula : formulas) TFunkcija::Create(&picture, ks)->SetFunkcija(formula);
   SaveDocumentFile(picture, path.string());
   SetMessageFunction(old);
+}
+inline void SaveFunctionDocument(const std::filesystem::path& path, const std::string& formula) {
+  SaveFunctionsDocument(path, {formula});
 }
 
 struct RunResult {

@@ -152,10 +152,10 @@ TEST_P(FormulaWarning, IsReportedAndTheExportGoesOn) {
 
 const WarningCase kWarnings[] = {
     // Fails to prepare: reported while the document is read.
-    {"UnpreparedInMetafile", "((x", "out.wmf", "warning: Manjka zaklepaj\n"},
-    {"UnpreparedInDocument", "((x", "out.vez", "warning: Manjka zaklepaj\n"},
+    {"UnpreparedInMetafile", "((x", "out.wmf", "warning: Funkcija '((x': Manjka zaklepaj\n"},
+    {"UnpreparedInDocument", "((x", "out.vez", "warning: Funkcija '((x': Manjka zaklepaj\n"},
     // Prepares but cannot be evaluated: reported once, when the graph is drawn.
-    {"UnevaluableInMetafile", "x+q", "out.wmf", "warning: Napaka v formuli\n"},
+    {"UnevaluableInMetafile", "x+q", "out.wmf", "warning: Funkcija 'x+q': Napaka v formuli\n"},
     // Converting the document draws nothing, so there is nothing to report.
     {"UnevaluableInDocument", "x+q", "out.vez", ""},
     // A division by zero only leaves the sample out.
@@ -164,6 +164,20 @@ const WarningCase kWarnings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaWarning, testing::ValuesIn(kWarnings),
                          [](const testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
+TEST_F(CommandLineTest, EachFaultyGraphIsOneWarningThatNamesIt) {
+  // Refused by the reader (read first), then failing when drawn; the good
+  // graphs and the silent math error say nothing.
+  SaveFunctionsDocument(dir_ / "in.vez", {"sin(x)+-2", "x", "x+q", "((x", "1/x", "cos(x)*-1", "y*2"});
+  const RunResult r = Run({"--export", Path("out.wmf"), Path("in.vez")});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.err,
+            "warning: Funkcija 'sin(x)+-2': Napaka v funkciji\n"
+            "warning: Funkcija4 '((x': Manjka zaklepaj\n"
+            "warning: Funkcija6 'cos(x)*-1': Napaka v funkciji\n"
+            "warning: Funkcija3 'x+q': Napaka v formuli\n"
+            "warning: Funkcija7 'y*2': Napaka v formuli\n");
+}
 
 TEST_F(CommandLineTest, MessageFunctionIsPutBackAfterTheRun) {
   SaveFunctionDocument(dir_ / "in.vez", "((x");

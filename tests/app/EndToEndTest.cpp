@@ -50,7 +50,7 @@ TEST_F(EndToEnd, WarnsAndFailsOnTheRightStreams) {
   SaveFunctionDocument(dir_ / "in.vez", "((x");
   const RunResult warned = Start("--export " + Quote(Path("out.wmf")) + " " + Quote(Path("in.vez")));
   EXPECT_EQ(warned.status, 0);
-  EXPECT_EQ(warned.err, "warning: Manjka zaklepaj\n");
+  EXPECT_EQ(warned.err, "warning: Funkcija '((x': Manjka zaklepaj\n");
 
   const RunResult refused = Start("--export " + Quote(Path("out.bmp")) + " " + Quote(Path("in.vez")));
   EXPECT_EQ(refused.status, 2);
@@ -74,9 +74,12 @@ TEST_F(EndToEnd, ExportsPdfSvgAndPngAtTrueSizeWithoutADisplay) {
   // funkcija.vez is 100 x 100 mm; with the default border of 2 mm the
   // picture is 104 mm a side: 294.80315 points, 1040 dots at 254 dpi.
   unsetenv("DISPLAY");
+  // Outside a desktop session, as a script runs: Qt has nothing to say.
+  unsetenv("XDG_RUNTIME_DIR");
   const std::string in = Quote(FixturePath("funkcija.vez"));
   RunResult r = Start("--export " + Quote(Path("graf.pdf")) + " " + in);
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   const auto pdf = ReadBytes(Path("graf.pdf"));
   const std::string pdfText(pdf.begin(), pdf.end());
   EXPECT_TRUE(pdfText.starts_with("%PDF-"));
@@ -84,11 +87,13 @@ TEST_F(EndToEnd, ExportsPdfSvgAndPngAtTrueSizeWithoutADisplay) {
 
   r = Start("--export " + Quote(Path("graf.SVG")) + " " + in);
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   const auto svg = ReadBytes(Path("graf.SVG"));
   EXPECT_NE(std::string(svg.begin(), svg.end()).find("width=\"104mm\" height=\"104mm\""), std::string::npos);
 
   r = Start("--export " + Quote(Path("graf.png")) + " --dpi 254 " + in);
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   const auto png = ReadBytes(Path("graf.png"));
   ASSERT_GT(png.size(), 33u);
   EXPECT_EQ(Be32(png, 16), 1040u);  // IHDR width

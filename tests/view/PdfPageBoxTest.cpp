@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/CommaLocale.h"
 #include "view/PdfPageBox.h"
 
 namespace {
@@ -34,6 +35,14 @@ TEST(PdfPageBox, EveryBoxIsSetAndABoxAlreadyExactStaysTheSameSize) {
   const std::string before = tight;
   EXPECT_FALSE(SetPdfPageBox(tight, 104 * kPt, 78 * kPt));
   EXPECT_EQ(tight, before);
+}
+
+TEST(PdfPageBox, NumbersKeepTheFullStopInACommaLocale) {
+  const CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "no locale with a decimal comma: generate sl_SI.UTF-8";
+  std::string pdf = "/MediaBox [0 0 295.000000 221.000000]";
+  ASSERT_TRUE(SetPdfPageBox(pdf, 104 * kPt, 78 * kPt));
+  EXPECT_EQ(pdf, "/MediaBox [0 -0.10236 294.80315 221 ]");
 }
 
 TEST(PdfPageBox, RefusesFilesWithoutAPlainBox) {

@@ -2,7 +2,6 @@
 // regression switch, and the point hot spots.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,11 +63,10 @@ void PointToRow(TMyGrid* g, int i, TRealPoint p) {
 int CurrentPointIndex(TMyGrid* g) { return g->Row() - 1; }
 
 std::string PointHint(TRealPoint q) {
-  char text[160];
-  std::snprintf(text, sizeof text, "(%.2f, %.2f)", q.x, q.y);
-  // The separator of the coordinates is the system's; the comma between
-  // them stays.
-  std::string shown(text);
+  // Made with "." whatever the C library's locale, then given the system's
+  // separator; the comma between the coordinates stays.
+  std::string shown = "(" + QString::number(q.x, 'f', 2).toStdString() + ", " +
+                      QString::number(q.y, 'f', 2).toStdString() + ")";
   for (std::size_t i = 0; i < shown.size(); ++i)
     if (shown[i] == '.') shown[i] = RunSettings().DecimalSeparator;
   return FillIn(Translate("Editors", "Premik točke %1"), {shown});
@@ -87,9 +85,7 @@ QString LineQualityText(const TLineQuality& q) {
   line += q.n < 0 ? " - " + ShownNumber(-q.n, 5) : " + " + ShownNumber(q.n, 5);
   std::string fit = Translate("Editors", "R² ni določen");
   if (q.hasR2) {
-    char r2[32];
-    std::snprintf(r2, sizeof r2, "%.4f", q.r2);
-    fit = "R² = " + std::string(r2);
+    fit = "R² = " + QString::number(q.r2, 'f', 4).toStdString();
     for (char& c : fit)
       if (c == '.') c = RunSettings().DecimalSeparator;
   }

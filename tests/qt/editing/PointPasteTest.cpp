@@ -11,6 +11,7 @@
 #include "formula/Real48.h"
 #include "model/PointData.h"
 #include "platform/Settings.h"
+#include "support/CommaLocale.h"
 
 namespace {
 
@@ -174,6 +175,18 @@ TEST(LineQualityLabel, FollowsThePointsAndTheSwitch) {
 
   EditorFixture::Click(t.F()->cbDrawRegresija);
   EXPECT_EQ(t.Label(), "ni premice\nn = 2");
+}
+
+TEST(LineQualityLabel, ShowsTheChosenSeparatorWhateverTheCLibrarysLocale) {
+  const CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "no locale with a decimal comma: generate sl_SI.UTF-8";
+  for (const char separator : {'.', ','}) {
+    TSettingsScope keep;
+    RunSettings().DecimalSeparator = separator;
+    PasteFixture t({{1, 2}, {2, 4}, {3, 5}, {4, 4}, {5, 5}}, true);
+    const std::string s(1, separator);
+    EXPECT_EQ(t.Label(), "y = 0" + s + "6·x + 2" + s + "2\nR² = 0" + s + "6000   n = 5");
+  }
 }
 
 TEST(LineQualityLabel, LeavesTheDocumentAsItWas) {

@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Settings.h"
 #include "qt/output/Output.h"
 #include "qt/OutsideTools.h"
+#include "support/CommaLocale.h"
 #include "support/TempDir.h"
+#include "view/Export.h"
 
 namespace {
 
@@ -188,6 +191,46 @@ TEST(OutputPrint, PageLargerThanThePaperIsRefusedAndNothingPrinted) {
   EXPECT_NE(message.find("večja od papirja"), std::string::npos) << message;
   EXPECT_NE(message.find("404.0 x 304.0 mm"), std::string::npos) << message;
   EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A page with something of every kind: the grid, axes whose numbers have
+// decimals, a graph, measured points with their line.
+std::unique_ptr<TSlika> EveryKindPage() {
+  auto p = GridPage(1200, 800);
+  auto* ks = TKoordinatniS::Create(p.get(), {600.5, 400.25});
+  ks->X()->SetMerilo(0.25);
+  ks->Y()->SetMerilo(1.5);
+  TFunkcija::Create(p.get(), ks)->SetFunkcija("sin(x*4)/x");
+  auto* points = TTocke::Create(p.get(), ks);
+  points->ReplacePoints({{0.1, 0.5}, {0.35, 1.25}, {0.6, 2.75}, {-0.45, -1.5}});
+  points->SetDrawRegresija(true);
+  return p;
+}
+
+// The bytes of every export of the picture. The PDF's creation date is the
+// moment of the export, kept as a reader shows it; it is blanked here.
+std::vector<QByteArray> AllExports(TSlika& picture) {
+  const std::vector<std::uint8_t> wmf = ExportPictureBytes(picture), vez = SaveDocumentBytes(picture);
+  QByteArray pdf = PdfBytes(picture);
+  const qsizetype date = pdf.indexOf("/CreationDate (");
+  if (date >= 0) pdf.remove(date, pdf.indexOf(')', date) - date);
+  return {QByteArray(reinterpret_cast<const char*>(wmf.data()), static_cast<qsizetype>(wmf.size())),
+          QByteArray(reinterpret_cast<const char*>(vez.data()), static_cast<qsizetype>(vez.size())), pdf,
+          SvgBytes(picture), PngBytes(picture, 96)};
+}
+
+TEST(OutputLocale, EveryExportIsTheSameBytesUnderADecimalComma) {
+  auto picture = EveryKindPage();
+  const std::vector<QByteArray> plain = AllExports(*picture);
+  const CommaLocale comma;
+  ASSERT_TRUE(comma.Active()) << "no locale with a decimal comma: generate sl_SI.UTF-8";
+  const std::vector<QByteArray> withComma = AllExports(*picture);
+  const char* names[] = {"WMF", "VEZ", "PDF", "SVG", "PNG"};
+  ASSERT_EQ(withComma.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_FALSE(plain[i].isEmpty()) << names[i];
+    EXPECT_TRUE(withComma[i] == plain[i]) << names[i] << " differs under a decimal comma";
+  }
 }
 
 TEST(OutputClipboard, CarriesSvgPngAndTheMetafile) {
