@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,15 +106,18 @@ void BM_LoadElements(benchmark::State& state) {
   state.counters["elements"] = picture->Count();
 }
 
-// Deleting a function from the middle of a picture of n elements, with the
-// list box filled as the window has it; a new function at the end keeps the
-// count, and is part of the time.
-class TCountingList : public IElementList {
+// Deleting a function from the second half of a picture of n elements, with
+// the list box filled as the window has it; a new function at the end keeps
+// the count, and is part of the time. The functions to delete come in list
+// order, the new ones after them, so that finding the next one costs nothing.
+class TElementItems : public IElementList {
  public:
   void BeginUpdate() override {}
   void EndUpdate() override {}
   void Clear() override { items_.clear(); }
   void Add(const std::string& item) override { items_.push_back(item); }
+  void Insert(int i, const std::string& item) override { items_.insert(items_.begin() + i, item); }
+  void Delete(int i) override { items_.erase(items_.begin() + i); }
   int Count() const override { return static_cast<int>(items_.size()); }
   const std::string& Item(int i) const override { return items_[i]; }
   int ItemIndex() const override { return index_; }
@@ -126,16 +130,20 @@ class TCountingList : public IElementList {
 
 void BM_DeleteElement(benchmark::State& state) {
   auto picture = ManyElements(static_cast<int>(state.range(0)));
-  TCountingList list;
+  TElementItems list;
   picture->SetElementList(&list);
   auto* ks = picture->NextOfClass<TKoordinatniS>(nullptr);
+  std::deque<TFunkcija*> next;
+  for (int i = picture->Count() / 2; i < picture->Count(); ++i)
+    if (auto* f = dynamic_cast<TFunkcija*>(picture->Element(i)); f && !dynamic_cast<TRegresija*>(f))
+      next.push_back(f);
   int serial = 0;
   for (auto _ : state) {
-    Telement* middle = picture->Element(picture->Count() / 2);
-    while (!dynamic_cast<TFunkcija*>(middle) || dynamic_cast<TRegresija*>(middle))
-      middle = picture->Element(middle->ComponentIndex() + 1);
-    picture->DeleteElement(middle);
-    TFunkcija::Create(picture.get(), ks)->SetName("n" + std::to_string(serial++));
+    picture->DeleteElement(next.front());
+    next.pop_front();
+    auto* f = TFunkcija::Create(picture.get(), ks);
+    f->SetName("n" + std::to_string(serial++));
+    next.push_back(f);
   }
   state.counters["elements"] = picture->Count();
 }

@@ -18,7 +18,7 @@ Telement::~Telement() = default;
 void Telement::InitElement() {
   slika_ = FindPicture(Owner());
   MakeUniqueName();
-  if (slika_) slika_->RefreshList();
+  if (slika_) slika_->ElementAdded(this);
 }
 
 std::string Telement::TypeName() const {

@@ -28,6 +28,10 @@ class IElementList {
   virtual void EndUpdate() = 0;
   virtual void Clear() = 0;
   virtual void Add(const std::string& item) = 0;
+  // One item put in before the one at index (at the end for index = Count),
+  // and one item taken out, the others staying as they are.
+  virtual void Insert(int index, const std::string& item) = 0;
+  virtual void Delete(int index) = 0;
   virtual int Count() const = 0;
   virtual const std::string& Item(int index) const = 0;
   virtual int ItemIndex() const = 0;

@@ -1,5 +1,6 @@
 #include "model/Slika.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
@@ -125,9 +126,63 @@ void TSlika::DeleteElement(Telement* element) {
   Telement* follower = NextOfClass<Telement>(selected_);
   const bool wasSelected = element == selected_;
   if (follower == element) follower = element == prostor_ ? nullptr : prostor_;
+  // The list box loses the element's item only; a list out of step with the
+  // picture, or changed while the element went, is filled again.
+  int item = -1;
+  std::string name;
+  if (list_ && element->IsListed() && list_->Count() == ListedCount()) {
+    item = ListedPosition(element);
+    name = element->longName();
+  }
   delete element;
   if (wasSelected) SetSelected(follower);
-  RefreshList();
+  if (!list_) return;
+  if (item >= 0 && item < list_->Count() && list_->Item(item) == name &&
+      list_->Count() == ListedCount() + 1) {
+    list_->Delete(item);
+    SyncListSelection();
+    InvalidateView(nullptr);
+  } else {
+    RefreshList();
+  }
+}
+
+void TSlika::ElementAdded(Telement* element) {
+  if (!list_) return;
+  // An unlisted element (an axis) leaves the items as they are.
+  const bool listed = element->IsListed();
+  if (element->Owner() != this || list_->Count() != ListedCount() - (listed ? 1 : 0)) {
+    RefreshList();
+    return;
+  }
+  if (listed) list_->Insert(ListedPosition(element), element->longName());
+  SyncListSelection();
+  InvalidateView(nullptr);
+}
+
+void TSlika::ClassifyElements() {
+  for (; classified_ < Count(); ++classified_)
+    if (!Element(classified_)->IsListed()) unlisted_.push_back(classified_);
+}
+
+int TSlika::ListedCount() {
+  ClassifyElements();
+  return Count() - static_cast<int>(unlisted_.size());
+}
+
+int TSlika::ListedPosition(const Telement* element) {
+  ClassifyElements();
+  const int index = element->ComponentIndex();
+  return index - static_cast<int>(std::lower_bound(unlisted_.begin(), unlisted_.end(), index) -
+                                  unlisted_.begin());
+}
+
+void TSlika::ComponentLeaving(TComponent*, int index) {
+  if (index >= classified_) return;
+  auto at = std::lower_bound(unlisted_.begin(), unlisted_.end(), index);
+  if (at != unlisted_.end() && *at == index) at = unlisted_.erase(at);
+  for (; at != unlisted_.end(); ++at) --*at;
+  --classified_;
 }
 
 // The pass is the space, then the list in order, where a coordinate system

@@ -4,6 +4,7 @@
 // between view pixels and page units.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "formula/RealPoint.h"
 #include "model/Element.h"
@@ -67,6 +68,9 @@ class TSlika : public TComponent {
 
   void SetElementList(IElementList* list);
   void RefreshList();
+  // A new element in the list box at its place (the program's constructors
+  // call it once the element has its name), the view repainted.
+  void ElementAdded(Telement* element);
   void FillList(IElementList& list) const;
   void SyncListSelection();
   void SetView(IPictureView* view);
@@ -85,10 +89,23 @@ class TSlika : public TComponent {
   explicit TSlika(Empty);
   Telement* Step(Telement* current, int direction) const;
   Telement* SearchOfClass(Telement* start, ClassTest test, int direction) const;
+  void ComponentLeaving(TComponent* component, int index) override;
+  // The place of a listed element in the list box, from the places of the
+  // unlisted elements before it.
+  int ListedPosition(const Telement* element);
+  // The listed elements: the list box's count when it is in step.
+  int ListedCount();
+  void ClassifyElements();
 
   TProstor* prostor_ = nullptr;
   IPictureView* view_ = nullptr;
   IElementList* list_ = nullptr;
   Telement* selected_ = nullptr;
   bool exporting_ = false;
+  // The indices of the unlisted elements (the axes) among the first
+  // classified_ elements, ascending; the elements after them are not yet
+  // looked at. Kept as elements leave, so that a picture of many elements
+  // finds an element's place in the list box without a walk over all.
+  std::vector<int> unlisted_;
+  int classified_ = 0;
 };

@@ -88,6 +88,8 @@ void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
     if (r != component) r->Notification(component, operation);
 }
 
+void TComponent::ComponentLeaving(TComponent*, int) {}
+
 void TComponent::FreeNotification(TComponent* other) {
   if (!other || other == this) return;
   if (std::find(referred_.begin(), referred_.end(), other) != referred_.end()) return;
@@ -106,6 +108,7 @@ void TComponent::InsertComponent(TComponent* component) {
 void TComponent::RemoveComponent(TComponent* component) {
   if (!component || component->owner_ != this) return;
   const auto index = static_cast<std::size_t>(component->index_);
+  ComponentLeaving(component, component->index_);
   components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
   for (std::size_t i = index; i < components_.size(); ++i) components_[i]->index_ = static_cast<int>(i);
   // An owner that goes as a whole is asked for no names any more: its index

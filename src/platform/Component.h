@@ -77,6 +77,10 @@ class TComponent {
   // Passes the notification on to every component that refers to the one
   // that joins or leaves, in the order they first referred to it.
   void NotifyReferrers(TComponent* component, TOperation operation);
+  // Told by RemoveComponent where an owned component stood, just before it
+  // leaves the list, so that an owner can keep what it knows of the list's
+  // positions without a walk over the list. The base does nothing.
+  virtual void ComponentLeaving(TComponent* component, int index);
 
  private:
   void InsertComponent(TComponent* component);

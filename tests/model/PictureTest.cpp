@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -294,6 +295,59 @@ TEST(PictureList, FillingIsBracketedAndFollowsTheElements) {
   picture.SetElementList(nullptr);
   picture.RefreshList();
   EXPECT_EQ(picture.ElementList(), nullptr);
+}
+
+// New and deleted elements change the list box item by item: it keeps the
+// picture's listed elements in order and the selection's index without being
+// filled again; a list that is out of step with the picture is filled again.
+TEST(PictureList, ElementsComeAndGoInPlace) {
+  using Step = std::function<void(TSlika&, std::vector<Telement*>&)>;
+  struct Row {
+    const char* name;
+    Step step;
+    bool refilled;
+  } rows[] = {
+      {"a function at the end", [](TSlika& p, auto& e) { e.push_back(TFunkcija::Create(&p, nullptr)); }, false},
+      {"a system and its unlisted axes",
+       [](TSlika& p, auto& e) { e.push_back(TKoordinatniS::Create(&p, {10, 10})); }, false},
+      {"a regression line after its set", [](TSlika&, auto& e) {
+         static_cast<TTocke*>(e[2])->SetDrawRegresija(true);
+       }, false},
+      {"the function before the axes goes", [](TSlika& p, auto& e) { p.DeleteElement(e[3]); }, false},
+      {"the set with its line", [](TSlika& p, auto& e) { p.DeleteElement(e[2]); }, false},
+      {"the selected element, its follower selected", [](TSlika& p, auto& e) {
+         p.SetSelected(e[1]);
+         p.DeleteElement(e[1]);
+       }, false},
+      {"an axis deleted by itself",
+       [](TSlika& p, auto&) { delete p.NextOfClass<TKoordinatniS>(nullptr)->Y(); }, false},
+      {"after a change behind the picture's back", [](TSlika& p, auto& e) {
+         p.ElementList()->Add("stale");
+         e.push_back(TFunkcija::Create(&p, nullptr));
+       }, true},
+      {"a deletion after one", [](TSlika& p, auto& e) {
+         p.ElementList()->Delete(0);
+         p.DeleteElement(e.back());
+       }, true},
+  };
+  FakeList list;
+  TSlika picture(nullptr, &list);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});
+  std::vector<Telement*> made = {ks, TFunkcija::Create(&picture, ks), TTocke::Create(&picture, ks),
+                                 TFunkcija::Create(&picture, ks)};
+  picture.SetSelected(made[3]);
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const int fills = list.updates;
+    r.step(picture, made);
+    FakeList fresh;
+    picture.FillList(fresh);
+    EXPECT_EQ(list.items, fresh.items);
+    EXPECT_EQ(list.updates > fills, r.refilled);
+    ASSERT_NE(picture.Selected(), nullptr);
+    ASSERT_GE(list.index, 0);
+    EXPECT_EQ(list.items[list.index], picture.Selected()->longName());
+  }
 }
 
 TEST(PictureSize, MinSpaceSizeIsTheLargestNeedOfAllSystems) {

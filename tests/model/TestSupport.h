@@ -21,6 +21,8 @@ class FakeList : public IElementList {
   void EndUpdate() override {}
   void Clear() override { items.clear(); }
   void Add(const std::string& item) override { items.push_back(item); }
+  void Insert(int i, const std::string& item) override { items.insert(items.begin() + i, item); }
+  void Delete(int i) override { items.erase(items.begin() + i); }
   int Count() const override { return static_cast<int>(items.size()); }
   const std::string& Item(int i) const override { return items[i]; }
   int ItemIndex() const override { return index; }

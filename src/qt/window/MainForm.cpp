@@ -123,6 +123,22 @@ void TComboElementList::Add(const std::string& item) {
   if (updating_ == 0) Show();
 }
 
+// One item in or out of the combo itself: the combo of a large picture is
+// not filled again for it.
+void TComboElementList::Insert(int index, const std::string& item) {
+  items_.insert(items_.begin() + index, item);
+  if (updating_ > 0) return;
+  const QSignalBlocker quiet(combo_);
+  combo_->insertItem(index, ShownElementName(item), QString::fromStdString(item));
+}
+
+void TComboElementList::Delete(int index) {
+  items_.erase(items_.begin() + index);
+  if (updating_ > 0) return;
+  const QSignalBlocker quiet(combo_);
+  combo_->removeItem(index);
+}
+
 int TComboElementList::ItemIndex() const { return combo_->currentIndex(); }
 
 void TComboElementList::SetItemIndex(int index) {

@@ -47,6 +47,8 @@ class TComboElementList : public IElementList {
   void EndUpdate() override;
   void Clear() override;
   void Add(const std::string& item) override;
+  void Insert(int index, const std::string& item) override;
+  void Delete(int index) override;
   int Count() const override { return static_cast<int>(items_.size()); }
   const std::string& Item(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
   int ItemIndex() const override;
