@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Dokler držiš Ctrl, se položaj kazalca in spuščena točka zaokrožita na 5 mm; v vrstici stanja piše LEPI.</source>
-        <translation>While you hold Ctrl, the pointer's position and a dropped point are rounded to 5 mm; the status line says SNAP.</translation>
+        <translation>While you hold Ctrl, the pointer&apos;s position and a dropped point are rounded to 5 mm; the status line says SNAP.</translation>
     </message>
     <message>
         <source>Izhodi</source>
@@ -626,7 +626,7 @@
     </message>
     <message>
         <source>Shrani sliko zapiše sliko v pravi velikosti; obliko izbere končnica imena: WMF (ena enota je 0,1 mm), PDF, SVG ali PNG. Natisni tiska v pravi velikosti. Kopiraj da sliko na odložišče kot SVG, PNG in WMF. Graf sam shraniš kot dokument VEZ.</source>
-        <translation>Save picture writes the picture at true size; the name's extension chooses the format: WMF (one unit is 0.1 mm), PDF, SVG or PNG. Print prints at true size. Copy puts the picture on the clipboard as SVG, PNG and WMF. The graph itself is saved as a VEZ document.</translation>
+        <translation>Save picture writes the picture at true size; the name&apos;s extension chooses the format: WMF (one unit is 0.1 mm), PDF, SVG or PNG. Print prints at true size. Copy puts the picture on the clipboard as SVG, PNG and WMF. The graph itself is saved as a VEZ document.</translation>
     </message>
     <message>
         <source>Pomoč</source>
@@ -842,6 +842,10 @@
     <message>
         <source>Zadnji grafi</source>
         <translation>Recent graphs</translation>
+    </message>
+    <message>
+        <source>Graf ni shranjen.</source>
+        <translation>The graph was not saved.</translation>
     </message>
 </context>
 <context>

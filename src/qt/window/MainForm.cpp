@@ -329,6 +329,10 @@ void TMainForm::Guarded(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& e) {
+    // A refused command may have changed the tools before it was refused
+    // (a panel that cannot store its input keeps its element selected): the
+    // tool bar shows the picture as it is before the message is read.
+    UpdateButtons();
     ShowMessage(e.what());
   }
 }
@@ -377,16 +381,7 @@ void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
 // ---------------------------------------------------------------------------
 // Element commands.
 
-void TMainForm::SelectFromToolBar(Telement* element) {
-  // A panel that cannot store its input keeps its element selected; the
-  // element buttons then show that element again, not the one just pressed.
-  try {
-    slika_->SetSelected(element);
-  } catch (...) {
-    UpdateButtons();
-    throw;
-  }
-}
+void TMainForm::SelectFromToolBar(Telement* element) { slika_->SetSelected(element); }
 
 void TMainForm::sbProstorClick() {
   if (Action(TCommand::Prostor)->isChecked()) SelectFromToolBar(slika_->Prostor());

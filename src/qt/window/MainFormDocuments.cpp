@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrl>
+#include <stdexcept>
 
 #include "model/Document.h"
 #include "model/Elementi.h"
@@ -156,9 +157,15 @@ bool TMainForm::sbSaveDataAsClick() {
 }
 
 bool TMainForm::sbSaveDataClick() {
-  UpdateEditor();
   bool saved = false;
   try {
+    // The panel's pending input goes into the picture first; a field it
+    // refuses stops the save, and the message says that nothing was saved.
+    try {
+      UpdateEditor();
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string(e.what()) + "\n" + tr("Graf ni shranjen.").toStdString());
+    }
     // Written beside the document and renamed over it only when complete,
     // so a failed save keeps the old file.
     SaveDocumentFile(*slika_, LocalPath(slika_->FileName));

@@ -61,7 +61,7 @@ TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
       if (fromField) {
         // A panel's number field has the focus: the window's keys still act.
         form->Action(TCommand::Prostor)->trigger();
-        target = EditorsForm()->ProstorIX;
+        target = EditorsForm()->ProstorSirina;
         target->setFocus();
       }
       QSignalSpy spy(form->Action(c.command), &QAction::triggered);

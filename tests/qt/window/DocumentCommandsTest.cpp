@@ -3,10 +3,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include "model/Document.h"
+#include "qt/editing/Ueditors.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -272,6 +274,33 @@ TEST_F(DocumentTest, TheMetafileExportProposesTheDocumentsNameAndWritesTheFile) 
   QTest::mouseClick(form->sbFileNew, Qt::LeftButton);
   QTest::mouseClick(form->sbShrani, Qt::LeftButton);
   EXPECT_EQ(proposed, out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocumentTest, ASaveRefusedByAFieldSaysThatNothingWasSaved) {
+  const QString path = Temp("graf.VEZ");
+  QFile::copy(Fixture("grid.vez"), path);
+  Load(path);
+  QFile before(path);
+  ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+  const QByteArray bytes = before.readAll();
+  EditorsForm()->ProstorSirina->setText("abc");
+  for (const char* way : {"button", "Ctrl+S"}) {
+    SCOPED_TRACE(way);
+    messages.clear();
+    if (std::string(way) == "button")
+      QTest::mouseClick(form->sbSaveData, Qt::LeftButton);
+    else
+      QTest::keyClick(form->zoomBox, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "'abc' ni veljavno število\nGraf ni shranjen.");
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+  }
 }
 
 }  // namespace

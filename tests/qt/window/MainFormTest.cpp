@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QTimer>
+#include <QAction>
 #include <QToolButton>
 
 #include "qt/editing/Ceditor.h"
@@ -379,6 +380,49 @@ TEST_F(WindowTest, APanelThatCannotStoreItsInputKeepsItsElementSelected) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->sbKoordinatniS->isChecked(); }));
   EXPECT_FALSE(form->sbProstor->isChecked());
   EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
+}
+
+}  // namespace
+
+namespace {
+
+// Every way of leaving a panel whose field is refused: the message shows,
+// the element stays selected, and the tool bar and the list show that
+// element, not the one asked for.
+TEST_F(WindowTest, ARefusedFieldKeepsTheToolBarOnTheSelectedElementWhicheverWayItIsLeft) {
+  struct TWay {
+    const char* name;
+    std::function<void()> leave;
+  };
+  TKoordinatniS* ks = AddKS({300, 300});
+  TFunkcija* f = TFunkcija::Create(&Picture(), ks);
+  const TWay ways[] = {
+      {"F10", [&] { Key(Qt::Key_F10); }},
+      {"F9", [&] { Key(Qt::Key_F9); }},
+      {"F6", [&] { Key(Qt::Key_F6); }},
+      {"F7", [&] { Key(Qt::Key_F7); }},
+      {"the function's list entry",
+       [&] {
+         const int i = form->cbObjekti->findData(QString::fromStdString(f->longName()));
+         form->cbObjekti->setCurrentIndex(i);
+         emit form->cbObjekti->activated(i);
+       }},
+      {"the coordinate system's button", [&] { QTest::mouseClick(form->sbKoordinatniS, Qt::LeftButton); }},
+  };
+  for (const TWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    Picture().SetSelected(Picture().Prostor());
+    ASSERT_TRUE(form->sbProstor->isChecked());
+    EditorsForm()->ProstorSirina->setText("abc");
+    messages.clear();
+    way.leave();
+    EXPECT_EQ(messages, std::vector<std::string>{"'abc' ni veljavno število"});
+    EXPECT_EQ(Picture().Selected(), Picture().Prostor());
+    EXPECT_TRUE(form->sbProstor->isChecked());
+    EXPECT_TRUE(form->Action(TCommand::Prostor)->isChecked());
+    EXPECT_EQ(form->cbObjekti->currentText(), "Prostor");
+    EditorsForm()->ProstorSirina->setText("200");
+  }
 }
 
 }  // namespace
