@@ -869,6 +869,10 @@
         <source>Prosto programje projekta Vezla</source>
         <translation>Free software of the Vezla project</translation>
     </message>
+    <message>
+        <source>Različica %1</source>
+        <translation>Version %1</translation>
+    </message>
 </context>
 <context>
     <name>Tnastavitve</name>

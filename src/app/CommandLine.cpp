@@ -21,10 +21,7 @@
 #include "platform/Settings.h"
 #include "platform/Text.h"
 #include "view/Export.h"
-
-#ifndef VEZLA_VERSION
-#define VEZLA_VERSION "unknown"
-#endif
+#include "VezlaVersion.h"
 
 namespace {
 
@@ -404,7 +401,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   for (const std::string& arg : args) {
     if (arg == "--") break;
     if (arg == "--version") {
-      out << "vezla " << VEZLA_VERSION << '\n';
+      out << "vezla " << kVezlaVersion << '\n';
       return kExitOk;
     }
   }

@@ -9,12 +9,14 @@
 #include "qt/window/Language.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/MessageBoxes.h"
+#include "qt/window/ProgramIcon.h"
 #include "qt/window/StoredSettings.h"
 
 int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(TMainForm::kTitle);
   QCoreApplication::setApplicationName(TMainForm::kTitle);
+  InstallProgramIdentity();
   InstallFontSubstitutes();
   InstallMessageBoxes();
   // The language first: every text is made with its widget.

@@ -7,6 +7,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "VezlaVersion.h"
 #include "qt/window/Clogo.h"
 
 TfAbout::TfAbout(QWidget* parent) : QDialog(parent) {
@@ -29,10 +30,11 @@ TfAbout::TfAbout(QWidget* parent) : QDialog(parent) {
   QFont bold = font;
   bold.setBold(true);
   ProductLabel->setFont(bold);
+  VersionLabel = new QLabel(tr("Različica %1").arg(QLatin1String(kVezlaVersion)), panel);
   AuthorLabel = new QLabel(tr("Avtorji: razvijalci projekta Vezla"), panel);
   LicenceLabel = new QLabel(tr("Prosto programje projekta Vezla"), panel);
   MailLabel = new QLabel(QStringLiteral("E-mail:"), panel);
-  AddressLabel = new QLabel(QStringLiteral("vezla@example.org"), panel);
+  AddressLabel = new QLabel(QStringLiteral("vezla@vezla.org"), panel);
   AddressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   AddressLabel->setIndent(16);
 
@@ -40,8 +42,11 @@ TfAbout::TfAbout(QWidget* parent) : QDialog(parent) {
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+  // Six lines and the button in the box's fixed height: close together, so
+  // that none of them is squeezed.
   auto* texts = new QVBoxLayout;
-  for (QLabel* label : {ProductLabel, AuthorLabel, LicenceLabel, MailLabel, AddressLabel})
+  texts->setSpacing(2);
+  for (QLabel* label : {ProductLabel, VersionLabel, AuthorLabel, LicenceLabel, MailLabel, AddressLabel})
     texts->addWidget(label);
   texts->addStretch();
   texts->addWidget(OKButton, 0, Qt::AlignHCenter);

@@ -16,6 +16,7 @@ class TfAbout : public QDialog {
 
   Tlogo* logo1 = nullptr;
   QLabel* ProductLabel = nullptr;
+  QLabel* VersionLabel = nullptr;  // the program's version, under the box's own text
   QLabel* AuthorLabel = nullptr;
   QLabel* LicenceLabel = nullptr;
   QLabel* MailLabel = nullptr;

@@ -1,8 +1,11 @@
-// The settings dialog's validation and storing, and the About box's logo.
+// The settings dialog's validation and storing, the About box with its logo,
+// and the program's icon.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 #include "platform/Settings.h"
 #include "qt/window/Clogo.h"
 #include "qt/window/Nastavi.h"
+#include "qt/window/ProgramIcon.h"
 #include "qt/window/Uabout.h"
 
 namespace {
@@ -183,6 +187,37 @@ TEST(LogoTest, TheSoundIsAResourceOfTheProgram) {
   missing.Play();
   zvok.Play();
   zvok.Stop();
+}
+
+TEST(AboutBoxTest, KeepsItsOwnTextAndAddsTheProgramsVersion) {
+  TfAbout about;
+  EXPECT_EQ(about.ProductLabel->text(), QString::fromUtf8("Vezla 1.0ß2 - 21.2.96"));
+  EXPECT_EQ(about.VersionLabel->text(), QString::fromUtf8("Različica " VEZLA_VERSION));
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  // The added line leaves every text whole and the button inside the box.
+  for (QWidget* w : std::initializer_list<QWidget*>{about.ProductLabel, about.VersionLabel, about.AuthorLabel,
+                                                   about.LicenceLabel, about.MailLabel, about.AddressLabel,
+                                                   about.OKButton}) {
+    EXPECT_GE(w->height(), w->sizeHint().height()) << qPrintable(w->property("text").toString());
+    EXPECT_TRUE(about.rect().contains(QRect(w->mapTo(&about, QPoint(0, 0)), w->size())))
+        << qPrintable(w->property("text").toString()) << " leaves the box";
+  }
+  about.accept();
+}
+
+TEST(ProgramIdentityTest, WindowsCarryTheIconDrawnForEachSize) {
+  InstallProgramIdentity();
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "vezla");
+  const QIcon icon = QGuiApplication::windowIcon();
+  for (int size : {16, 22, 32, 48, 64, 128, 256}) {
+    const QImage drawn(QStringLiteral(":/icons/vezla-%1.png").arg(size));
+    ASSERT_EQ(drawn.size(), QSize(size, size)) << size;
+    // Each size is its own drawing, not another one scaled.
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << size;
+  }
 }
 
 }  // namespace
