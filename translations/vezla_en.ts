@@ -541,6 +541,10 @@
         <source>Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!</source>
         <translation>The file %1 cannot be saved: no new file can be created in its folder!</translation>
     </message>
+    <message>
+        <source>Datoteke %1 ni mogoče shraniti: zaščitena je pred pisanjem!</source>
+        <translation>The file %1 cannot be saved: it is write-protected!</translation>
+    </message>
 </context>
 <context>
     <name>THelpDialog</name>

@@ -45,6 +45,11 @@ class EFOpenError : public EStreamError {
  public:
   using EStreamError::EStreamError;
 };
+// A save over a file that this user may not write: refused, the file stays.
+class EWriteProtected : public EFOpenError {
+ public:
+  using EFOpenError::EFOpenError;
+};
 
 // printf-style formatting for the message templates ("Class %s not found").
 std::string FormatMessage(const char* pattern, const std::string& a);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Exceptions.h"
+#include "platform/Translate.h"
 
 std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
   const std::size_t n = std::min(count, bytes_.size() - pos_);
@@ -56,4 +57,14 @@ void TFileReadStream::Write(const void*, std::size_t) { throw EWriteError("Strea
 std::string FileFailureText(const std::string& path, const std::exception& e) {
   if (dynamic_cast<const EFOpenError*>(&e)) return e.what();
   return path + ": " + e.what();
+}
+
+std::string WriteProtectedMessage(const std::string& path) {
+  return FillIn(Translate("StreamSafeSave", "Datoteke %1 ni mogoče shraniti: zaščitena je pred pisanjem!"), {path});
+}
+
+std::string FolderRefusesMessage(const std::string& path) {
+  return FillIn(
+      Translate("StreamSafeSave", "Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!"),
+      {path});
 }

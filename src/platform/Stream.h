@@ -83,7 +83,15 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // file can be made in the target's folder, the save is refused with a message
 // that says so; the target is never written in place. Every call to the
 // operating system of a save sits behind this one function (StreamSafeSave.cpp).
+//
+// A file that exists but may not be written by this user is not replaced:
+// the save raises EWriteProtected with a message that says so.
 void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*), void* context);
+
+// The messages of a refused save, in the user's language: the file is
+// write-protected; its folder takes no new file.
+std::string WriteProtectedMessage(const std::string& path);
+std::string FolderRefusesMessage(const std::string& path);
 
 template <typename F>
 void WriteFileAtomically(const std::string& path, F&& f) {

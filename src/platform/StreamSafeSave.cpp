@@ -1,12 +1,12 @@
-// The safe save of WriteFileAtomically: a new file beside the target, filled
-// and synced, then renamed over the target. Every call to the operating
-// system that a save makes sits in this file: the POSIX form below; a Windows
-// form would give the same function with the Win32 file calls.
+// The safe save of WriteFileAtomically, POSIX form: the new bytes go to a
+// file in the target's folder that has no name while it is written (Linux's
+// unnamed temporary file), which is linked in and renamed over the target only
+// when complete, so a save that is killed leaves nothing behind. Where the
+// system or the file system has no unnamed files, a named file beside the
+// target takes its place and is removed on every failure. Every call to the
+// operating system that a save makes sits in this file; the Windows form is
+// StreamSafeSaveWindows.cpp.
 #include "platform/Stream.h"
-
-#if defined(_WIN32)
-#error "The safe save has no Windows form yet: write WriteFileAtomically with the Win32 file calls."
-#else
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "platform/Translate.h"
 
 namespace {
 // Links followed before a save gives up: the limit the system itself uses.
@@ -53,18 +52,74 @@ std::string FollowLinks(const std::string& path) {
   CannotCreate(path);  // a loop of links
 }
 
-// A new file in the folder under a short name of its own (a name built from
-// the target's could pass the system's limit on name length). Returns the
-// descriptor and fills name; -1 with errno set when none can be made.
-int CreateNewFile(const std::string& folder, std::string& name) {
+// A short name of its own in the folder (a name built from the target's
+// could pass the system's limit on name length).
+std::string NameBeside(const std::string& folder, std::random_device& random) {
+  return folder + "/.vezla-" + std::to_string(random() % 1000000) + ".tmp";
+}
+
+// A new named file in the folder. Returns the descriptor and fills name; -1
+// with errno set when none can be made.
+int CreateNamedFile(const std::string& folder, std::string& name) {
   std::random_device random;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    name = folder + "/.vezla-" + std::to_string(random() % 1000000) + ".tmp";
+    name = NameBeside(folder, random);
     // Never an existing file; the mode is the usual one for a new file.
     const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// The file a save writes into: unnamed where the system can link such a file
+// in afterwards (through /proc), else named (name is then filled). Returns
+// -1 with errno set when the folder takes no new file.
+int CreateSaveFile(const std::string& folder, std::string& name) {
+  name.clear();
+#if defined(O_TMPFILE)
+  if (access("/proc/self/fd", X_OK) == 0) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // Kernels without unnamed files see a folder opened for writing, file
+    // systems without them say so: both take a named file.
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  }
+#endif
+  return CreateNamedFile(folder, name);
+}
+
+// Puts the written file in the target's place: a named one is renamed over
+// it; an unnamed one is linked in as the target when there is none, else
+// under a name of its own that is at once renamed over the target. False
+// when the system refuses; nothing is then left of the new file but the
+// descriptor.
+bool PutInPlace(int fd, const std::string& name, const std::string& folder, const std::string& target) {
+  if (!name.empty()) {
+    if (rename(name.c_str(), target.c_str()) == 0) return true;
+    unlink(name.c_str());
+    return false;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  struct stat info;
+  if (lstat(target.c_str(), &info) != 0 && errno == ENOENT)
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string beside = NameBeside(folder, random);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, beside.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (rename(beside.c_str(), target.c_str()) == 0) return true;
+    unlink(beside.c_str());
+    return false;
+  }
+  return false;
+}
+
+// True when the file exists and this process may not write it: a save over it
+// is refused rather than made by replacing it, which needs only the folder.
+bool WriteProtected(const std::string& file) {
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
 // True for the errors that mean the folder takes no new file (no right to
@@ -88,16 +143,17 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   const std::string folder = FolderOf(target);
   struct stat old;
   const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (replacing && WriteProtected(target)) throw EWriteProtected(WriteProtectedMessage(path));
 
-  std::string temp;
-  const int fd = CreateNewFile(folder, temp);
+  std::string temp;  // empty for an unnamed file
+  const int fd = CreateSaveFile(folder, temp);
   if (fd < 0) {
-    if (FolderRefusesNewFiles(errno))
-      throw EFOpenError(FillIn(
-          Translate("StreamSafeSave", "Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!"),
-          {path}));
+    if (FolderRefusesNewFiles(errno)) throw EFOpenError(FolderRefusesMessage(path));
     CannotCreate(path);
   }
+  auto removeTemp = [&temp] {
+    if (!temp.empty()) unlink(temp.c_str());
+  };
   std::FILE* f = nullptr;
   try {
     if (replacing) {
@@ -114,23 +170,19 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
     TFileHandleStream stream(f);
     writer(stream, context);
     if (std::fflush(f) != 0 || fsync(fd) != 0) throw EWriteError("Stream write error");
+    if (!PutInPlace(fd, temp, folder, target)) {
+      temp.clear();  // gone already
+      CannotCreate(path);
+    }
   } catch (...) {
     if (f)
       std::fclose(f);
     else
       close(fd);
-    unlink(temp.c_str());
+    removeTemp();
     throw;
   }
-  if (std::fclose(f) != 0) {
-    unlink(temp.c_str());
-    throw EWriteError("Stream write error");
-  }
-  if (rename(temp.c_str(), target.c_str()) != 0) {
-    unlink(temp.c_str());
-    CannotCreate(path);
-  }
+  // The file is in place; a failure to close it now is a failure to write it.
+  if (std::fclose(f) != 0) throw EWriteError("Stream write error");
   SyncFolder(folder);
 }
-
-#endif

@@ -3,6 +3,8 @@
 // failures that write nothing, usage errors, help and version.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -201,6 +203,32 @@ struct FailureCase {
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ExportFailure : public CommandLineTest, public testing::WithParamInterface<FailureCase> {};
+
+// An output that this user may not write is not replaced: status 1 and the
+// message that says why, whatever the format. Permission bits do not stop the
+// superuser, so the run is made in a child process as a plain user.
+TEST_F(CommandLineTest, AWriteProtectedOutputIsRefusedAndKept) {
+  std::filesystem::copy_file(FixturePath("funkcija.vez"), dir_ / "in.vez");
+  std::filesystem::permissions(dir_, std::filesystem::perms::all);
+  for (const char* name : {"out.wmf", "out.vez"}) {
+    const std::filesystem::path out = dir_ / name;
+    WriteBytes(out, "older export");
+    std::filesystem::permissions(out, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                          std::filesystem::perms::others_read);
+    const std::string expected =
+        "error: Datoteke " + out.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!\n";
+    EXPECT_EXIT(
+        {
+          if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+          const RunResult r = Run({"--export", out.string(), Path("in.vez")});
+          std::_Exit(r.status == kExitFailure && r.err == expected ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << name;
+    const auto kept = ReadBytes(out);
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "older export") << name;
+  }
+}
 
 // Each failure reports on standard error, ends with status 1, and leaves the
 // directory as it was: an older export at the output path stays untouched.

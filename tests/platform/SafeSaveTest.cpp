@@ -3,7 +3,9 @@
 // file as it was and nothing beside it.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -196,4 +198,106 @@ TEST(SafeSave, AFolderThatTakesNoNewFileRefusesTheSaveClearly) {
       testing::ExitedWithCode(0), "");
   EXPECT_EQ(Text(doc), "the old document");
   EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"});
+}
+
+// A save killed in the middle leaves nothing to clean: while it writes, the
+// folder shows only what was there before, and after the kill the old file
+// is whole (or, for a new file, there is none).
+TEST(SafeSave, AKilledSaveLeavesNothingBehind) {
+  struct Row {
+    const char* name;
+    bool oldFile;
+    std::size_t written;  // bytes written before the save is killed
+  } rows[] = {{"over a file, at once", true, 0},
+              {"over a file, after 1 MB", true, 1 << 20},
+              {"a new file, after 1 MB", false, 1 << 20}};
+  for (const Row& r : rows) {
+    TempDir dir("vezla-save");
+    const fs::path doc = dir / "doc.vez";
+    if (r.oldFile) Put(doc, "the old document");
+    const std::set<std::string> before = dir.Files();
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The save writes its bytes, says so, and waits to be killed.
+      close(ready[0]);
+      const std::string junk(r.written, 'x');
+      try {
+        WriteFileAtomically(doc.string(), [&](TStream& s) {
+          s.Write(junk.data(), junk.size());
+          if (write(ready[1], "w", 1) != 1) std::_Exit(2);
+          for (;;) pause();
+        });
+      } catch (...) {
+      }
+      std::_Exit(1);
+    }
+    close(ready[1]);
+    char note = 0;
+    const bool writing = read(ready[0], &note, 1) == 1;
+    close(ready[0]);
+    EXPECT_TRUE(writing) << r.name;
+    EXPECT_EQ(dir.Files(), before) << r.name << ", while writing";
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << r.name;
+    EXPECT_EQ(dir.Files(), before) << r.name << ", after the kill";
+    if (r.oldFile) {
+      EXPECT_EQ(Text(doc), "the old document") << r.name;
+    }
+  }
+}
+
+// Runs the body in a child process as a user without the superuser's rights
+// (permission bits do not stop the superuser); the test passes when the body
+// returns true.
+template <typename Body>
+void AsPlainUser(Body body) {
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+        std::_Exit(body() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// A file that the user may not write is not replaced: the save is refused
+// with a message that names it, and the file and its folder stay as they
+// were, whether the path names the file or a link to it.
+TEST(SafeSave, AWriteProtectedFileIsRefusedAndKept) {
+  struct Row {
+    const char* name;
+    unsigned mode;
+    bool throughLink;
+  } rows[] = {{"read-only for all", 0444, false},
+              {"readable by its owner only", 0400, false},
+              {"no permission at all", 0000, false},
+              {"through a link", 0444, true}};
+  for (const Row& r : rows) {
+    TempDir dir("vezla-save");
+    const fs::path doc = dir / "doc.vez";
+    Put(doc, "the old document");
+    if (r.throughLink) fs::create_symlink("doc.vez", dir / "link.vez");
+    const fs::path path = r.throughLink ? dir / "link.vez" : doc;
+    // A folder anyone may write: only the file's own bits refuse the save.
+    fs::permissions(dir.Path(), static_cast<fs::perms>(0777));
+    fs::permissions(doc, static_cast<fs::perms>(r.mode));
+    const std::set<std::string> before = dir.Files();
+    const std::string expected = "Datoteke " + path.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!";
+    AsPlainUser([&] {
+      try {
+        Save(path, "new");
+      } catch (const EWriteProtected& e) {
+        return e.Message() == expected;
+      } catch (...) {
+      }
+      return false;
+    });
+    fs::permissions(doc, static_cast<fs::perms>(0600));
+    EXPECT_EQ(Text(doc), "the old document") << r.name;
+    EXPECT_EQ(dir.Files(), before) << r.name;
+  }
 }
