@@ -16,6 +16,7 @@
 #include "qt/Fonts.h"
 #include "qt/output/Output.h"
 #include "qt/window/RunWindow.h"
+#include "qt/zoom/ZoomCanvas.h"
 #endif
 
 namespace {
@@ -47,6 +48,11 @@ void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplicat
     app = std::make_unique<QGuiApplication>(argc, argv);
     InstallFontSubstitutes();
   };
+  // Labels are measured in the same fonts in a metafile as on the screen.
+  SetTextMeasure([ensureApp](const TFont& font, const std::string& text) {
+    ensureApp();
+    return MeasureTextWithQt(font, text);
+  });
   RegisterOutputFormat({"PDF", "the picture as a PDF page of its true size", false,
                         [ensureApp](TSlika& p, const std::string& path, int) {
                           ensureApp();

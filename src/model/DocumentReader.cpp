@@ -352,6 +352,7 @@ class DocumentReader {
       case PropKind::Real: return ReadReal(tag, info);
       case PropKind::String: return ReadString(tag);
       case PropKind::FontStyles: return ReadFontStyles(tag);
+      case PropKind::Enumeration: return ReadEnumeration(tag, info);
       case PropKind::Reference: break;
     }
     InvalidValue();
@@ -392,6 +393,15 @@ class DocumentReader {
   PropValue ReadString(ValueTag tag) {
     if (tag != ValueTag::String) InvalidValue();
     return in_.String();
+  }
+
+  // The name of one of the enumeration's values, in any letter case.
+  PropValue ReadEnumeration(ValueTag tag, const PropInfo& info) {
+    if (tag != ValueTag::Ident) InvalidValue();
+    const std::string id = in_.String();
+    for (int i = 0; i < info.enumCount; ++i)
+      if (SameTextAscii(id, info.enumNames[i])) return std::int32_t(i);
+    InvalidValue();
   }
 
   // The member names of the font style set, in any order and letter case.

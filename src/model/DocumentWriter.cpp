@@ -90,8 +90,16 @@ class BlockWriter {
   std::size_t used_ = 0;
 };
 
+// The ordinal of an ordinal value, as a declared default compares it.
+std::int32_t Ordinal(const PropValue& v) {
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  if (const auto* set = std::get_if<FontStylesValue>(&v)) return set->bits;
+  return std::get<std::int32_t>(v);
+}
+
 bool Skipped(const PropInfo& info, const PropValue& v) {
   if (!info.set || !info.written) return true;
+  if (info.storedDefault && Ordinal(v) == *info.storedDefault) return true;
   switch (info.kind) {
     case PropKind::Integer:
     case PropKind::Color:
@@ -144,6 +152,12 @@ void WriteValue(BlockWriter& w, const PropInfo& info, const PropValue& v) {
       w.Tag(ValueTag::Ident);
       w.ShortString(std::get<TComponent*>(v)->Name());
       break;
+    case PropKind::Enumeration: {
+      const std::int32_t i = std::get<std::int32_t>(v);
+      w.Tag(ValueTag::Ident);
+      w.ShortString(i >= 0 && i < info.enumCount ? info.enumNames[i] : info.enumNames[0]);
+      break;
+    }
   }
 }
 

@@ -81,15 +81,17 @@ TSlika* Telement::FindPicture(TComponent* component) {
 }
 
 const PropTable& ComponentProperties() {
-  static const PropTable table = {
-      {"Name", PropKind::String,
-       [](const TComponent& c) -> PropValue { return c.Name(); },
-       [](TComponent& c, const PropValue& v) { c.SetName(std::get<std::string>(v)); }, false,
-       false, false},
-      {"Tag", PropKind::Integer,
-       [](const TComponent& c) -> PropValue { return c.Tag; },
-       [](TComponent& c, const PropValue& v) { c.Tag = std::get<std::int32_t>(v); }, false, true},
-  };
+  static const PropTable table = [] {
+    PropInfo name = MakeProp(
+        "Name", PropKind::String, [](const TComponent& c) -> PropValue { return c.Name(); },
+        [](TComponent& c, const PropValue& v) { c.SetName(std::get<std::string>(v)); });
+    name.written = false;
+    PropInfo tag = MakeProp(
+        "Tag", PropKind::Integer, [](const TComponent& c) -> PropValue { return c.Tag; },
+        [](TComponent& c, const PropValue& v) { c.Tag = std::get<std::int32_t>(v); });
+    tag.defaultZero = true;
+    return PropTable{name, tag};
+  }();
   return table;
 }
 

@@ -35,6 +35,10 @@ class Telement : public TComponent {
   // The element's own units to a page point.
   virtual TPoint WorldToPage(TRealPoint point) const;
 
+  // Told while a coordinate system of the picture is being deleted, before
+  // it is gone and while it can still map.
+  virtual void SystemGoing(TKoordinatniS&) {}
+
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
 
@@ -66,6 +70,13 @@ class Telement : public TComponent {
   }
   void SetKS(TKoordinatniS* ks);
   static const PropTable& ElementProperties();
+  // A setter's body: stores the value and repaints only when it differs.
+  template <typename T, typename V>
+  void Store(T& field, const V& value) {
+    if (field == static_cast<T>(value)) return;
+    field = static_cast<T>(value);
+    Changed();
+  }
 
  private:
   void MakeUniqueName();

@@ -4,6 +4,7 @@
 #include "model/Funkcija.h"
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
+#include "model/Napis.h"
 #include "model/Prostor.h"
 #include "model/Regresija.h"
 #include "model/Slika.h"

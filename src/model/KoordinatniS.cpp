@@ -33,6 +33,13 @@ TKoordinatniS* TKoordinatniS::Create(TComponent* owner, TRealPoint origin) {
   return ks.release();
 }
 
+TKoordinatniS::~TKoordinatniS() {
+  TComponent* owner = Owner();
+  if (!owner || owner->HasState(csDestroying)) return;
+  for (int i = 0; i < owner->ComponentCount(); ++i)
+    if (auto* e = dynamic_cast<Telement*>(owner->Components(i)); e && e != this) e->SystemGoing(*this);
+}
+
 // The picture's drawing pass draws the two axes itself, each once; this is
 // for a caller that draws the system alone.
 void TKoordinatniS::Draw(TCanvas& canvas) {

@@ -11,6 +11,8 @@ class TKoordinatnaOs;
 class TKoordinatniS : public Telement {
  public:
   explicit TKoordinatniS(TComponent* owner) : Telement(owner) {}
+  // Tells the picture's other elements that the system goes.
+  ~TKoordinatniS() override;
   // The program's constructor: the axes follow the system in the list.
   static TKoordinatniS* Create(TComponent* owner, TRealPoint origin);
 

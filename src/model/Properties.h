@@ -3,6 +3,7 @@
 // once, in order, as a table of name, kind, getter and setter. The document
 // writer and reader both walk these tables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -19,6 +20,7 @@ enum class PropKind : std::uint8_t {
   String,     // UTF-8 in memory, at most 255 Windows-1250 bytes in the file
   FontStyles, // a set of fsBold, fsItalic, fsUnderline, fsStrikeOut
   Reference,  // another element of the picture, by name
+  Enumeration, // one of a list of named values, held as its ordinal
 };
 
 struct FontStylesValue {
@@ -29,17 +31,34 @@ using PropValue =
     std::variant<std::int32_t, bool, double, std::string, FontStylesValue, TComponent*>;
 
 struct PropInfo {
-  const char* name;
-  PropKind kind;
-  PropValue (*get)(const TComponent&);
-  void (*set)(TComponent&, const PropValue&);  // nullptr: read-only, not stored
+  const char* name = nullptr;
+  PropKind kind = PropKind::Integer;
+  PropValue (*get)(const TComponent&) = nullptr;
+  void (*set)(TComponent&, const PropValue&) = nullptr;  // nullptr: read-only, not stored
   bool bits16 = false;       // an integer stored in 16 bits
   bool defaultZero = false;  // left out of the file when 0 (only Tag)
   bool written = true;       // false for Name, which the record head carries
   bool real48 = false;       // a real held as a 6-byte value: read straight into that form
+  // An integer, colour, Boolean, enumeration or font style set that is left
+  // out of the file while it has this value (its ordinal; a set's bits).
+  std::optional<std::int32_t> storedDefault;
+  // The value names of an enumeration, in ordinal order.
+  const char* const* enumNames = nullptr;
+  int enumCount = 0;
 };
 
 using PropTable = std::vector<PropInfo>;
+
+// A row of the four fields every property has; the rest at their defaults.
+inline PropInfo MakeProp(const char* name, PropKind kind, PropValue (*get)(const TComponent&),
+                         void (*set)(TComponent&, const PropValue&)) {
+  PropInfo info;
+  info.name = name;
+  info.kind = kind;
+  info.get = get;
+  info.set = set;
+  return info;
+}
 
 // The properties every component publishes: Name (carried by the record head,
 // never written as a property) and Tag (written only when not 0).
@@ -70,7 +89,7 @@ PropValue ToValue(const V& v) {
   else if constexpr (std::is_same_v<V, std::uint8_t>)
     return FontStylesValue{v};
   else
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(v);  // integers, colours, enumerations
 }
 
 template <typename A>
@@ -99,7 +118,9 @@ void Write(TComponent& c, const PropValue& v) {
 // A stored property: name, kind, getter, setter; bits16 for a 16-bit integer.
 template <class C, auto Get, auto Set>
 PropInfo Prop(const char* name, PropKind kind, bool bits16 = false) {
-  return {name, kind, &props::Read<C, Get>, &props::Write<C, Set>, bits16};
+  PropInfo info = MakeProp(name, kind, &props::Read<C, Get>, &props::Write<C, Set>);
+  info.bits16 = bits16;
+  return info;
 }
 
 // A real stored in 6 bytes: the reader rounds the file's 10-byte value to
@@ -114,5 +135,22 @@ PropInfo Real48Prop(const char* name) {
 // A read-only property: published, never stored, refused when a file holds it.
 template <class C, auto Get>
 PropInfo ReadOnlyProp(const char* name, PropKind kind) {
-  return {name, kind, &props::Read<C, Get>, nullptr};
+  return MakeProp(name, kind, &props::Read<C, Get>, nullptr);
+}
+
+// A stored property that the file leaves out while it has its default.
+template <class C, auto Get, auto Set>
+PropInfo DefaultProp(const char* name, PropKind kind, std::int32_t storedDefault, bool bits16 = false) {
+  PropInfo info = Prop<C, Get, Set>(name, kind, bits16);
+  info.storedDefault = storedDefault;
+  return info;
+}
+
+// An enumeration written by its value's name; left out at its default.
+template <class C, auto Get, auto Set, int N>
+PropInfo EnumProp(const char* name, const char* const (&names)[N], std::int32_t storedDefault) {
+  PropInfo info = DefaultProp<C, Get, Set>(name, PropKind::Enumeration, storedDefault);
+  info.enumNames = names;
+  info.enumCount = N;
+  return info;
 }

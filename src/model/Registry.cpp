@@ -20,5 +20,6 @@ void RegisterElementClasses() {
     RegisterComponentClass("TProstor", &Make<TProstor>);
     RegisterComponentClass("TTocke", &Make<TTocke>);
     RegisterComponentClass("TRegresija", &Make<TRegresija>);
+    RegisterComponentClass("TNapis", &Make<TNapis>);
   });
 }

@@ -4,6 +4,7 @@
 // reads at the moment it is made; the concrete canvases (the view's, the
 // metafile recorder, the test recorder) turn the calls into pixels or records.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,35 @@ struct TFont {
   TFontPitch Pitch = TFontPitch::Default;
   TFontStyles Style = 0;
   int PixelsPerInch = 96;  // the screen's, which turns the size into a height
+  // A height in page units; when not 0 it stands instead of Size, so that
+  // the text keeps its size on paper whatever the screen.
+  int Height = 0;
+  // The direction of the baseline in tenths of a degree, counter-clockwise
+  // from the x axis: 900 writes upwards.
+  int Escapement = 0;
 
-  // The height in page units: size × PPI / 72, rounded to the nearest
-  // integer (ties to even), as a positive number.
+  // The height in page units: Height when set, else size × PPI / 72,
+  // rounded to the nearest integer (ties to even); a positive number.
   int HeightUnits() const;
   friend bool operator==(const TFont&, const TFont&) = default;
 };
+
+// The size of a text written in a font, in page units: its advance along
+// the baseline and the font's reach above and below the baseline.
+struct TTextExtent {
+  double width = 0;
+  double ascent = 0;
+  double descent = 0;
+};
+
+// How texts are measured where a canvas has no fonts of its own (the
+// metafile recorder). The window installs one that asks its font system;
+// without one a text is measured by an estimate of common proportional
+// fonts. Returns the measure that was installed before.
+using TTextMeasure = std::function<TTextExtent(const TFont&, const std::string&)>;
+TTextMeasure SetTextMeasure(TTextMeasure measure);
+// The estimate: widths of a proportional font by the kind of character.
+TTextExtent EstimateTextExtent(const TFont& font, const std::string& text);
 
 class TCanvas {
  public:
@@ -83,6 +107,11 @@ class TCanvas {
   virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
   // The text is UTF-8; a canvas converts it to what its medium needs.
   virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+  // The extent of the text in the canvas's font. The base asks the
+  // installed text measure; a canvas that draws with fonts of its own
+  // measures with them.
+  virtual TTextExtent MeasureText(const std::string& text) const;
 
   unsigned TextAlign() const { return textAlign_; }
   virtual void SetTextAlign(unsigned align) { textAlign_ = align; }

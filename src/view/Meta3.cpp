@@ -96,6 +96,9 @@ wmf::TLogBrush TMetafileCanvas::WantedBrush() const {
 wmf::TLogFont TMetafileCanvas::WantedFont() const {
   wmf::TLogFont f;
   f.height = wmf::Clamp16(-static_cast<long long>(Font.HeightUnits()));
+  // A turned text turns its letters with its baseline.
+  f.escapement = wmf::Clamp16(Font.Escapement);
+  f.orientation = f.escapement;
   f.weight = (Font.Style & fsBold) ? 700 : 400;
   f.italic = (Font.Style & fsItalic) != 0;
   f.underline = (Font.Style & fsUnderline) != 0;

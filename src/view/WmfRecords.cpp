@@ -102,8 +102,8 @@ void TWmfRecords::CreateFontIndirect(const TLogFont& font) {
   const auto r = Begin(META_CREATEFONTINDIRECT);
   Short(font.height);
   Short(0);  // width: the font's own aspect
-  Short(0);  // escapement
-  Short(0);  // orientation
+  Short(font.escapement);
+  Short(font.orientation);
   Short(font.weight);
   bytes_.push_back(font.italic ? 1 : 0);
   bytes_.push_back(font.underline ? 1 : 0);

@@ -70,6 +70,8 @@ struct TLogBrush {
 };
 struct TLogFont {
   std::int16_t height = 0;  // negative: character height without internal leading
+  std::int16_t escapement = 0;  // tenths of a degree, counter-clockwise
+  std::int16_t orientation = 0;
   std::int16_t weight = 400;
   bool italic = false;
   bool underline = false;

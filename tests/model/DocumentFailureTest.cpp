@@ -208,8 +208,8 @@ class TFaulty : public Telement {
   const PropTable& Properties() const override {
     static const PropTable table = [] {
       PropTable t = ElementProperties();
-      t.push_back({"okvara", PropKind::Integer, [](const TComponent&) -> PropValue { return 0; },
-                   [](TComponent&, const PropValue&) { throw std::logic_error("a fault of the program"); }});
+      t.push_back(MakeProp("okvara", PropKind::Integer, [](const TComponent&) -> PropValue { return 0; },
+                   [](TComponent&, const PropValue&) { throw std::logic_error("a fault of the program"); }));
       return t;
     }();
     return table;

@@ -103,6 +103,9 @@ void ExpectValue(const PropInfo& info, const PropValue& v, std::string expected,
       EXPECT_EQ("[" + names + "]", expected) << where;
       break;
     }
+    case PropKind::Enumeration:
+      EXPECT_EQ(info.enumNames[std::get<std::int32_t>(v)], expected) << where;
+      break;
     case PropKind::Reference: {
       TComponent* c = std::get<TComponent*>(v);
       EXPECT_EQ(c ? c->Name() + " (" + c->ClassName() + ")" : "nil", expected) << where;

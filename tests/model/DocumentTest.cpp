@@ -90,6 +90,19 @@ std::unique_ptr<TSlika> RichPicture() {
   set->SetBarva(clGreen);
   set->SetDebelina(2);
   TTocke::Create(picture.get(), ks2);  // no points, line off
+
+  auto* title = TNapis::Create(picture.get(), {750, 2000});  // on the page, defaults
+  title->SetNapis("Prosti pad");
+  auto* name = TNapis::Create(picture.get(), {2, 5.5}, ks);  // in a system, nothing default
+  name->SetNapis("s [m/s^2]\r\nv_{0} = 0 \\^ č");
+  name->SetVodoravno(TVodoravno::Desno);
+  name->SetNavpicno(TNavpicno::Zgoraj);
+  name->SetZasukan(true);
+  name->SetFontSize(35);
+  name->SetFontName("Arial CE");
+  name->SetFontStyle(fsItalic);
+  name->SetProzorne(false);
+  name->SetBarva(0x123456);
   return picture;
 }
 }  // namespace

@@ -16,6 +16,14 @@ void TRecordingCanvas::TextOut(int x, int y, const std::string& text) {
   Add(Op::TextOut, {{x, y}}, text);
 }
 
+TTextExtent TRecordingCanvas::MeasureText(const std::string& text) const {
+  const double h = Font.HeightUnits();
+  std::size_t chars = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+  return {static_cast<double>(chars) * h / 2, 0.8 * h, 0.2 * h};
+}
+
 std::vector<TRecordingCanvas::Segment> TRecordingCanvas::Segments() const {
   std::vector<Segment> out;
   TPoint pos;

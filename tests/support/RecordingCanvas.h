@@ -24,6 +24,9 @@ class TRecordingCanvas : public TCanvas {
   void Polyline(const std::vector<TPoint>& points) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const std::string& text) override;
+  // A font of fixed pitch with round numbers: every character advances half
+  // the font's height; ascent 0.8 and descent 0.2 of the height.
+  TTextExtent MeasureText(const std::string& text) const override;
 
   const std::vector<Call>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }

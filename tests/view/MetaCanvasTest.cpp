@@ -317,6 +317,7 @@ struct FontCase {
   std::int16_t weight;
   std::uint8_t italic, underline, strikeOut, pitch;
   std::string face;  // Windows-1250 bytes
+  std::int16_t escapement = 0;  // and orientation, tenths of a degree
 };
 
 void PrintTo(const FontCase& c, std::ostream* os) { *os << c.name; }
@@ -337,8 +338,8 @@ TEST_P(MetafileFont, FieldsMatch) {
   ASSERT_EQ(r.params.size(), 18u + 32u);
   EXPECT_EQ(r.Short(0), f.height);
   EXPECT_EQ(r.Short(1), 0);  // width
-  EXPECT_EQ(r.Short(2), 0);  // escapement
-  EXPECT_EQ(r.Short(3), 0);  // orientation
+  EXPECT_EQ(r.Short(2), f.escapement);
+  EXPECT_EQ(r.Short(3), f.escapement);  // orientation
   EXPECT_EQ(r.Short(4), f.weight);
   EXPECT_EQ(r.params[10], f.italic);
   EXPECT_EQ(r.params[11], f.underline);
@@ -370,6 +371,14 @@ const FontCase kFonts[] = {
     {"LongFaceNameCutTo31Bytes",
      [](TFont& f) { f.Name = std::string(40, 'n'); },
      -11, 400, 0, 0, 0, 0, std::string(31, 'n')},
+    {"HeightInPageUnitsWhateverTheScreen",
+     [](TFont& f) {
+       f.Height = 50;
+       f.PixelsPerInch = 120;
+     },
+     -50, 400, 0, 0, 0, 0, "MS Sans Serif"},
+    {"TurnedUpwards", [](TFont& f) { f.Escapement = 900; }, -11, 400, 0, 0, 0, 0, "MS Sans Serif", 900},
+    {"TurnedDownwards", [](TFont& f) { f.Escapement = -900; }, -11, 400, 0, 0, 0, 0, "MS Sans Serif", -900},
 };
 INSTANTIATE_TEST_SUITE_P(Fonts, MetafileFont, testing::ValuesIn(kFonts),
                          [](const testing::TestParamInfo<FontCase>& i) { return std::string(i.param.name); });

@@ -11,6 +11,7 @@
 #include "qt/window/MessageBoxes.h"
 #include "qt/window/ProgramIcon.h"
 #include "qt/window/StoredSettings.h"
+#include "qt/zoom/ZoomCanvas.h"
 
 int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QApplication app(argc, argv);
@@ -18,6 +19,7 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QCoreApplication::setApplicationName(TMainForm::kTitle);
   InstallProgramIdentity();
   InstallFontSubstitutes();
+  SetTextMeasure(&MeasureTextWithQt);
   InstallMessageBoxes();
   // The language first: every text is made with its widget.
   InstallLanguage(ChoosesEnglish(StoredLanguage(), QLocale::system()));

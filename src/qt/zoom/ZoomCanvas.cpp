@@ -83,3 +83,19 @@ void TZoomCanvas::TextOut(int x, int y, const std::string& text) {
   else
     Record(TZoomMark::Kind::Text, {{x, y}}, text);
 }
+
+TTextExtent TZoomCanvas::MeasureText(const std::string& text) const {
+  return TZoomPainter::Measure(Font, mapping_, text);
+}
+
+TTextExtent MeasureTextWithQt(const TFont& font, const std::string& text) {
+  // Ten pixels a page unit: the font's hinting and whole-pixel sizes are
+  // lost in the fraction of a hundredth of a millimetre.
+  static const TZoomMapping fine = [] {
+    TZoomMapping m;
+    m.SetResolution(2540, 2540);
+    m.SetViewSize(1000, 1000);
+    return m;
+  }();
+  return TZoomPainter::Measure(font, fine, text);
+}

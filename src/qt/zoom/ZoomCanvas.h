@@ -14,6 +14,10 @@
 
 class TZoom;
 
+// Texts measured in Qt's fonts at a fine scale, for canvases without fonts
+// of their own (the metafile): install it with SetTextMeasure.
+TTextExtent MeasureTextWithQt(const TFont& font, const std::string& text);
+
 class TZoomCanvas : public TCanvas {
  public:
   // A surface bound to a view (which gives it its size and resolution), or a
@@ -56,6 +60,8 @@ class TZoomCanvas : public TCanvas {
   void Polyline(const std::vector<TPoint>& points) override;
   void Rectangle(int x1, int y1, int x2, int y2) override;
   void TextOut(int x, int y, const std::string& text) override;
+  // Measured in the font as this surface draws it at its scale.
+  TTextExtent MeasureText(const std::string& text) const override;
 
  private:
   void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});

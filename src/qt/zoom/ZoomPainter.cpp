@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QPolygonF>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -243,11 +244,28 @@ void TZoomPainter::Text(const TFont& font, const TBrush& brush, unsigned align, 
   UseMode(xorMode);
   const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFontMetricsF fm(UseFont(font), painter_.device());
-  const TextPlace place = PlaceText(fm, s, align, Device(at));
+  const bool turned = font.Escapement % 3600 != 0;
+  if (turned) {
+    // Placed about the point in a turned frame; the screen's y grows down,
+    // so a counter-clockwise turn on the page is a negative angle here.
+    painter_.save();
+    painter_.translate(Device(at));
+    painter_.rotate(-font.Escapement / 10.0);
+  }
+  const TextPlace place = PlaceText(fm, s, align, turned ? QPoint() : Device(at));
   if (brush.Style == TBrushStyle::Solid) painter_.fillRect(place.cell, ToQColor(brush.Color));
   painter_.setPen(ToQColor(font.Color));
   pen_.reset();
   painter_.drawText(place.baseline, s);
+  if (turned) painter_.restore();
+}
+
+TTextExtent TZoomPainter::Measure(const TFont& font, const TZoomMapping& mapping, const std::string& text) {
+  const double sx = mapping.ScaleX(), sy = mapping.ScaleY();
+  if (!(sx > 0) || !(sy > 0)) return EstimateTextExtent(font, text);
+  const QFontMetricsF fm(ToQFont(font, mapping));
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return {fm.horizontalAdvance(s) / sx, fm.ascent() / sy, fm.descent() / sy};
 }
 
 void TZoomPainter::Mark(const TZoomMark& mark) {
@@ -272,7 +290,15 @@ QRect TZoomPainter::Bounds(const TZoomMapping& mapping, const TZoomMark& mark) {
   if (mark.kind == TZoomMark::Kind::Text) {
     const QFontMetricsF fm(ToQFont(mark.font, mapping));
     const QString s = QString::fromUtf8(mark.text.data(), static_cast<qsizetype>(mark.text.size()));
-    const TextPlace place = PlaceText(fm, s, mark.align, DevicePoint(mapping, mark.points[0]));
+    const QPoint at = DevicePoint(mapping, mark.points[0]);
+    if (mark.font.Escapement % 3600 != 0) {
+      QTransform turn;
+      turn.translate(at.x(), at.y());
+      turn.rotate(-mark.font.Escapement / 10.0);
+      const TextPlace place = PlaceText(fm, s, mark.align, QPoint());
+      return turn.mapRect(place.cell).toAlignedRect().adjusted(-2, -2, 2, 2);
+    }
+    const TextPlace place = PlaceText(fm, s, mark.align, at);
     return place.cell.toAlignedRect().adjusted(-2, -2, 2, 2);
   }
   QRect r(DevicePoint(mapping, mark.points[0]), QSize(1, 1));

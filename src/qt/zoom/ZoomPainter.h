@@ -52,7 +52,8 @@ class TZoomPainter {
   // the left/top corner up to, not including, the right/bottom one.
   void Rectangle(const TPen& pen, const TBrush& brush, TPoint a, TPoint b);
   // The text (UTF-8) placed at the page point by the alignment flags; a
-  // solid brush fills the text's cell behind it.
+  // solid brush fills the text's cell behind it. A font with an escapement
+  // turns the text and its cell about that point.
   void Text(const TFont& font, const TBrush& brush, unsigned align, TPoint at, const std::string& text,
             bool xorMode = false);
   void Mark(const TZoomMark& mark);
@@ -61,6 +62,9 @@ class TZoomPainter {
   static QRect Bounds(const TZoomMapping& mapping, const TZoomMark& mark);
   // The Qt font of a canvas font at the mapping's scale.
   static QFont ToQFont(const TFont& font, const TZoomMapping& mapping);
+  // The text's extent in page units, measured in the font as the mapping
+  // draws it.
+  static TTextExtent Measure(const TFont& font, const TZoomMapping& mapping, const std::string& text);
 
  private:
   bool UsePen(const TPen& pen);

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <string>
 
+#include "model/Napis.h"
 #include "qt/zoom/Uzoom.h"
 
 namespace {
@@ -265,4 +266,62 @@ TEST(ZoomCanvas, OpaqueTextFillsItsCellAndLettersOfTheCodePageShow) {
       c.TextOut(10, 60, surface == &plain ? "č" : "c");
     });
   EXPECT_LT(plain.InkBounds().top(), without.InkBounds().top());
+}
+
+// A turned text runs up from its point, its letters turned with it: the L's
+// foot lies on the right, along the turned baseline.
+TEST(ZoomCanvas, ATurnedTextRunsUpwardsFromItsPoint) {
+  Surface s(10);
+  const TPoint anchor{53, 20};
+  const TPoint p = s.canvas.LogicalToDevice(anchor);
+  s.Paint([&](TZoomCanvas& c) {
+    c.Font.Name = "Arial CE";
+    c.Font.Height = 40;
+    c.Font.Escapement = 900;
+    c.Brush.Style = TBrushStyle::Clear;
+    c.SetTextAlign(TA_LEFT | TA_BASELINE);
+    c.TextOut(anchor.x, anchor.y, "LLL");
+  });
+  const QRect ink = s.InkBounds();
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.height(), 2 * ink.width());
+  EXPECT_LE(ink.bottom(), p.y + 1);   // starts at the point, runs up
+  EXPECT_LT(ink.right(), p.x + 2);    // the letters stand left of the baseline
+  EXPECT_GT(ink.height(), 100);       // three letters of 4 mm at zoom 10
+  // The last L ends in its foot, which lies along the baseline: the top of
+  // the ink is inked on the baseline's side only.
+  EXPECT_TRUE(s.Ink(ink.right() - 1, ink.top() + 1));
+  EXPECT_FALSE(s.Ink(ink.left() + 1, ink.top() + 1));
+}
+
+// A label's white box is as wide as its text as the surface draws it.
+TEST(ZoomCanvas, ALabelsBoxIsAsWideAsItsText) {
+  for (const double zoom : {1.0, 2.0, 3.7}) {
+    SCOPED_TRACE(zoom);
+    Surface boxed(zoom), text(zoom);
+    for (auto* s : {&boxed, &text}) {
+      s->image.fill(qRgb(200, 200, 200));
+      TNapis label(nullptr);
+      label.SetX(20);
+      label.SetY(40);
+      label.SetNapis("Prosti pad");
+      label.SetFontName("Arial CE");
+      label.SetFontSize(30);
+      label.SetProzorne(s == &text);
+      s->Paint([&](TZoomCanvas& c) { label.Draw(c); });
+    }
+    // The white columns of the boxed label span its text's ink.
+    int left = -1, right = -1;
+    const int row = text.InkBounds().center().y();
+    for (int x = 0; x < boxed.image.width(); ++x)
+      if (boxed.image.pixel(x, row) != qRgb(200, 200, 200)) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    const QRect ink = text.InkBounds();
+    EXPECT_LE(left, ink.left());
+    EXPECT_GE(right, ink.right());
+    EXPECT_LE(ink.left() - left, 2 + zoom);
+    EXPECT_LE(right - ink.right(), 2 + zoom);
+  }
 }
