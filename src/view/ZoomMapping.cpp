@@ -24,7 +24,7 @@ int RoundNearest(long double v) {
 // One bar, given the page extent D, the visible extent V and the bar position.
 TScrollBarState Bar(int extent, int visible, int position) {
   if (extent == 0 || visible == 0 || extent <= visible) return {};
-  return {true, position, 0, extent - visible, visible};
+  return {true, position, 0, extent - visible, visible, std::max(1, visible / 20)};
 }
 }  // namespace
 
@@ -133,4 +133,11 @@ TPoint TZoomMapping::ClampedOrigin(int pageWidth, int pageHeight) const {
   if (p.x + visW_ > pageWidth) p.x = std::max(0, pageWidth - visW_);
   if (p.y + visH_ > pageHeight) p.y = std::max(0, pageHeight - visH_);
   return p;
+}
+
+TPoint TZoomMapping::OriginKeeping(TPoint page, TPoint pixel) const {
+  if (!width_ || !height_) return origin_;
+  const long double x = page.x - static_cast<long double>(pixel.x) * visW_ / width_;
+  const long double y = page.y - static_cast<long double>(height_ - pixel.y) * visH_ / height_;
+  return {std::max(0, RoundNearest(x)), std::max(0, RoundNearest(y))};
 }

@@ -30,6 +30,8 @@ struct TScrollBarState {
   int minimum = 0;
   int maximum = 0;
   int largeStep = 0;
+  // An arrow's step, and a wheel's line: a twentieth of the visible extent.
+  int smallStep = 0;
   friend bool operator==(const TScrollBarState&, const TScrollBarState&) = default;
 };
 
@@ -107,6 +109,9 @@ class TZoomMapping {
   // right and top edges, unless the page is smaller than the window, where
   // that coordinate becomes 0.
   TPoint ClampedOrigin(int pageWidth, int pageHeight) const;
+  // The origin at which the page point lies under the view pixel, at the
+  // current zoom and view size; never below (0, 0).
+  TPoint OriginKeeping(TPoint page, TPoint pixel) const;
 
  private:
   void Recompute();

@@ -154,9 +154,9 @@ TEST(ZoomMapping, FitPageLeavesTheWholePageInView) {
 
 TEST(ZoomMapping, ScrollBarsAtZoom2) {
   TZoomMapping m = Mapping(499, 392, 2);
-  EXPECT_EQ(m.HorizontalBar(1000), (TScrollBarState{true, 0, 0, 340, 660}));
+  EXPECT_EQ(m.HorizontalBar(1000), (TScrollBarState{true, 0, 0, 340, 660, 33}));
   // Origin y 0 shows the page's bottom: the vertical bar is at its end.
-  EXPECT_EQ(m.VerticalBar(1000), (TScrollBarState{true, 482, 0, 482, 518}));
+  EXPECT_EQ(m.VerticalBar(1000), (TScrollBarState{true, 482, 0, 482, 518, 25}));
   EXPECT_EQ(m.OriginForHorizontal(100), (TPoint{100, 0}));
   // Position 0 of the vertical bar puts the page's top edge at the view's top.
   EXPECT_EQ(m.OriginForVertical(482, 0), (TPoint{0, 482}));
@@ -225,4 +225,38 @@ TEST(ZoomMapping, PixelsAndPageUnitsRoundToNearest) {
     EXPECT_EQ(m.LogicalToDevice(r.page), r.pixel);
   }
   EXPECT_NEAR(Mapping(500, 400, 1).DeviceY(10), 400 - 10 * 400.0 / 1058, 1e-9);
+}
+
+// Zooming about the pointer: at the new zoom the page point that was under a
+// pixel is under it again (to the page unit), except where the origin would
+// go below the page's corner.
+TEST(ZoomMapping, OriginKeepingPutsThePagePointUnderThePixel) {
+  const struct {
+    double from, to;
+    TPoint origin, pixel;
+  } rows[] = {
+      {1, 2, {0, 0}, {250, 200}},      {2, 1, {300, 400}, {10, 380}}, {1.5, 7.25, {120, 35}, {498, 0}},
+      {10, 0.75, {900, 800}, {0, 391}}, {3.3, 3.7, {0, 0}, {1, 1}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.from << " -> " << r.to);
+    TZoomMapping m = Mapping(499, 392, r.from, r.origin);
+    const TPoint page = m.DeviceToLogical(r.pixel);
+    m.SetZoom(r.to);
+    const TPoint origin = m.OriginKeeping(page, r.pixel);
+    m.SetOrigin(origin);
+    const TPoint again = m.DeviceToLogical(r.pixel);
+    if (origin.x > 0) {
+      EXPECT_NEAR(again.x, page.x, 1);
+    }
+    if (origin.y > 0) {
+      EXPECT_NEAR(again.y, page.y, 1);
+    }
+    EXPECT_GE(origin.x, 0);
+    EXPECT_GE(origin.y, 0);
+  }
+  // Zooming in about the view's corner at the page's corner keeps the origin.
+  TZoomMapping corner = Mapping(499, 392, 1);
+  corner.SetZoom(4);
+  EXPECT_EQ(corner.OriginKeeping({0, 0}, {0, 392}), (TPoint{0, 0}));
 }

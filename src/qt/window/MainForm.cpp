@@ -224,6 +224,13 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   zoomBox->OnEndDrag = [this](TZoom&, int x, int y, bool accepted) { zoomBoxEndDrag(x, y, accepted); };
   // The move happens when the drag ends.
   zoomBox->OnDragDrop = [](TZoom&, int, int) {};
+  // While the zoom field says "cela slika", every new size fits the page.
+  zoomBox->OnResize = [this](TZoom&) { KeepWholePage(); };
+  // A zoom of the wheel or a pinch shows in the zoom field.
+  zoomBox->OnZoomed = [this](TZoom&, double zoom) {
+    cbZoom->setCurrentIndex(-1);
+    cbZoom->setEditText(QString::number(std::lround(zoom * 100)) + u'%');
+  };
   zoomBox->installEventFilter(this);
   SetPromptSink([this](const QString& text) {
     QFont font = HintPanel->font();
@@ -396,6 +403,8 @@ void TMainForm::sbKoordinatniSClick() {
       SetSnap(true);
       // Raises while a selection already runs; the tool bar then stays.
       zoomBox->BeginPointSelection(slika_->Prostor(), 0, Translate("TMainForm", "Izberi koordinatno izhodišče"));
+      // The position under a still pointer is shown snapped at once.
+      RefreshPointer();
     }
   }
   UpdateButtons();
@@ -403,9 +412,8 @@ void TMainForm::sbKoordinatniSClick() {
 
 void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
   if (aborted) {
-    // Snapping was switched on for the selection only; it ends with it,
-    // whichever button ended it.
-    SetSnap(false);
+    // The snapping switched on for the selection stays until Ctrl is next
+    // pressed or released.
     UpdateButtons();
     return;
   }

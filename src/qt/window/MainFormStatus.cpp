@@ -158,12 +158,14 @@ void TMainForm::zoomBoxEndDrag(int x, int y, bool accepted) {
   ShowPrompt(std::string());
   THotSpot* h = Editor ? Editor->Current() : nullptr;
   if (!h) return;
+  // Whatever ended the drag (a drop, a refused drop beside the page,
+  // Escape, a lost focus), its image goes with it.
+  h->HideDragImage(*zoomBox->Canvas());
   TRealPoint p, w;
   if (!slika_->DeviceToPage({x, y}, p)) return;
   QString mmText, worldText;
   h->Constrain(p);
   ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
-  h->HideDragImage(*zoomBox->Canvas());
   if (accepted) Guarded([&] { h->Drop(p); });
   // The drop moved what lies under the pointer.
   RefreshPointer();

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -42,6 +44,7 @@ void ApplyBar(QScrollBar* bar, const TScrollBarState& state) {
   }
   bar->setRange(state.minimum, state.maximum);
   bar->setPageStep(state.largeStep);
+  bar->setSingleStep(state.smallStep);
   bar->setValue(state.position);
   bar->setEnabled(true);
 }
@@ -50,13 +53,32 @@ bool InParentLayout(QWidget* w) {
   QWidget* parent = w->parentWidget();
   return parent && parent->layout() && parent->layout()->indexOf(w) >= 0;
 }
+
+// A drag held this near an edge of the view, or beyond it, scrolls the view.
+constexpr int kAutoScrollMargin = 16;
+constexpr int kAutoScrollInterval = 40;  // ms
+// One wheel notch, as the wheel reports it.
+constexpr int kWheelNotch = 120;
+// Ctrl+wheel zooms by this factor a notch; zooms made so stay within these.
+constexpr double kWheelZoomFactor = 1.25;
+constexpr double kMinWheelZoom = 0.05;
+
+// The zoom a factor away from z, in whole percent, at least one percent away.
+double ZoomStep(double z, double factor) {
+  double next = std::nearbyint(z * factor * 100) / 100;
+  if (next == std::nearbyint(z * 100) / 100) next += factor > 1 ? 0.01 : -0.01;
+  return std::clamp(next, kMinWheelZoom, TZoomMapping::MaxZoom);
+}
 }  // namespace
 
 TZoom::TZoom(QWidget* parent) : QWidget(parent), canvas_(this) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   resize(100, 100);
+  autoScroll_.setInterval(kAutoScrollInterval);
+  connect(&autoScroll_, &QTimer::timeout, this, &TZoom::AutoScroll);
 }
 
 TZoom::~TZoom() {
@@ -161,6 +183,27 @@ void TZoom::ZoomTo(double z) {
   }
   canvas_.SetZoom(z);
   ClampOrigin();
+}
+
+void TZoom::ZoomAbout(double z, QPoint pixel) {
+  canvas_.UpdateMapping();
+  const TPoint page = canvas_.DeviceToLogical({pixel.x(), pixel.y()});
+  canvas_.SetZoom(z);
+  canvas_.UpdateMapping();
+  canvas_.SetOrigin(canvas_.Mapping().OriginKeeping(page, {pixel.x(), pixel.y()}));
+  ClampOrigin();
+}
+
+void TZoom::ScrollBy(int dx, int dy) {
+  canvas_.UpdateMapping();
+  const TPoint o = canvas_.Origin();
+  const TZoomMapping& m = canvas_.Mapping();
+  const int maxX = std::max(0, pageWidth_ - m.VisibleWidth());
+  const int maxY = std::max(0, pageHeight_ - m.VisibleHeight());
+  // Only a direction with something to scroll moves.
+  const int x = pageWidth_ > m.VisibleWidth() ? std::clamp(o.x + dx, 0, maxX) : o.x;
+  const int y = pageHeight_ > m.VisibleHeight() ? std::clamp(o.y + dy, 0, maxY) : o.y;
+  canvas_.SetOrigin({x, y});
 }
 
 void TZoom::ResolutionChanged() {
@@ -319,6 +362,7 @@ void TZoom::resizeEvent(QResizeEvent* event) {
   UpdateScrollBars();
   ClampOrigin();
   pictureDirty_ = true;
+  if (OnResize) Guarded([&] { OnResize(*this); });
 }
 
 void TZoom::moveEvent(QMoveEvent* event) {
@@ -365,16 +409,28 @@ void TZoom::BeginPointSelection(void* where, int tip, const std::string& prompt)
 
 void TZoom::RefreshMouse(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons) {
   const QPoint p = mapFromGlobal(QCursor::pos());
-  if (!isVisible() || !rect().contains(p) || dragging_ || !OnMouseMove) return;
+  if (dragging_) {
+    // The drag's image and read-out follow a change of the keys at once.
+    DragTo(p);
+    return;
+  }
+  if (!isVisible() || !rect().contains(p) || !OnMouseMove) return;
   // A mouse message carries no Alt state.
   Guarded([&] { OnMouseMove(*this, shift & ~Qt::AltModifier, buttons, p.x(), p.y()); });
 }
 
 void TZoom::mousePressEvent(QMouseEvent* event) {
+  if (dragging_ && event->button() != Qt::LeftButton) {
+    // Another button during a drag takes it back.
+    CancelDrag();
+    return;
+  }
   if (!selecting_ && !dragging_ && dragMode_ == TDragMode::Automatic && event->button() == Qt::LeftButton) {
     dragging_ = true;
     dragInside_ = false;
     dragAccepted_ = false;
+    // Escape reaches the view wherever the focus is.
+    qApp->installEventFilter(this);
     DragTo(event->position().toPoint());
     return;
   }
@@ -391,6 +447,14 @@ void TZoom::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TZoom::DragTo(QPoint p) {
+  // At an edge of a view that can scroll there, the view scrolls on by
+  // itself while the pointer stays.
+  const bool atEdge = p.x() < kAutoScrollMargin || p.y() < kAutoScrollMargin ||
+                      p.x() >= width() - kAutoScrollMargin || p.y() >= height() - kAutoScrollMargin;
+  if (atEdge && !autoScroll_.isActive())
+    autoScroll_.start();
+  else if (!atEdge)
+    autoScroll_.stop();
   bool accept = false;
   if (rect().contains(p)) {
     const TDragState state = dragInside_ ? TDragState::Move : TDragState::Enter;
@@ -405,14 +469,49 @@ void TZoom::DragTo(QPoint p) {
   ShowCursor();
 }
 
-void TZoom::FinishDrag(QPoint p) {
-  const bool accepted = dragInside_ && dragAccepted_ && rect().contains(p);
+void TZoom::AutoScroll() {
+  if (!dragging_) {
+    autoScroll_.stop();
+    return;
+  }
+  const QPoint p = mapFromGlobal(QCursor::pos());
+  // The deeper into the margin (or beyond the edge), the faster.
+  auto speed = [](int depth) { return depth > 0 ? std::min(4 + depth, 60) : 0; };
+  const int left = speed(kAutoScrollMargin - p.x()), right = speed(p.x() - (width() - 1 - kAutoScrollMargin));
+  const int top = speed(kAutoScrollMargin - p.y()), bottom = speed(p.y() - (height() - 1 - kAutoScrollMargin));
+  const TZoomMapping& m = canvas_.Mapping();
+  const double unitsX = m.ScaleX() > 0 ? 1 / m.ScaleX() : 0, unitsY = m.ScaleY() > 0 ? 1 / m.ScaleY() : 0;
+  const TPoint before = canvas_.Origin();
+  ScrollBy(static_cast<int>(std::lround((right - left) * unitsX)),
+           static_cast<int>(std::lround((top - bottom) * unitsY)));
+  if (canvas_.Origin() == before) return;
+  DragTo(p);
+}
+
+void TZoom::CancelDrag() {
+  if (dragging_) EndDrag(mapFromGlobal(QCursor::pos()), false);
+}
+
+void TZoom::FinishDrag(QPoint p) { EndDrag(p, true); }
+
+void TZoom::EndDrag(QPoint p, bool mayDrop) {
+  const bool accepted = mayDrop && dragInside_ && dragAccepted_ && rect().contains(p);
+  autoScroll_.stop();
+  qApp->removeEventFilter(this);
   dragging_ = false;
   dragInside_ = false;
   dragAccepted_ = false;
   ShowCursor();
   if (accepted && OnDragDrop) Guarded([&] { OnDragDrop(*this, p.x(), p.y()); });
   if (OnEndDrag) Guarded([&] { OnEndDrag(*this, p.x(), p.y(), accepted); });
+  // A drag's exclusive-or images never outlive it, whatever its handlers did.
+  const auto xorMark = [](const TZoomMark& m) { return m.Xor(); };
+  if (std::any_of(marks_.begin(), marks_.end(), xorMark)) {
+    marks_.erase(std::remove_if(marks_.begin(), marks_.end(), xorMark), marks_.end());
+    pending_.clear();
+    screenDirty_ = true;
+    update();
+  }
 }
 
 void TZoom::mouseReleaseEvent(QMouseEvent* event) {
@@ -454,3 +553,77 @@ void TZoom::keyReleaseEvent(QKeyEvent* event) {
     QWidget::keyReleaseEvent(event);
 }
 
+
+void TZoom::wheelEvent(QWheelEvent* event) {
+  wheelRest_ += event->angleDelta();
+  const QPoint notches(wheelRest_.x() / kWheelNotch, wheelRest_.y() / kWheelNotch);
+  wheelRest_ -= notches * kWheelNotch;
+  event->accept();
+  if (notches.isNull()) return;
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  if (mods & Qt::ControlModifier) {
+    // Zoom about the pointer: a notch away from the user zooms in.
+    const int n = notches.y() ? notches.y() : notches.x();
+    const double z = ZoomStep(GetZoom(), std::pow(kWheelZoomFactor, n));
+    if (z == GetZoom()) return;
+    ZoomAbout(z, event->position().toPoint());
+    if (OnZoomed) Guarded([&] { OnZoomed(*this, GetZoom()); });
+    return;
+  }
+  // A notch away from the user shows what lies above (or, with Shift or a
+  // sideways wheel, to the left): a few of the bars' small steps.
+  int across = notches.x(), up = notches.y();
+  if (mods & Qt::ShiftModifier) {
+    across += up;
+    up = 0;
+  }
+  canvas_.UpdateMapping();
+  const int lines = std::max(1, QApplication::wheelScrollLines());
+  const TZoomMapping& m = canvas_.Mapping();
+  ScrollBy(-across * lines * std::max(1, m.VisibleWidth() / 20), up * lines * std::max(1, m.VisibleHeight() / 20));
+  if (dragging_) DragTo(mapFromGlobal(QCursor::pos()));
+}
+
+void TZoom::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  // A menu or popup opened by a key takes the focus only for a moment.
+  if (event->reason() != Qt::PopupFocusReason) CancelDrag();
+}
+
+bool TZoom::eventFilter(QObject* watched, QEvent* event) {
+  if (dragging_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    CancelDrag();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TZoom::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::WindowDeactivate:
+      CancelDrag();
+      break;
+    case QEvent::NativeGesture: {
+      auto* g = static_cast<QNativeGestureEvent*>(event);
+      if (g->gestureType() == Qt::ZoomNativeGesture) {
+        // A pinch reports how much it grew since its last report.
+        pinchRest_ = (1 + pinchRest_) * (1 + g->value()) - 1;
+        const double z = std::clamp(std::nearbyint(GetZoom() * (1 + pinchRest_) * 100) / 100, kMinWheelZoom,
+                                    TZoomMapping::MaxZoom);
+        if (z != GetZoom()) {
+          pinchRest_ = 0;
+          ZoomAbout(z, g->position().toPoint());
+          if (OnZoomed) Guarded([&] { OnZoomed(*this, GetZoom()); });
+        }
+        event->accept();
+        return true;
+      }
+      if (g->gestureType() == Qt::EndNativeGesture) pinchRest_ = 0;
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}

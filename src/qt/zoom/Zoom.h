@@ -32,6 +32,7 @@
 // no-drop cursor elsewhere, and OnMouseMove is not raised.
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
@@ -66,6 +67,10 @@ class TZoom : public QWidget, public IPictureView {
   std::function<void(TZoom& sender, int x, int y, TDragState state, bool& accept)> OnDragOver;
   std::function<void(TZoom& sender, int x, int y)> OnDragDrop;
   std::function<void(TZoom& sender, int x, int y, bool accepted)> OnEndDrag;
+  // After the view changed its size (the window may fit the page again).
+  std::function<void(TZoom& sender)> OnResize;
+  // After the view zoomed by itself (Ctrl+wheel, a pinch): the new zoom.
+  std::function<void(TZoom& sender, double zoom)> OnZoomed;
 
   // The scroll bars. A form gives its own (placed by its layout); when none
   // is given by the time the view is first shown, the view makes its own in
@@ -92,6 +97,9 @@ class TZoom : public QWidget, public IPictureView {
   double GetZoom() const { return canvas_.Zoom(); }
   void UpdateScrollBars();
   void ClampOrigin();
+  // The zoom becomes z (as ZoomTo) with the page point under the view pixel
+  // kept under it, as far as the page's edges allow.
+  void ZoomAbout(double z, QPoint pixel);
   // After the screen's calibration changed: the mapping, the scroll bars and
   // the origin follow, and the picture is drawn anew.
   void ResolutionChanged();
@@ -117,6 +125,9 @@ class TZoom : public QWidget, public IPictureView {
   void SetDragCursor(TCursor cursor) { dragCursor_ = cursor; }
   TCursor DragCursor() const { return dragCursor_; }
   bool Dragging() const { return dragging_; }
+  // Ends a running drag without a drop (Escape, a lost focus, another
+  // button): OnEndDrag reports it as refused.
+  void CancelDrag();
   // The view's own cursor (shown when no drag runs).
   void SetCursorId(TCursor cursor);
   TCursor CursorId() const { return cursorId_; }
@@ -144,6 +155,10 @@ class TZoom : public QWidget, public IPictureView {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class TZoomCanvas;
@@ -161,6 +176,10 @@ class TZoom : public QWidget, public IPictureView {
   void DragTo(QPoint pixel);
   void FinishDrag(QPoint pixel);
   void ShowCursor();
+  void EndDrag(QPoint pixel, bool mayDrop);
+  // Scrolling by the wheel or while a drag holds the pointer at an edge.
+  void ScrollBy(int dx, int dy);
+  void AutoScroll();
 
   TZoomCanvas canvas_;
   QPointer<QScrollBar> hsb_;
@@ -184,6 +203,10 @@ class TZoom : public QWidget, public IPictureView {
   bool dragging_ = false;
   bool dragInside_ = false;
   bool dragAccepted_ = false;
+  QTimer autoScroll_;
+  // Wheel turns below one step, kept until they make one.
+  QPoint wheelRest_;
+  double pinchRest_ = 0;
 
   // The picture as last drawn, and the picture with the overlay marks.
   QImage picture_;

@@ -11,6 +11,7 @@
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/MessageBoxes.h"
+#include "qt/window/StatusLine.h"
 #include "qt/zoom/Prompt.h"
 #include "WindowFixture.h"
 
@@ -262,21 +263,41 @@ TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaste
 }
 
 TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
-  QTest::mouseClick(form->sbKoordinatniS, Qt::LeftButton);
+  form->zoomBox->ZoomTo(2);
+  // A pointer off the 5 mm raster, still over the view.
+  const QPoint pixel = PixelOf({523, 388});
+  QCursor::setPos(form->zoomBox->mapToGlobal(pixel));
+  QTest::mouseMove(form->zoomBox, pixel);
+  TRealPoint page;
+  ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+  const QString mm = form->KoordPanel->text();
+  const QString snappedMm = "  " + FormatTwoDecimals(std::nearbyint(page.x / 50) * 5, RunSettings().DecimalSeparator) + " mm " +
+                            FormatTwoDecimals(std::nearbyint(page.y / 50) * 5, RunSettings().DecimalSeparator) + " mm ";
+  ASSERT_NE(mm, snappedMm);
+
+  // F6 switches snapping on, and the read-out follows at once.
+  Key(Qt::Key_F6);
   ASSERT_TRUE(form->zoomBox->Selecting());
-  QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, form->zoomBox->rect().center());
+  EXPECT_EQ(form->KoordPanel->text(), snappedMm);
+
+  QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, pixel);
   EXPECT_FALSE(form->zoomBox->Selecting());
   EXPECT_EQ(Picture().NextOfClass<TKoordinatniS>(nullptr), nullptr);
   EXPECT_TRUE(form->sbProstor->isChecked());
   EXPECT_FALSE(form->sbKoordinatniS->isChecked());
-  // Snapping ends with the selection, as after a left click: the next
-  // position shown is the pointer's own, and Ctrl switches it on again.
-  EXPECT_TRUE(form->snapPanel->text().isEmpty());
-  EXPECT_FALSE(form->Snap());
-  QTest::keyPress(form->zoomBox, Qt::Key_Control);
+  // The snapping stays, through the release and the next mouse moves, until
+  // Ctrl is next pressed or released.
+  for (const QPoint at : {pixel, pixel + QPoint(1, 0), pixel}) {
+    QTest::mouseMove(form->zoomBox, at);
+    EXPECT_EQ(form->snapPanel->text(), "LEPI");
+    EXPECT_TRUE(form->Snap());
+  }
+  EXPECT_EQ(form->KoordPanel->text(), snappedMm);
+  QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
   EXPECT_EQ(form->snapPanel->text(), "LEPI");
   QTest::keyRelease(form->zoomBox, Qt::Key_Control);
   EXPECT_TRUE(form->snapPanel->text().isEmpty());
+  EXPECT_EQ(form->KoordPanel->text(), mm);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -245,6 +245,93 @@ TEST_F(StatusWindowTest, AHotSpotShowsItsHintAndIsDraggedOntoTheRasterWithCtrl) 
   EXPECT_TRUE(messages.empty());
 }
 
+// However a drag of a hot spot ends, no pixel of its exclusive-or image is
+// left on the view, and only an accepted drop moves the element.
+TEST_F(StatusWindowTest, EveryEndOfADragTakesItsImageAway) {
+  TKoordinatniS* ks = AddKS({500, 500});
+  form->zoomBox->ZoomTo(0);
+  const QPoint origin = PixelOf(ks->GetOrigin());
+  const QPoint onPage = PixelOf({700, 350});
+  const QPoint onGrey = PixelOf({double(Picture().Prostor()->Width()) + 100, 500});
+  ASSERT_TRUE(form->zoomBox->rect().contains(onGrey));
+  enum class End { RefusedOnGrey, Escape, RightButton, WindowLeft };
+  const struct {
+    const char* name;
+    End end;
+  } rows[] = {{"drop on the grey", End::RefusedOnGrey},
+              {"Escape", End::Escape},
+              {"right button", End::RightButton},
+              {"window left", End::WindowLeft}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    MoveTo(origin + QPoint(0, 1));
+    MoveTo(origin);
+    ASSERT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Automatic);
+    const QImage before = form->zoomBox->grab().toImage();
+    QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->zoomBox->Dragging());
+    QTest::mouseMove(form->zoomBox, onPage);
+    EXPECT_NE(form->zoomBox->grab().toImage(), before);  // the image is shown
+    switch (r.end) {
+      case End::RefusedOnGrey:
+        QTest::mouseMove(form->zoomBox, onGrey);
+        QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, onGrey);
+        break;
+      case End::Escape:
+        // The focus is elsewhere; the key still ends the drag.
+        form->cbZoom->setFocus();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        break;
+      case End::RightButton:
+        QTest::mousePress(form->zoomBox, Qt::RightButton, Qt::NoModifier, onPage);
+        break;
+      case End::WindowLeft: {
+        QEvent left(QEvent::WindowDeactivate);
+        QApplication::sendEvent(form->zoomBox, &left);
+        break;
+      }
+    }
+    EXPECT_FALSE(form->zoomBox->Dragging());
+    EXPECT_FALSE(PromptShown());
+    QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, onPage);
+    QTest::mouseRelease(form->zoomBox, Qt::RightButton, Qt::NoModifier, onPage);
+    EXPECT_EQ(ks->GetOrigin().x, 500);
+    EXPECT_EQ(ks->GetOrigin().y, 500);
+    MoveTo(origin);
+    EXPECT_EQ(form->zoomBox->grab().toImage(), before);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
+// Ctrl pressed or released during a drag moves the image and the read-out at
+// once, without a mouse move.
+TEST_F(StatusWindowTest, CtrlDuringADragSnapsTheImageAndTheReadOutAtOnce) {
+  TKoordinatniS* ks = AddKS({500, 500});
+  form->zoomBox->ZoomTo(2);
+  const QPoint origin = PixelOf(ks->GetOrigin());
+  MoveTo(origin);
+  const QPoint target = origin + QPoint(37, -23);
+  TRealPoint page;
+  ASSERT_TRUE(Picture().DeviceToPage({target.x(), target.y()}, page));
+  const TRealPoint snapped{std::nearbyint(page.x / 50) * 50, std::nearbyint(page.y / 50) * 50};
+  const char sep = RunSettings().DecimalSeparator;
+  QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);
+  QCursor::setPos(form->zoomBox->mapToGlobal(target));
+  QTest::mouseMove(form->zoomBox, target);
+  const QImage free = form->zoomBox->grab().toImage();
+  EXPECT_EQ(form->KoordPanel->text(), Mm(page.x, page.y, sep));
+  QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
+  EXPECT_EQ(form->snapPanel->text(), "LEPI");
+  EXPECT_EQ(form->KoordPanel->text(), Mm(snapped.x, snapped.y, sep));
+  EXPECT_NE(form->zoomBox->grab().toImage(), free);
+  QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
+  EXPECT_EQ(form->KoordPanel->text(), Mm(page.x, page.y, sep));
+  EXPECT_EQ(form->zoomBox->grab().toImage(), free);
+  QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, target);
+  EXPECT_EQ(ks->GetOrigin().x, page.x);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(StatusWindowTest, ADropOutsideThePageMovesNothing) {
   TKoordinatniS* ks = AddKS({500, 500});
   form->zoomBox->ZoomTo(0);

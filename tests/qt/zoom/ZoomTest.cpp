@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -121,6 +124,131 @@ TEST(ZoomView, FitAndZoomStepsDriveTheScrollBars) {
   EXPECT_EQ(view.PictureRenders(), renders);
   view.ZoomTo(5000);
   EXPECT_EQ(view.GetZoom(), 1000);
+}
+
+void Wheel(TZoom& view, QPoint at, QPoint angle, Qt::KeyboardModifiers mods = {}) {
+  QWheelEvent e(QPointF(at), view.mapToGlobal(QPointF(at)), QPoint(), angle, Qt::NoButton, mods,
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&view, &e);
+}
+
+// The wheel scrolls by a few of the bars' small steps, a twentieth of the
+// view each; Shift turns it sideways; Ctrl zooms about the pointer, as does
+// a pinch. A click in a bar's empty part moves by the visible size.
+TEST(ZoomView, WheelScrollsAndZoomsAboutThePointer) {
+  Form form;
+  TZoom& view = *form.view;
+  view.OnPaint = PaintPage;
+  view.SetPageSize(3000, 3000);
+  view.ZoomTo(2);
+  view.ZoomCanvas().SetOrigin({1000, 1000});
+  const int visW = view.ZoomCanvas().Mapping().VisibleWidth(), visH = view.ZoomCanvas().Mapping().VisibleHeight();
+  ASSERT_EQ(visW, 660);
+  ASSERT_EQ(visH, 518);
+  EXPECT_EQ(form.hsb->singleStep(), visW / 20);
+  EXPECT_EQ(form.vsb->singleStep(), visH / 20);
+  EXPECT_EQ(form.hsb->pageStep(), visW);
+  EXPECT_EQ(form.vsb->pageStep(), visH);
+  const int lines = QApplication::wheelScrollLines();
+
+  const QPoint at(200, 150);
+  const struct {
+    const char* name;
+    QPoint angle;
+    Qt::KeyboardModifiers mods;
+    TPoint move;  // of the origin, in page units
+  } rows[] = {
+      {"away", {0, 120}, {}, {0, lines * (visH / 20)}},
+      {"towards", {0, -120}, {}, {0, -lines * (visH / 20)}},
+      {"two notches", {0, -240}, {}, {0, -2 * lines * (visH / 20)}},
+      {"half a notch", {0, 60}, {}, {0, 0}},
+      {"the other half", {0, 60}, {}, {0, lines * (visH / 20)}},
+      {"Shift away", {0, 120}, Qt::ShiftModifier, {-lines * (visW / 20), 0}},
+      {"Shift towards", {0, -120}, Qt::ShiftModifier, {lines * (visW / 20), 0}},
+      {"sideways wheel", {-120, 0}, {}, {lines * (visW / 20), 0}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const TPoint before = view.ZoomCanvas().Origin();
+    Wheel(view, at, r.angle, r.mods);
+    const TPoint after = view.ZoomCanvas().Origin();
+    EXPECT_EQ(after.x - before.x, r.move.x);
+    EXPECT_EQ(after.y - before.y, r.move.y);
+    EXPECT_EQ(view.GetZoom(), 2);
+  }
+  // Not beyond the page's edges.
+  for (int i = 0; i < 40; ++i) Wheel(view, at, {0, 120});
+  EXPECT_EQ(view.ZoomCanvas().Origin().y, 3000 - visH);
+  EXPECT_EQ(form.vsb->value(), 0);
+
+  // Ctrl: zoom in and out about the pointer; the page point under it stays.
+  std::vector<double> zoomed;
+  view.OnZoomed = [&](TZoom&, double z) { zoomed.push_back(z); };
+  view.ZoomCanvas().SetOrigin({1000, 1000});
+  const TPoint under = view.DeviceToLogical({at.x(), at.y()});
+  for (const auto& [angle, zoom] : std::vector<std::pair<int, double>>{{120, 2.5}, {120, 3.12}, {-240, 2}}) {
+    SCOPED_TRACE(zoom);
+    Wheel(view, at, {0, angle}, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view.GetZoom(), zoom);
+    ASSERT_FALSE(zoomed.empty());
+    EXPECT_DOUBLE_EQ(zoomed.back(), zoom);
+    const TPoint now = view.DeviceToLogical({at.x(), at.y()});
+    EXPECT_NEAR(now.x, under.x, 2);
+    EXPECT_NEAR(now.y, under.y, 2);
+  }
+
+  // A pinch zooms the same way, by the factor it reports.
+  QPointingDevice touchpad("pad", 1, QInputDevice::DeviceType::TouchPad, QPointingDevice::PointerType::Finger,
+                           QInputDevice::Capability::Position, 2, 0);
+  QNativeGestureEvent pinch(Qt::ZoomNativeGesture, &touchpad, 2, QPointF(at), QPointF(at), view.mapToGlobal(QPointF(at)),
+                            0.5, QPointF(), 0);
+  QApplication::sendEvent(&view, &pinch);
+  EXPECT_DOUBLE_EQ(view.GetZoom(), 3);
+  EXPECT_DOUBLE_EQ(zoomed.back(), 3);
+  const TPoint now = view.DeviceToLogical({at.x(), at.y()});
+  EXPECT_NEAR(now.x, under.x, 2);
+  EXPECT_NEAR(now.y, under.y, 2);
+
+  // A click in the empty part of a bar moves it by the visible size.
+  view.ZoomTo(2);
+  view.ZoomCanvas().SetOrigin({0, 0});
+  const int value = form.hsb->value();
+  QTest::mouseClick(form.hsb, Qt::LeftButton, {}, QPoint(form.hsb->width() - 30, form.hsb->height() / 2));
+  EXPECT_EQ(form.hsb->value() - value, visW);
+}
+
+// A drag held at the view's edge scrolls the view on, and the drag follows.
+TEST(ZoomView, DragAtTheEdgeScrollsTheView) {
+  Form form;
+  TZoom& view = *form.view;
+  view.OnPaint = PaintPage;
+  view.SetPageSize(3000, 3000);
+  view.ZoomTo(5);
+  view.ZoomCanvas().SetOrigin({1000, 1000});
+  std::vector<TPoint> over;
+  view.OnDragOver = [&](TZoom& v, int x, int y, TZoom::TDragState, bool& accept) {
+    accept = true;
+    over.push_back(v.DeviceToLogical({x, y}));
+  };
+  view.SetDragMode(TZoom::TDragMode::Automatic);
+  const QPoint start(250, 200);
+  QCursor::setPos(view.mapToGlobal(start));
+  SendMouse(&view, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  QTest::qWait(100);
+  EXPECT_EQ(view.ZoomCanvas().Origin(), (TPoint{1000, 1000}));  // away from the edges: still
+
+  const QPoint edge(view.width() - 3, 200);
+  QCursor::setPos(view.mapToGlobal(edge));
+  SendMouse(&view, QEvent::MouseMove, edge, Qt::NoButton, Qt::LeftButton);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view.ZoomCanvas().Origin().x > 1020; }));
+  EXPECT_EQ(view.ZoomCanvas().Origin().y, 1000);
+  // The page point under the still pointer was reported as it scrolled.
+  EXPECT_GT(over.back().x, over.front().x);
+
+  Release(&view, edge, Qt::LeftButton);
+  const TPoint stopped = view.ZoomCanvas().Origin();
+  QTest::qWait(100);
+  EXPECT_EQ(view.ZoomCanvas().Origin(), stopped);
 }
 
 TEST(ZoomView, BarsFollowPageSizeAndViewSize) {
