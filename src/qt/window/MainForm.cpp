@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -30,6 +31,7 @@
 #include "platform/Translate.h"
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
 #include "qt/window/Nastavi.h"
 #include "qt/window/StatusLine.h"
@@ -246,6 +248,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 
   // The editors' panels live on their holder form until a panel is shown.
   CreateEditorsForm();
+  FitOpeningSize();
   nastavitve = new Tnastavitve(this);
   fAbout = new TfAbout(this);
 
@@ -318,6 +321,21 @@ void TMainForm::BuildStatusLine() {
   row->addWidget(snapPanel);
   row->addWidget(logKoordPanel);
   row->addWidget(KoordPanel);
+}
+
+void TMainForm::FitOpeningSize() {
+  // Tall enough for the tallest editor panel without scrolling the tool box,
+  // unless the window was closed at another size and place last time.
+  int tallest = 0;
+  if (TEditorsForm* editors = EditorsForm())
+    for (QWidget* box : {static_cast<QWidget*>(editors->ProstorEditor), static_cast<QWidget*>(editors->ksEditor),
+                         static_cast<QWidget*>(editors->funcEditor), static_cast<QWidget*>(editors->tockeEditor)})
+      if (box) tallest = std::max(tallest, box->height());
+  // The panel's place in the tool box and the margin below it.
+  const int toolBox = tallest + 5 + 6;
+  const int height = ToolBar->sizeHint().height() + toolBox + HintPanel->parentWidget()->sizeHint().height();
+  resize(std::max(width(), 731), std::max(488, height));
+  restoreGeometry(StoredWindowGeometry());
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

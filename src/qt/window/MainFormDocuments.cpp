@@ -74,10 +74,13 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   // its message, so that nothing typed is lost unseen.
   bool close = false;
   Guarded([&] { close = MaybeSave(); });
-  if (close)
+  if (close) {
+    // The next run opens where this one was closed.
+    StoreWindowGeometry(saveGeometry());
     event->accept();
-  else
+  } else {
     event->ignore();
+  }
 }
 
 void TMainForm::sbFileNewClick() {

@@ -93,3 +93,9 @@ void ClearRecentFiles() {
   QSettings s = Store();
   s.remove(kRecent);
 }
+
+QByteArray StoredWindowGeometry() { return Store().value(QStringLiteral("window/geometry")).toByteArray(); }
+
+void StoreWindowGeometry(const QByteArray& geometry) {
+  Store().setValue(QStringLiteral("window/geometry"), geometry);
+}

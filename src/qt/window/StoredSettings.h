@@ -2,6 +2,7 @@
 // What the program keeps from run to run in the user's settings (organisation
 // and application "Vezla"): the settings dialog's settings and the list of
 // recently opened or saved documents.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,3 +20,7 @@ QStringList RecentFiles();
 void AddRecentFile(const QString& path);
 void RemoveRecentFile(const QString& path);
 void ClearRecentFiles();
+
+// The main window's size and place when it was last closed (empty at first).
+QByteArray StoredWindowGeometry();
+void StoreWindowGeometry(const QByteArray& geometry);

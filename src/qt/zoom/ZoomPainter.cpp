@@ -135,6 +135,10 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   const QPoint a = Device(from), b = Device(to);
   // Lines wholly outside the view cost a stroke each at a high zoom.
   if (!Visible(a, b)) return;
+  if (*xor_) {
+    XorLine(a, b);
+    return;
+  }
   if (raster_ && penPixels_ <= 1 && !*xor_ && a != b && (a.x() == b.x() || a.y() == b.y()) &&
       !painter_.testRenderHint(QPainter::Antialiasing)) {
     // On an image, an aliased horizontal or vertical line one pixel wide
@@ -170,6 +174,24 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
     painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
   else
     painter_.drawLine(a, b);
+}
+
+void TZoomPainter::XorLine(QPoint a, QPoint b) {
+  // The line itself inverts what lies under it; on a middle grey that is
+  // next to nothing (128 becomes 127). So the pixels on both sides of it are
+  // inverted in their highest bit too, which changes every background by
+  // half its range. Each pixel is drawn once, so a second drawing of the same
+  // line still restores every pixel.
+  painter_.drawLine(a, b);
+  const QPen line = painter_.pen();
+  QPen side(QColor(0x80, 0x80, 0x80));
+  side.setWidth(0);
+  side.setCosmetic(true);
+  painter_.setPen(side);
+  const QPoint across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()) ? QPoint(0, 1) : QPoint(1, 0);
+  painter_.drawLine(a - across, b - across);
+  painter_.drawLine(a + across, b + across);
+  painter_.setPen(line);
 }
 
 void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) {

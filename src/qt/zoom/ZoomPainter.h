@@ -68,6 +68,7 @@ class TZoomPainter {
 
  private:
   bool UsePen(const TPen& pen);
+  void XorLine(QPoint a, QPoint b);
   QPoint Device(TPoint page) const;
   // The page point on the nearest pixel of the painted image: a whole view
   // pixel at ratio 1, a fraction of one on a high-density image.

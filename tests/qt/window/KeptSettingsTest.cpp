@@ -3,12 +3,15 @@
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 
 #include "WindowFixture.h"
 #include "model/Document.h"
+#include "qt/editing/Ceditor.h"
 #include "qt/window/Nastavi.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/zoom/ZoomPainter.h"
@@ -225,6 +228,40 @@ TEST_F(CalibrationTest, TheScreensReportedSizeIsOfferedWhereItIsKnown) {
     EXPECT_NEAR(*typed, *suggested, 0.05);
   });
   EXPECT_TRUE(messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The window opens tall enough for the coordinate system's whole panel, and
+// a window closed at another size and place opens there again.
+TEST_F(KeptSettingsTest, TheWindowOpensAtItsLastSizeOrShowsTheWholePanel) {
+  RegisterElementClasses();
+  const QSize moved(1013, 707);
+  {
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* ks = TKoordinatniS::Create(&form.Slika(), {500, 500});
+    form.Slika().SetSelected(ks);
+    ASSERT_NE(form.Editor, nullptr);
+    QWidget* box = form.Editor->Box;
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.ToolBox->viewport()->height() >= box->geometry().bottom(); }));
+    EXPECT_GE(form.ToolBox->viewport()->height(), box->geometry().bottom());
+    EXPECT_FALSE(form.ToolBox->verticalScrollBar()->isVisible());
+
+    form.resize(moved);
+    form.AskSaveChanges = [] { return TMainForm::TSaveAnswer::Discard; };
+    EXPECT_TRUE(form.close());
+  }
+  EXPECT_FALSE(StoredWindowGeometry().isEmpty());
+  TMainForm again;
+  again.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+  EXPECT_EQ(again.size(), moved);
+  again.AskSaveChanges = [] { return TMainForm::TSaveAnswer::Discard; };
 }
 
 }  // namespace

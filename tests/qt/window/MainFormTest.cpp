@@ -228,6 +228,32 @@ TEST_F(WindowTest, ZoomTextsThatAreNoNumberAreRefused) {
   EXPECT_NEAR(form->zoomBox->GetZoom(), 1.5, 1e-9);
 }
 
+// While the zoom field says "cela slika", every new size of the view fits
+// the page again; at a zoom of its own the zoom stays.
+TEST_F(WindowTest, TheWholePageStaysFittedAtEveryNewSize) {
+  form->zoomAllClick();
+  const struct {
+    QSize window;
+  } rows[] = {{{1300, 900}}, {{760, 520}}, {{1500, 640}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.window.width());
+    form->resize(r.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      TZoomMapping m = form->zoomBox->ZoomCanvas().Mapping();
+      m.SetViewSize(form->zoomBox->width(), form->zoomBox->height());
+      return form->zoomBox->GetZoom() == m.FitZoom(Picture().Prostor()->Width(), Picture().Prostor()->Height());
+    }));
+    EXPECT_EQ(form->zoomBox->ZoomCanvas().Origin(), (TPoint{0, 0}));
+    EXPECT_EQ(form->cbZoom->currentText(), "cela slika");
+  }
+  form->cbZoom->setCurrentIndex(-1);
+  form->cbZoom->setEditText("200%");
+  form->ApplyZoomText(form->cbZoom->currentText());
+  form->resize(1100, 800);
+  QTest::qWait(20);
+  EXPECT_EQ(form->zoomBox->GetZoom(), 2);
+}
+
 TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaster) {
   Key(Qt::Key_F6);
   EXPECT_TRUE(form->zoomBox->Selecting());

@@ -498,6 +498,54 @@ TEST(ZoomView, ExclusiveOrMarksGoAwayWhenDrawnTwice) {
   EXPECT_EQ(Differing(Shot(view), before), 0);
 }
 
+// The drag cross stands out from every background: the middle grey beside
+// the page (where plain inversion turns 128 into 127) and the page with its
+// millimetre lines at 200 %. Along each arm, every pixel's neighbourhood
+// across the arm holds a pixel changed by at least half the range.
+TEST(ZoomView, TheDragCrossIsPlainOnTheGreyAndOnTheGrid) {
+  Form form;
+  TZoom& view = *form.view;
+  view.SetColor(0x808080);
+  view.SetPageSize(400, 400);
+  view.ZoomTo(2);
+  view.OnPaint = [](TZoom& v, TZoomCanvas& c) {
+    PaintPage(v, c);
+    c.Pen = {TColor(0xBEBEFF), 0, TPenStyle::Solid, TPenMode::Copy};
+    for (int u = 0; u <= v.PageWidth(); u += 10) {
+      c.MoveTo(u, 0);
+      c.LineTo(u, v.PageHeight());
+      c.MoveTo(0, u);
+      c.LineTo(v.PageWidth(), u);
+    }
+  };
+  view.Invalidate();
+  const QImage before = Shot(view);
+  const TPoint cross{203, 197};
+  XorCross(view, cross);
+  const QImage with = Shot(view);
+  const TPoint at = view.LogicalToDevice(cross);
+  auto change = [&](int x, int y) {
+    const QRgb a = before.pixel(x, y), b = with.pixel(x, y);
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+  };
+  const int pageRight = view.LogicalToDevice({400, 0}).x, pageTop = view.LogicalToDevice({0, 400}).y;
+  ASSERT_LT(pageRight + 20, view.width());  // grey to the right of the page
+  for (int x = 0; x < view.width(); ++x) {
+    if (std::abs(x - at.x) <= 1) continue;  // where the arms cross
+    int best = 0;
+    for (int dy = -1; dy <= 1; ++dy) best = std::max(best, change(x, at.y + dy));
+    EXPECT_GE(best, 128) << "x " << x << (x > pageRight ? " on the grey" : " on the page");
+  }
+  for (int y = 0; y < view.height(); ++y) {
+    if (std::abs(y - at.y) <= 1) continue;
+    int best = 0;
+    for (int dx = -1; dx <= 1; ++dx) best = std::max(best, change(at.x + dx, y));
+    EXPECT_GE(best, 128) << "y " << y << (y < pageTop ? " on the grey" : " on the page");
+  }
+  XorCross(view, cross);
+  EXPECT_EQ(Differing(Shot(view), before), 0);
+}
+
 TEST(ZoomView, CopyMarksLastUntilThePictureIsDrawnAgain) {
   Form form;
   TZoom& view = *form.view;
