@@ -333,8 +333,10 @@ void TMainForm::FitOpeningSize() {
       if (box) tallest = std::max(tallest, box->height());
   // The panel's place in the tool box and the margin below it.
   const int toolBox = tallest + 5 + 6;
-  const int height = ToolBar->sizeHint().height() + toolBox + HintPanel->parentWidget()->sizeHint().height();
-  resize(std::max(width(), 731), std::max(488, height));
+  // Whatever the window holds above and below the tool box.
+  layout()->activate();
+  const int around = height() - ToolBox->height();
+  resize(std::max(width(), 731), std::max(488, around + toolBox));
   restoreGeometry(StoredWindowGeometry());
 }
 
