@@ -65,7 +65,7 @@ if command -v appstreamcli >/dev/null; then
     fail "appstreamcli refuses the metainfo"
 fi
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not version $version"
-zcat "$share/doc/vezla/changelog.gz" | head -n 1 | grep -q "^vezla ($version)" ||
+zcat "$share/doc/vezla/changelog.gz" | sed -n 1p | grep -q "^vezla ($version)" ||
   fail "the changelog does not begin with version $version"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   "$share/doc/vezla/copyright" || fail "the copyright file is not in the machine-readable format"
