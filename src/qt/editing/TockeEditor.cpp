@@ -31,7 +31,14 @@ TTockeEditor* PointEditorOf(QWidget* control) { return dynamic_cast<TTockeEditor
 
 QString Cell(TMyGrid* g, int col, int row) { return g->Cells(col, row); }
 
-bool CellIsNumber(TMyGrid* g, int col, int row) { return IsNumber(Cell(g, col, row).toStdString()); }
+// A cell holds a number: the grid shows "." and takes a decimal comma (or
+// the system's separator) as well, typed as pasted.
+bool CellIsNumber(TMyGrid* g, int col, int row) {
+  std::string text = Cell(g, col, row).toStdString();
+  for (char& c : text)
+    if (c == ',' || c == RunSettings().DecimalSeparator) c = '.';
+  return IsNumber(text);
+}
 
 // One coordinate of a grid row. A cell that still shows what the editor
 // wrote for the point gives the point's exact value; a typed one is read and
@@ -305,6 +312,8 @@ void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
     points->SetPoint(i, p);
     points->Changed();
     ShowLineQuality();
+    // The cell's text is the point now: Escape gives back this one.
+    g->RefreshEditor();
   }
 }
 

@@ -7,6 +7,8 @@
 #include "editing/EditText.h"
 #include "formula/Real48.h"
 
+#include <functional>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -75,6 +77,88 @@ TEST(PointPanel, AHalfTypedOrBadRowKeepsTheCursor) {
   PointFixture::Key(Qt::Key_Return);
   EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
   EXPECT_EQ(t.points->Count(), 0);
+}
+
+TEST(PointPanel, EveryWayOutOfAHalfTypedRowIsRefusedAtItsEmptyCell) {
+  struct Way {
+    const char* name;
+    std::function<void(PointFixture&)> leave;
+  } ways[] = {
+      {"Up", [](PointFixture&) { PointFixture::Key(Qt::Key_Up); }},
+      {"Down", [](PointFixture&) { PointFixture::Key(Qt::Key_Down); }},
+      {"Page Up", [](PointFixture&) { PointFixture::Key(Qt::Key_PageUp); }},
+      {"Ctrl+Home", [](PointFixture&) { PointFixture::Key(Qt::Key_Home, Qt::ControlModifier); }},
+      {"Enter", [](PointFixture&) { PointFixture::Key(Qt::Key_Return); }},
+      {"a click on the first row",
+       [](PointFixture& t) {
+         const QRect cell = t.g->visualRect(t.g->model()->index(0, 0));
+         QTest::mouseClick(t.g->viewport(), Qt::LeftButton, {}, cell.center());
+       }},
+  };
+  for (bool last : {true, false}) {
+    for (const Way& w : ways) {
+      SCOPED_TRACE(std::string(w.name) + (last ? " on the last row" : " on a middle row"));
+      PointFixture t({{1, 1}, {2, 2}, {3, 3}});
+      // The last row: a new one with x and no y, the cursor on x. A middle
+      // row: x cleared, the cursor on y.
+      const int row = last ? 4 : 2;
+      const int empty = last ? 1 : 0;
+      if (last) {
+        t.g->MoveTo(0, 3);
+        PointFixture::Key(Qt::Key_Down);
+        PointFixture::Keys("5");
+      } else {
+        t.g->MoveTo(1, row);
+        t.g->SetCells(0, row, "");
+      }
+      ASSERT_EQ(t.g->Row(), row);
+      ASSERT_EQ(t.g->Col(), 1 - empty);
+      w.leave(t);
+      EXPECT_EQ(t.messages, Strings{"napaka!"});
+      EXPECT_EQ(t.g->Row(), row);
+      EXPECT_EQ(t.g->Col(), empty);  // on the empty cell
+      EXPECT_EQ(t.Xs(), (std::vector<double>{1, 2, 3}));
+    }
+  }
+}
+
+TEST(PointPanel, ATypedDecimalCommaIsTakenAsAPastedOneIs) {
+  PointFixture t;
+  PointFixture::Keys("1,5");
+  PointFixture::Key(Qt::Key_Right);
+  PointFixture::Keys("-0,25");
+  PointFixture::Key(Qt::Key_Return);
+  EXPECT_TRUE(t.messages.empty());
+  ASSERT_EQ(t.points->Count(), 1);
+  EXPECT_EQ(t.points->GetPoint(0).x, 1.5);
+  EXPECT_EQ(t.points->GetPoint(0).y, -0.25);
+  // A comma that makes no number is refused as any bad text is.
+  PointFixture::Key(Qt::Key_Down);
+  PointFixture::Key(Qt::Key_Left);
+  PointFixture::Keys("1,5,0");
+  PointFixture::Key(Qt::Key_Right);
+  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(t.points->Count(), 1);
+}
+
+TEST(PointPanel, EscapeGivesBackOnlyWhatThePictureShows) {
+  PointFixture t({{1, 1}, {2, 2}});
+  t.g->MoveTo(0, 1);
+  t.g->Editor()->selectAll();
+  PointFixture::Keys("5");
+  PointFixture::Key(Qt::Key_Return);  // stored
+  PointFixture::Key(Qt::Key_Escape);
+  EXPECT_EQ(t.g->Cells(0, 1), "5");
+  EXPECT_EQ(t.g->Editor()->text(), "5");
+  EXPECT_EQ(t.Xs(), (std::vector<double>{5, 2}));
+  // Typed and not yet stored: Escape gives back the stored text.
+  t.g->Editor()->selectAll();
+  PointFixture::Keys("7");
+  PointFixture::Key(Qt::Key_Escape);
+  EXPECT_EQ(t.g->Cells(0, 1), "5");
+  PointFixture::Key(Qt::Key_Down);
+  EXPECT_EQ(t.Xs(), (std::vector<double>{5, 2}));
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST(PointPanel, EmptiedRowsInsertAndDelete) {
