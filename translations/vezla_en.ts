@@ -86,6 +86,18 @@
         <source>Nepravilna vrednost!</source>
         <translation>Invalid value!</translation>
     </message>
+    <message>
+        <source>Vrstica %1, stolpec %2</source>
+        <translation>Row %1, column %2</translation>
+    </message>
+    <message>
+        <source>manjka število.</source>
+        <translation>a number is missing.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; ni število.</source>
+        <translation>&apos;%1&apos; is not a number.</translation>
+    </message>
 </context>
 <context>
     <name>Editors</name>

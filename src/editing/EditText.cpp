@@ -110,3 +110,25 @@ double TypedNumber(const std::string& text) {
     throw EConvertError(FillIn(Translate("EditText", "'%1' ni veljavno število"), {text}));
   }
 }
+
+std::string GridCellFault(int row, const std::string& column, const std::string& text) {
+  const std::string where = FillIn(Translate("EditText", "Vrstica %1, stolpec %2"), {std::to_string(row), column});
+  std::string why;
+  if (TrimBlanks(text).empty()) {
+    why = Translate("EditText", "manjka število.");
+  } else {
+    // At most 30 characters of the text, counted as the user sees them.
+    std::string shown;
+    int characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+      if (starts && ++characters > 30) {
+        shown += "…";
+        break;
+      }
+      shown += text[i];
+    }
+    why = FillIn(Translate("EditText", "'%1' ni število."), {shown});
+  }
+  return Translate("Editors", "napaka!") + "\n" + where + ": " + why;
+}

@@ -43,6 +43,11 @@ std::string ShownDecimal(std::string text);
 // of a refusal quotes the text as typed.
 double TypedNumber(const std::string& text);
 
+// Why a point grid cell cannot be left: "napaka!", then the row as the
+// grid counts it (from 1), the column's title, and what is wrong with the
+// cell's text (none, or not a number; a long text is shortened).
+std::string GridCellFault(int row, const std::string& column, const std::string& text);
+
 // A point grid cell: the value rounded to 5 significant digits, then written
 // with 2 decimals ("1.50", "-3.25", "1234.60"); "1.2346E5" when the whole
 // part has more than 5 digits.

@@ -19,7 +19,12 @@ QuestionFunction& CurrentQuestion() {
 }
 }  // namespace
 
-void ShowMessage(const std::string& text) { CurrentMessage()(text); }
+void ShowMessage(const std::string& text) {
+  // No text, nothing to tell: a command that ended silently (its own message
+  // has been shown) never leaves an empty box.
+  if (text.empty()) return;
+  CurrentMessage()(text);
+}
 bool AskYesNo(const std::string& text) { return CurrentQuestion()(text); }
 
 MessageFunction SetMessageFunction(MessageFunction f) {

@@ -10,7 +10,7 @@
 using MessageFunction = std::function<void(const std::string& text)>;
 using QuestionFunction = std::function<bool(const std::string& text)>;
 
-// Shows a plain message box with an OK button.
+// Shows a plain message box with an OK button; an empty text shows none.
 void ShowMessage(const std::string& text);
 // Asks a Yes/No question; true for Yes.
 bool AskYesNo(const std::string& text);

@@ -51,3 +51,20 @@ TEST(EditText, ReadsNumbersAndRefusesTheRest) {
 }
 
 }  // namespace
+
+TEST(EditText, GridCellFaultsNameTheCellAndShortenLongTexts) {
+  const struct {
+    int row;
+    const char* column;
+    const char* text;
+    const char* message;
+  } rows[] = {
+      {1, "X", "", "napaka!\nVrstica 1, stolpec X: manjka število."},
+      {12, "Y", "  ", "napaka!\nVrstica 12, stolpec Y: manjka število."},
+      {3, "Y", "1,2,3", "napaka!\nVrstica 3, stolpec Y: '1,2,3' ni število."},
+      // Thirty characters, not bytes, of a longer text.
+      {2, "X", "čžščžščžščžščžščžščžščžščžščžšxyz",
+       "napaka!\nVrstica 2, stolpec X: 'čžščžščžščžščžščžščžščžščžščžš…' ni število."},
+  };
+  for (const auto& r : rows) EXPECT_EQ(GridCellFault(r.row, r.column, r.text), r.message) << r.text;
+}

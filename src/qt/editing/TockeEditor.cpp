@@ -293,7 +293,7 @@ void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
   TMyGrid* g = EditorsForm()->MyGrid1;
   ok = CellIsNumber(g, col, row) || g->RowIsEmpty(row);
   if (!ok) {
-    ShowMessage(Translate("Editors", "napaka!"));
+    ShowMessage(GridCellFault(row, Cell(g, col, 0).toStdString(), Cell(g, col, row).toStdString()));
     return;
   }
   const int current = g->Row();

@@ -40,6 +40,13 @@ class TestView : public IPictureView {
   TCanvas* Canvas() override { return &canvas; }
 };
 
+// The first line of each message.
+inline std::vector<std::string> FirstLines(const std::vector<std::string>& messages) {
+  std::vector<std::string> lines;
+  for (const std::string& m : messages) lines.push_back(m.substr(0, m.find('\n')));
+  return lines;
+}
+
 class EditorFixture {
  public:
   EditorFixture() : EditorFixture(std::make_unique<TSlika>(nullptr, nullptr)) {}

@@ -60,14 +60,14 @@ TEST(PointPanel, AHalfTypedOrBadRowKeepsTheCursor) {
   PointFixture::Keys("1");
   PointFixture::Key(Qt::Key_Right);
   PointFixture::Key(Qt::Key_Left);  // leaving the empty y cell of a started row
-  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
   EXPECT_EQ(t.g->Col(), 1);
   EXPECT_EQ(t.points->Count(), 0);
 
   t.messages.clear();
   PointFixture::Keys("abc");
   PointFixture::Key(Qt::Key_Return);
-  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
   EXPECT_EQ(t.points->Count(), 0);
 
   // A text that looks like a number but no point can hold.
@@ -114,11 +114,40 @@ TEST(PointPanel, EveryWayOutOfAHalfTypedRowIsRefusedAtItsEmptyCell) {
       ASSERT_EQ(t.g->Row(), row);
       ASSERT_EQ(t.g->Col(), 1 - empty);
       w.leave(t);
-      EXPECT_EQ(t.messages, Strings{"napaka!"});
+      EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
       EXPECT_EQ(t.g->Row(), row);
       EXPECT_EQ(t.g->Col(), empty);  // on the empty cell
       EXPECT_EQ(t.Xs(), (std::vector<double>{1, 2, 3}));
     }
+  }
+}
+
+TEST(PointPanel, ARefusedCellIsNamedWithWhatIsWrong) {
+  struct Row {
+    int col;            // typed into row 3
+    const char* typed;  // before a Tab (x) or a Return (y)
+    const char* message;
+  } rows[] = {
+      {0, "5", "napaka!\nVrstica 3, stolpec Y: manjka število."},
+      {0, "abc", "napaka!\nVrstica 3, stolpec X: 'abc' ni število."},
+      {1, "1..2", "napaka!\nVrstica 3, stolpec Y: '1..2' ni število."},
+      {0, "abcdefghijabcdefghijabcdefghijabcdefghij",
+       "napaka!\nVrstica 3, stolpec X: 'abcdefghijabcdefghijabcdefghij…' ni število."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    // A new third row, x typed first.
+    PointFixture t({{1, 1}, {2, 2}});
+    t.g->MoveTo(0, 2);
+    PointFixture::Key(Qt::Key_Down);
+    if (r.col == 1) {
+      PointFixture::Keys("4");
+      PointFixture::Key(Qt::Key_Tab);
+    }
+    PointFixture::Keys(r.typed);
+    PointFixture::Key(r.col == 0 ? Qt::Key_Tab : Qt::Key_Return);
+    if (r.col == 0 && t.messages.empty()) PointFixture::Key(Qt::Key_Return);
+    EXPECT_EQ(t.messages, Strings{r.message});
   }
 }
 
@@ -137,7 +166,7 @@ TEST(PointPanel, ATypedDecimalCommaIsTakenAsAPastedOneIs) {
   PointFixture::Key(Qt::Key_Left);
   PointFixture::Keys("1,5,0");
   PointFixture::Key(Qt::Key_Right);
-  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
   EXPECT_EQ(t.points->Count(), 1);
 }
 
@@ -180,7 +209,7 @@ TEST(PointPanel, EmptiedRowsInsertAndDelete) {
   t.g->Editor()->selectAll();
   PointFixture::Key(Qt::Key_Backspace);
   PointFixture::Key(Qt::Key_Right);
-  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
   EXPECT_EQ(t.g->Col(), 0);
   PointFixture::Keys("2");
   PointFixture::Key(Qt::Key_Return);

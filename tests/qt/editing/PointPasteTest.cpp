@@ -117,7 +117,7 @@ TEST(PointPaste, TheRowBeingTypedIsKeptOrKeepsThePasteOut) {
   PasteFixture::Key(Qt::Key_Down);
   PasteFixture::Key(Qt::Key_8);
   PasteFixture::Paste("9\t9");
-  EXPECT_EQ(t.messages, Strings{"napaka!"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"napaka!"});
   EXPECT_EQ(t.points->Count(), 4);
   EXPECT_EQ(t.g->Cells(0, 5), "8");
 }

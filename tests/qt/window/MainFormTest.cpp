@@ -1,6 +1,7 @@
 // The main window: its state at start, the zoom controls, the function keys,
 // placing a coordinate system and the element commands.
 #include <QInputMethodEvent>
+#include <functional>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QToolButton>
 
+#include "qt/controls/Mysgrid.h"
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/MessageBoxes.h"
@@ -469,6 +471,32 @@ TEST_F(WindowTest, ARefusedFieldKeepsTheToolBarOnTheSelectedElementWhicheverWayI
     EXPECT_TRUE(form->Action(TCommand::Prostor)->isChecked());
     EXPECT_EQ(form->cbObjekti->currentText(), "Prostor");
     EditorsForm()->ProstorSirina->setText("200");
+  }
+}
+
+TEST_F(WindowTest, AHalfTypedGridRowStopsAChangeOfElementWithOneMessageNamingItsCell) {
+  TTocke* points = TTocke::Create(&Picture(), AddKS({300, 300}));
+  points->SetPoint(0, {1, 1});
+  Picture().SetSelected(points);
+  TMyGrid* g = EditorsForm()->MyGrid1;
+  g->setFocus();
+  g->MoveTo(0, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClicks(QApplication::focusWidget(), "2");
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+  } ways[] = {
+      {"a click on another tool", [&] { QTest::mouseClick(form->sbProstor, Qt::LeftButton); }},
+      {"F9", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); }},
+  };
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.how);
+    messages.clear();
+    w.leave();
+    QTest::qWait(20);
+    EXPECT_EQ(messages, std::vector<std::string>{"napaka!\nVrstica 2, stolpec Y: manjka število."});
+    EXPECT_EQ(Picture().Selected(), points);
   }
 }
 
