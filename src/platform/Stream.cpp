@@ -19,12 +19,47 @@ void TMemoryStream::Write(const void* buffer, std::size_t count) {
   bytes_.insert(bytes_.end(), p, p + count);
 }
 
+void TStream::Overwrite(std::uint64_t, const void*, std::size_t) { throw EWriteError("Stream write error"); }
+
+void TMemoryStream::Overwrite(std::uint64_t position, const void* buffer, std::size_t count) {
+  if (position > bytes_.size() || count > bytes_.size() - position) throw EWriteError("Stream write error");
+  if (count) std::memcpy(bytes_.data() + position, buffer, count);
+}
+
 std::size_t TFileHandleStream::Read(void* buffer, std::size_t count) {
   return std::fread(buffer, 1, count, file_);
 }
 
 void TFileHandleStream::Write(const void* buffer, std::size_t count) {
   if (std::fwrite(buffer, 1, count, file_) != count) throw EWriteError("Stream write error");
+}
+
+namespace {
+// 64-bit positions in a C file, in each system's own spelling.
+long long FileTell(std::FILE* f) {
+#if defined(_WIN32)
+  return _ftelli64(f);
+#else
+  return ftello(f);
+#endif
+}
+
+bool FileSeek(std::FILE* f, long long position, int origin) {
+#if defined(_WIN32)
+  return _fseeki64(f, position, origin) == 0;
+#else
+  return fseeko(f, static_cast<off_t>(position), origin) == 0;
+#endif
+}
+}  // namespace
+
+void TFileHandleStream::Overwrite(std::uint64_t position, const void* buffer, std::size_t count) {
+  const long long end = std::fflush(file_) == 0 ? FileTell(file_) : -1;
+  if (end < 0 || position > static_cast<std::uint64_t>(end) || count > static_cast<std::uint64_t>(end) - position ||
+      !FileSeek(file_, static_cast<long long>(position), SEEK_SET))
+    throw EWriteError("Stream write error");
+  const bool written = std::fwrite(buffer, 1, count, file_) == count;
+  if (!FileSeek(file_, 0, SEEK_END) || !written) throw EWriteError("Stream write error");
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {

@@ -15,6 +15,11 @@ class TStream {
   virtual std::size_t Read(void* buffer, std::size_t count) = 0;
   // Writes all bytes or raises EWriteError "Stream write error".
   virtual void Write(const void* buffer, std::size_t count) = 0;
+  // Writes count bytes again over bytes already written at position (from
+  // the stream's start), and goes on writing at the end; for a header whose
+  // sizes are known only at the end. Raises EWriteError "Stream write error"
+  // where the stream cannot (the base) or the bytes are not there.
+  virtual void Overwrite(std::uint64_t position, const void* buffer, std::size_t count);
 };
 
 // A stream over bytes in memory: reads from the start, writes append.
@@ -24,6 +29,7 @@ class TMemoryStream : public TStream {
   explicit TMemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
   std::size_t Read(void* buffer, std::size_t count) override;
   void Write(const void* buffer, std::size_t count) override;
+  void Overwrite(std::uint64_t position, const void* buffer, std::size_t count) override;
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
   // Hands the bytes over and leaves the stream empty.
   std::vector<std::uint8_t> Release() {
@@ -45,6 +51,7 @@ class TFileHandleStream : public TStream {
   explicit TFileHandleStream(std::FILE* file) : file_(file) {}
   std::size_t Read(void* buffer, std::size_t count) override;
   void Write(const void* buffer, std::size_t count) override;
+  void Overwrite(std::uint64_t position, const void* buffer, std::size_t count) override;
 
  private:
   std::FILE* file_;

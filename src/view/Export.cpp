@@ -3,6 +3,7 @@
 #include "model/Prostor.h"
 #include "model/Slika.h"
 #include "platform/Settings.h"
+#include "platform/Stream.h"
 #include "platform/Translate.h"
 
 EExportTooLarge::EExportTooLarge(int width, int height)
@@ -22,7 +23,10 @@ std::string ProposeExportName(const std::string& documentPath) {
   return documentPath.substr(0, dot) + ".WMF";
 }
 
-TMetafilePict ExportMetafile(TSlika& picture) {
+namespace {
+// The bounds of the export: the page with the border around it. Raises
+// EExportTooLarge when the box exceeds what the file's coordinates hold.
+TBoundsRect ExportBounds(const TSlika& picture) {
   const TProstor* space = picture.Prostor();
   if (!space) throw Exception(Translate("Export", "Nepravilen format datoteke"));
   const int b = RunSettings().ExportBorder;
@@ -30,9 +34,13 @@ TMetafilePict ExportMetafile(TSlika& picture) {
   // The canvas would clamp a larger box to 16 bits, and the file would then
   // show a cut or distorted picture; such a page is refused instead.
   if (w + 2 * b > kMaxExportExtent || h + 2 * b > kMaxExportExtent) throw EExportTooLarge(w + 2 * b, h + 2 * b);
+  return {-b, -b, w + b, h + b};
+}
+}  // namespace
 
+TMetafilePict ExportMetafile(TSlika& picture) {
   TMetafileCanvas canvas;
-  canvas.Bounds = {-b, -b, w + b, h + b};
+  canvas.Bounds = ExportBounds(picture);
   picture.PaintAll(canvas, true);
   return canvas.Close();
 }
@@ -41,6 +49,21 @@ std::vector<std::uint8_t> ExportPictureBytes(TSlika& picture) {
   return PlaceableMetafileBytes(ExportMetafile(picture));
 }
 
+// The records go to the file as the drawing pass makes them, so that the
+// memory of an export does not grow with its file.
 void ExportPicture(TSlika& picture, const std::string& path) {
-  SavePlaceableMetafile(path, ExportMetafile(picture));
+  const TBoundsRect bounds = ExportBounds(picture);
+  {
+    // An empty box is refused before a file is made.
+    TMetafileCanvas probe;
+    probe.Bounds = bounds;
+    PlaceableMetafileBytes(probe.Close());
+  }
+  WriteFileAtomically(path, [&](TStream& out) {
+    TMetafileCanvas canvas;
+    canvas.Bounds = bounds;
+    canvas.StreamTo(out);
+    picture.PaintAll(canvas, true);
+    canvas.EndStream();
+  });
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Colors.h"
 #include "platform/PageGeometry.h"
+#include "platform/Stream.h"
 #include "platform/Text.h"
 
 void TMetafileCanvas::Record() {
@@ -13,19 +14,36 @@ void TMetafileCanvas::Record() {
   // always agree even if Bounds changes while recording.
   recording_ = true;
   recordedBounds_ = Bounds;
+  if (sink_) StartStream();
+}
+
+namespace {
+// Extents are clamped to +-32767 so that the window and the description
+// (and with it the file's box) agree even for absurd bounds.
+long long Extent(long long v) { return std::clamp<long long>(v, -kPageMax, kPageMax); }
+}  // namespace
+
+wmf::TWmfRecords TMetafileCanvas::WindowRecords() const {
+  const TBoundsRect& b = recordedBounds_;
+  wmf::TWmfRecords window;
+  window.SetWindowOrg(b.left, b.bottom);
+  window.SetWindowExt(static_cast<int>(Extent(static_cast<long long>(b.right) - b.left)),
+                      static_cast<int>(-Extent(static_cast<long long>(b.bottom) - b.top)));
+  return window;
+}
+
+TMetafilePict TMetafileCanvas::Describe() const {
+  const TBoundsRect& b = recordedBounds_;
+  TMetafilePict pict;
+  pict.MappingMode = MM_LOMETRIC;
+  pict.XExt = static_cast<std::int16_t>(Extent(static_cast<long long>(b.right) - b.left));
+  pict.YExt = static_cast<std::int16_t>(Extent(static_cast<long long>(b.bottom) - b.top));
+  return pict;
 }
 
 TMetafilePict TMetafileCanvas::Close() {
   Record();
-  const TBoundsRect& b = recordedBounds_;
-  // Extents are clamped to +-32767 so that the window and the description
-  // (and with it the file's box) agree even for absurd bounds.
-  const auto extent = [](long long v) { return std::clamp<long long>(v, -kPageMax, kPageMax); };
-  const long long width = extent(static_cast<long long>(b.right) - b.left);
-  const long long height = extent(static_cast<long long>(b.bottom) - b.top);
-  wmf::TWmfRecords window;
-  window.SetWindowOrg(b.left, b.bottom);
-  window.SetWindowExt(static_cast<int>(width), static_cast<int>(-height));
+  wmf::TWmfRecords window = WindowRecords();
   // A later recording replays the earlier drawing under its own window
   // records; the earlier ones are not repeated, they would override them.
   window.Append(drawing_);
@@ -37,12 +55,41 @@ TMetafilePict TMetafileCanvas::Close() {
   metafile_ = std::move(mf);
   recording_ = false;
 
-  TMetafilePict pict;
-  pict.MappingMode = MM_LOMETRIC;
-  pict.XExt = static_cast<std::int16_t>(width);
-  pict.YExt = static_cast<std::int16_t>(height);
+  TMetafilePict pict = Describe();
   pict.Metafile = metafile_;
   return pict;
+}
+
+void TMetafileCanvas::StreamTo(TStream& out) {
+  sink_ = &out;
+  recording_ = false;
+}
+
+// The placement header is complete at once (it holds only the box); the
+// metafile header goes out with zero counts and is written again at the end.
+void TMetafileCanvas::StartStream() {
+  const TMetafilePict pict = Describe();
+  CheckPlaceable(pict.MappingMode, pict.XExt, pict.YExt);
+  const auto placement = PlacementHeader(pict.XExt, pict.YExt);
+  sink_->Write(placement.data(), placement.size());
+  const auto header = MetafileHeader(0, 0, 0);
+  sink_->Write(header.data(), header.size());
+  const wmf::TWmfRecords window = WindowRecords();
+  sink_->Write(window.Bytes().data(), window.Bytes().size());
+  windowBytes_ = window.Size();
+  windowLargest_ = window.LargestRecordWords();
+  drawing_.SendTo(*sink_);
+}
+
+void TMetafileCanvas::EndStream() {
+  Record();
+  drawing_.Flush();
+  const auto end = EndRecord();
+  sink_->Write(end.data(), end.size());
+  const auto words = static_cast<std::uint32_t>((windowBytes_ + drawing_.Size()) / 2);
+  const auto header =
+      MetafileHeader(words, handles_.Peak(), std::max(windowLargest_, drawing_.LargestRecordWords()));
+  sink_->Overwrite(kPlacementHeaderBytes, header.data(), header.size());
 }
 
 // A new object is created and selected before the old one is deleted: a
@@ -193,11 +240,11 @@ void TMetafileCanvas::LineTo(int x, int y) {
   UsePen();
   UseRop();
   const TPoint to = Written({x, y});
-  if (!pendingMove_ && lastLineEnd_ && *lastLineEnd_ == to && drawing_.Bytes().size() == lastLineBytes_) return;
+  if (!pendingMove_ && lastLineEnd_ && *lastLineEnd_ == to && drawing_.Size() == lastLineBytes_) return;
   FlushMove();
   drawing_.LineTo(to.x, to.y);
   lastLineEnd_ = to;
-  lastLineBytes_ = drawing_.Bytes().size();
+  lastLineBytes_ = drawing_.Size();
 }
 
 // The records leave out points on the unit of the point before them.

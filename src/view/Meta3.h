@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/Stream.h"
 #include "view/MetaPicture.h"
 #include "view/WmfFile.h"
 #include "view/WmfHandleTable.h"
@@ -44,6 +45,17 @@ class TMetafileCanvas : public TCanvas {
   // that holds everything drawn so far.
   TMetafilePict Close();
 
+  // Instead of keeping a metafile for Close, the recording goes straight to
+  // the stream as a placeable metafile file, from its first byte (the stream
+  // is at its start): the headers and the window records when the recording
+  // begins, the records in blocks as they are made, and at EndStream the end
+  // record and the header's counts, written again over the first ones. Set
+  // before the first drawing call. The bytes are those of
+  // PlaceableMetafileBytes(Close()); an extent below 1 raises EInvalidGraphic
+  // at the first drawing call.
+  void StreamTo(TStream& out);
+  void EndStream();
+
   // The metafile of the last Close; none before the first.
   const std::shared_ptr<const TMetafile>& Metafile() const { return metafile_; }
   bool Recording() const { return recording_; }
@@ -56,6 +68,9 @@ class TMetafileCanvas : public TCanvas {
   };
 
   void Record();
+  void StartStream();
+  wmf::TWmfRecords WindowRecords() const;
+  TMetafilePict Describe() const;
   void FlushMove();
   void UsePen();
   void UseBrush();
@@ -90,4 +105,7 @@ class TMetafileCanvas : public TCanvas {
   bool recording_ = false;
   TBoundsRect recordedBounds_;
   std::shared_ptr<const TMetafile> metafile_;
+  TStream* sink_ = nullptr;
+  std::size_t windowBytes_ = 0;
+  std::uint32_t windowLargest_ = 0;
 };

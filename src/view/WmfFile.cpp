@@ -24,24 +24,17 @@ constexpr std::uint16_t kVersion = 0x0300;
 
 }  // namespace
 
-std::vector<std::uint8_t> PlaceableMetafileBytes(const TMetafilePict& picture) {
-  // Readers divide by the box size and would show nothing (or fail) for an
-  // empty box, so such a picture is refused before any byte is written.
-  if (!picture.Metafile || picture.MappingMode != MM_LOMETRIC || picture.XExt < 1 ||
-      picture.YExt < 1)
-    throw EInvalidGraphic("Invalid graphic format");
-  const TMetafile& mf = *picture.Metafile;
-
+std::vector<std::uint8_t> PlacementHeader(std::int16_t xExt, std::int16_t yExt) {
   std::vector<std::uint8_t> out;
-  out.reserve(22 + 18 + mf.Records.size() + 6);
+  out.reserve(kPlacementHeaderBytes);
   const std::uint16_t placement[10] = {
       static_cast<std::uint16_t>(kPlaceableKey & 0xFFFF),
       static_cast<std::uint16_t>(kPlaceableKey >> 16),
       0,  // metafile handle
       0,  // box left
       0,  // box top
-      static_cast<std::uint16_t>(picture.XExt),
-      static_cast<std::uint16_t>(picture.YExt),
+      static_cast<std::uint16_t>(xExt),
+      static_cast<std::uint16_t>(yExt),
       static_cast<std::uint16_t>(kMetafileUnitsPerInch),
       0,  // reserved, two words
       0,
@@ -52,19 +45,49 @@ std::vector<std::uint8_t> PlaceableMetafileBytes(const TMetafilePict& picture) {
     checksum ^= w;
   }
   PutWord(out, checksum);
+  return out;
+}
 
-  const auto recordWords = static_cast<std::uint32_t>(mf.Records.size() / 2);
+std::vector<std::uint8_t> MetafileHeader(std::uint32_t recordWords, std::uint16_t objectCount,
+                                         std::uint32_t largestRecordWords) {
+  std::vector<std::uint8_t> out;
+  out.reserve(kMetafileHeaderBytes);
   PutWord(out, kMemoryMetafile);
   PutWord(out, kHeaderWords);
   PutWord(out, kVersion);
   PutDWord(out, kHeaderWords + recordWords + wmf::kEofRecordWords);  // whole metafile, in words
-  PutWord(out, mf.ObjectCount);
-  PutDWord(out, std::max(mf.LargestRecordWords, wmf::kEofRecordWords));
+  PutWord(out, objectCount);
+  PutDWord(out, std::max(largestRecordWords, wmf::kEofRecordWords));
   PutWord(out, 0);  // parameter count, unused
+  return out;
+}
 
-  out.insert(out.end(), mf.Records.begin(), mf.Records.end());
+std::vector<std::uint8_t> EndRecord() {
+  std::vector<std::uint8_t> out;
   PutDWord(out, wmf::kEofRecordWords);
   PutWord(out, wmf::META_EOF);
+  return out;
+}
+
+void CheckPlaceable(std::int16_t mappingMode, std::int16_t xExt, std::int16_t yExt) {
+  // Readers divide by the box size and would show nothing (or fail) for an
+  // empty box, so such a picture is refused before any byte is written.
+  if (mappingMode != MM_LOMETRIC || xExt < 1 || yExt < 1) throw EInvalidGraphic("Invalid graphic format");
+}
+
+std::vector<std::uint8_t> PlaceableMetafileBytes(const TMetafilePict& picture) {
+  if (!picture.Metafile) throw EInvalidGraphic("Invalid graphic format");
+  CheckPlaceable(picture.MappingMode, picture.XExt, picture.YExt);
+  const TMetafile& mf = *picture.Metafile;
+
+  std::vector<std::uint8_t> out = PlacementHeader(picture.XExt, picture.YExt);
+  out.reserve(kPlacementHeaderBytes + kMetafileHeaderBytes + mf.Records.size() + 6);
+  const auto header =
+      MetafileHeader(static_cast<std::uint32_t>(mf.Records.size() / 2), mf.ObjectCount, mf.LargestRecordWords);
+  out.insert(out.end(), header.begin(), header.end());
+  out.insert(out.end(), mf.Records.begin(), mf.Records.end());
+  const auto end = EndRecord();
+  out.insert(out.end(), end.begin(), end.end());
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The placeable metafile file: a 22-byte placement header (box and units per
 // inch), the metafile header, the records and the end record.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,20 @@ class EInvalidGraphic : public Exception {
 };
 
 constexpr std::int16_t kMetafileUnitsPerInch = kPageUnitsPerInch;
+
+// The pieces of the file, for a writer that sends records on as they are
+// made: the placement header (box 0, 0, xExt, yExt), the metafile header of
+// recordWords words of records between it and the end record, and the end
+// record.
+constexpr std::size_t kPlacementHeaderBytes = 22;
+constexpr std::size_t kMetafileHeaderBytes = 18;
+std::vector<std::uint8_t> PlacementHeader(std::int16_t xExt, std::int16_t yExt);
+std::vector<std::uint8_t> MetafileHeader(std::uint32_t recordWords, std::uint16_t objectCount,
+                                         std::uint32_t largestRecordWords);
+std::vector<std::uint8_t> EndRecord();
+// Raises EInvalidGraphic for a mapping mode other than MM_LOMETRIC or an
+// extent below 1.
+void CheckPlaceable(std::int16_t mappingMode, std::int16_t xExt, std::int16_t yExt);
 
 // The file bytes of a picture: box (0, 0, XExt, YExt) at 254 units per inch.
 // Raises EInvalidGraphic when an extent is below 1, the mapping mode is not

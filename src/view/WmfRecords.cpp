@@ -4,8 +4,14 @@
 #include <limits>
 
 #include "platform/PageGeometry.h"
+#include "platform/Stream.h"
 
 namespace wmf {
+
+namespace {
+// What a buffer with a sink holds before it sends its records on.
+constexpr std::size_t kSinkBlock = 1 << 20;
+}  // namespace
 
 std::int16_t Clamp16(long long value) { return static_cast<std::int16_t>(ClampToPage(value)); }
 
@@ -22,6 +28,19 @@ void TWmfRecords::End(std::size_t start) {
   const auto words = static_cast<std::uint32_t>((bytes_.size() - start) / 2);
   for (int i = 0; i < 4; ++i) bytes_[start + i] = static_cast<std::uint8_t>(words >> (8 * i));
   largest_ = std::max(largest_, words);
+  if (sink_ && bytes_.size() >= kSinkBlock) Flush();
+}
+
+void TWmfRecords::SendTo(TStream& sink) {
+  sink_ = &sink;
+  bytes_.reserve(kSinkBlock + 256);
+}
+
+void TWmfRecords::Flush() {
+  if (!sink_ || bytes_.empty()) return;
+  sink_->Write(bytes_.data(), bytes_.size());
+  sent_ += bytes_.size();
+  bytes_.clear();
 }
 
 void TWmfRecords::Word(std::uint16_t w) {
@@ -221,6 +240,7 @@ void TWmfRecords::Append(const TWmfRecords& other) {
 void TWmfRecords::Clear() {
   bytes_.clear();
   largest_ = 0;
+  sent_ = 0;
 }
 
 }  // namespace wmf

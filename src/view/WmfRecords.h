@@ -11,6 +11,8 @@
 
 #include "platform/Canvas.h"
 
+class TStream;
+
 namespace wmf {
 
 // Record function numbers.
@@ -108,10 +110,18 @@ class TWmfRecords {
   // Records taken over from another buffer as they are.
   void Append(const TWmfRecords& other);
 
+  // The records not yet sent on (all of them without a sink).
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // The bytes of every record so far, those sent on included.
+  std::size_t Size() const { return sent_ + bytes_.size(); }
   // The size of the largest record written, in words (0 when empty).
   std::uint32_t LargestRecordWords() const { return largest_; }
   void Clear();
+
+  // From now on the records go on to the stream in blocks as they end, so
+  // that the buffer stays small however many there are; Flush sends the rest.
+  void SendTo(TStream& sink);
+  void Flush();
 
  private:
   std::size_t Begin(std::uint16_t function);
@@ -122,6 +132,8 @@ class TWmfRecords {
 
   std::vector<std::uint8_t> bytes_;
   std::uint32_t largest_ = 0;
+  TStream* sink_ = nullptr;
+  std::size_t sent_ = 0;
 };
 
 }  // namespace wmf

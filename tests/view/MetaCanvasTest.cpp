@@ -2,6 +2,7 @@
 // from the exported file by an independent reader.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -576,3 +577,79 @@ TEST(MetafileHandleTable, RemovingAnUnknownHandleChangesNothing) {
 }
 
 }  // namespace
+
+// A recording sent to a stream as it is made gives the bytes of the closed
+// picture, whether the records fit in one block or take many; the header's
+// counts are written at the end, in memory and in a file alike.
+TEST(MetafileStreaming, StreamedBytesAreThoseOfTheClosedPicture) {
+  struct Row {
+    const char* name;
+    std::function<void(TMetafileCanvas&)> draw;
+  } rows[] = {
+      {"nothing drawn", [](TMetafileCanvas&) {}},
+      {"a line and a text",
+       [](TMetafileCanvas& c) {
+         c.MoveTo(1, 1);
+         c.LineTo(200, 300);
+         c.TextOut(10, 10, "Točke");
+       }},
+      {"records over many blocks, pens and fonts between them",
+       [](TMetafileCanvas& c) {
+         for (int i = 0; i < 400000; ++i) {
+           if (i % 50000 == 0) {
+             c.Pen.Color = static_cast<TColor>(i);
+             c.Font.Size = 8 + i / 50000;
+             c.TextOut(i % 1000, 5, "x");
+           }
+           c.LineTo(i % 1000, (i / 1000) % 1000);
+         }
+       }},
+      {"a polyline longer than one record",
+       [](TMetafileCanvas& c) {
+         std::vector<TPoint> points;
+         for (int i = 0; i < 300000; ++i) points.push_back({i % 997, i % 991});
+         c.Polyline(points);
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TMetafileCanvas closed;
+    closed.Bounds = {-20, -20, 1020, 720};
+    r.draw(closed);
+    const std::vector<std::uint8_t> expected = PlaceableMetafileBytes(closed.Close());
+
+    TMemoryStream memory;
+    TMetafileCanvas streamed;
+    streamed.Bounds = {-20, -20, 1020, 720};
+    streamed.StreamTo(memory);
+    r.draw(streamed);
+    streamed.EndStream();
+    EXPECT_EQ(memory.Bytes(), expected);
+
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    TFileHandleStream file(f);
+    TMetafileCanvas toFile;
+    toFile.Bounds = {-20, -20, 1020, 720};
+    toFile.StreamTo(file);
+    r.draw(toFile);
+    toFile.EndStream();
+    std::rewind(f);
+    std::vector<std::uint8_t> written(expected.size() + 1);
+    written.resize(std::fread(written.data(), 1, written.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(written, expected);
+  }
+}
+
+// A box below one unit is refused before anything reaches the stream.
+TEST(MetafileStreaming, EmptyBoxIsRefusedBeforeAnyByte) {
+  for (const TBoundsRect bounds : {TBoundsRect{0, 0, 0, 100}, TBoundsRect{0, 0, 100, 0}}) {
+    TMemoryStream memory;
+    TMetafileCanvas c;
+    c.Bounds = bounds;
+    c.StreamTo(memory);
+    EXPECT_THROW(c.LineTo(1, 1), EInvalidGraphic);
+    EXPECT_TRUE(memory.Bytes().empty());
+  }
+}
