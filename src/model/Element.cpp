@@ -4,6 +4,7 @@
 #include <random>
 
 #include "formula/Utils.h"
+#include "model/ElementKinds.h"
 #include "model/KoordinatniS.h"
 #include "model/Slika.h"
 #include "platform/Exceptions.h"
@@ -24,6 +25,11 @@ void Telement::InitElement() {
 std::string Telement::TypeName() const {
   std::string name = ClassName();
   return name.size() > 1 ? name.substr(1, 100) : std::string();
+}
+
+std::string Telement::DisplayName() const {
+  const char* name = KindRow(KindOf(this)).displayName;
+  return name ? std::string(name) : TypeName();
 }
 
 void Telement::MakeUniqueName() {

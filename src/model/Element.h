@@ -26,7 +26,8 @@ class Telement : public TComponent {
   virtual void Draw(TCanvas& canvas);
   // The class name from its second character on.
   std::string TypeName() const;
-  virtual std::string DisplayName() const { return TypeName(); }
+  // The base of the long name: its kind's display name, else the type name.
+  std::string DisplayName() const;
   // Asks the picture to repaint.
   void Changed();
   virtual bool IsListed() const { return true; }

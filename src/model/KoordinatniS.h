@@ -18,7 +18,6 @@ class TKoordinatniS : public Telement {
 
   const char* ClassName() const override { return "TKoordinatniS"; }
   void Draw(TCanvas& canvas) override;
-  std::string DisplayName() const override { return "Koordinatni sistem"; }
   bool PageToWorld(TRealPoint& point) const override;
   TPoint WorldToPage(TRealPoint point) const override;
   void Notification(TComponent* component, TOperation operation) override;

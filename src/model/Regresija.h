@@ -15,7 +15,6 @@ class TRegresija : public TFunkcija {
   static TRegresija* Create(TComponent* owner, TKoordinatniS* ks, TTocke* tocke);
 
   const char* ClassName() const override { return "TRegresija"; }
-  std::string DisplayName() const override { return "Regresija"; }
   void Notification(TComponent* component, TOperation operation) override;
   const PropTable& Properties() const override;
 

@@ -14,7 +14,6 @@ class TTocke : public Telement {
 
   const char* ClassName() const override { return "TTocke"; }
   void Draw(TCanvas& canvas) override;
-  std::string DisplayName() const override { return "Točke"; }
   bool PageToWorld(TRealPoint& point) const override;
   void Notification(TComponent* component, TOperation operation) override;
   void Loaded() override;

@@ -86,50 +86,15 @@ void TEditor::Hide() {
   Detach();
 }
 
-namespace {
-
-enum class Kind { None, Prostor, KS, Funkcija, Tocke };
-
-Kind KindOf(const Telement* e) {
-  if (dynamic_cast<const TProstor*>(e)) return Kind::Prostor;
-  if (dynamic_cast<const TKoordinatniS*>(e)) return Kind::KS;
-  if (dynamic_cast<const TFunkcija*>(e)) return Kind::Funkcija;
-  if (dynamic_cast<const TTocke*>(e)) return Kind::Tocke;
-  return Kind::None;
-}
-
-Kind KindOf(const TEditor* e) {
-  if (dynamic_cast<const TProstorEditor*>(e)) return Kind::Prostor;
-  if (dynamic_cast<const TKoordinatniSEditor*>(e)) return Kind::KS;
-  if (dynamic_cast<const TFunkcijaEditor*>(e)) return Kind::Funkcija;
-  if (dynamic_cast<const TTockeEditor*>(e)) return Kind::Tocke;
-  return Kind::None;
-}
-
-TEditor* MakeEditor(Kind kind, Telement* element, QWidget* host) {
-  switch (kind) {
-    case Kind::Prostor:
-      return new TProstorEditor(element, host);
-    case Kind::KS:
-      return new TKoordinatniSEditor(element, host);
-    case Kind::Funkcija:
-      return new TFunkcijaEditor(element, host);
-    case Kind::Tocke:
-      return new TTockeEditor(element, host);
-    case Kind::None:
-      break;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old) {
+TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old, TPanelFactory make) {
   if (old) old->Apply();
-  const Kind kind = KindOf(element);
-  const bool reuse = old && kind != Kind::None && KindOf(old) == kind;
+  if (!element) make = nullptr;
+  const bool reuse = old && make && old->MadeBy == make;
   std::unique_ptr<TEditor> made;
-  if (kind != Kind::None && !reuse) made.reset(MakeEditor(kind, element, host));
+  if (make && !reuse) {
+    made.reset(make(element, host));
+    made->MadeBy = make;
+  }
   if (old && !reuse) {
     old->Hide();
     delete old;

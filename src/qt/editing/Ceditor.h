@@ -19,6 +19,8 @@
 
 class QWidget;
 class TEditor;
+class Telement;
+using TPanelFactory = TEditor* (*)(Telement* element, QWidget* host);
 
 // An editor panel: a group box on the holder form.
 class TeditorBox : public QGroupBox {
@@ -37,6 +39,8 @@ class TEditor : public THotSpotOwner {
   ~TEditor() override;
 
   QWidget* Host;
+  // The factory that made this editor (SelectEditor sets it).
+  TPanelFactory MadeBy = nullptr;
   TeditorBox* Box = nullptr;
   bool Shown = false;
   int LoadDepth = 0;
@@ -74,10 +78,11 @@ class TEditor : public THotSpotOwner {
   void InitBox() { Box = GetBox(); }
 };
 
-// The editor for the element (none for an axis or no element); Old is
-// stored first, reused when it is of the right kind, otherwise hidden and
-// destroyed.
-TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old);
+// The editor for the element, made by Make (none when Make is null: an axis
+// or no element); Old is stored first, reused when the same factory made
+// it, otherwise hidden and destroyed. The window's table of element kinds
+// gives each kind's factory.
+TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old, TPanelFactory make);
 
 // The outermost panel that contains the control, or none.
 TeditorBox* FindEditorBox(QWidget* control);

@@ -16,6 +16,7 @@
 
 #include "editing/EditText.h"
 #include "formula/Real48.h"
+#include "model/ElementKinds.h"
 #include "model/Elementi.h"
 #include "platform/PageGeometry.h"
 #include "qt/editing/PanelValues.h"
@@ -301,7 +302,9 @@ void TEditorsForm::EditorChanged(QWidget* sender) { EditorBoxChanged(sender); }
 
 namespace {
 
-TKoordinatniS* KSOfEditor(TEditor* e) { return e ? dynamic_cast<TKoordinatniS*>(e->Element) : nullptr; }
+TKoordinatniS* KSOfEditor(TEditor* e) {
+  return e && KindOf(e->Element) == TElementKind::KoordinatniS ? static_cast<TKoordinatniS*>(e->Element) : nullptr;
+}
 
 void Stretch(QWidget* button, bool x) {
   RunReported([&] {
@@ -313,20 +316,14 @@ void Stretch(QWidget* button, bool x) {
   });
 }
 
-// The class that previous/next steps through: a regression line counts as a
-// function.
-TSlika::ClassTest NavigationClass(const Telement* e) {
-  if (dynamic_cast<const TFunkcija*>(e)) return &TSlika::IsA<TFunkcija>;
-  if (dynamic_cast<const TTocke*>(e)) return &TSlika::IsA<TTocke>;
-  return nullptr;
-}
-
 void Navigate(QWidget* button, bool next) {
   RunReported([&] {
     TEditor* e = FindEditor(button);
     if (!e || !e->Element || !e->Picture()) return;
     TSlika* picture = e->Picture();
-    TSlika::ClassTest test = NavigationClass(e->Element);
+    // The kinds' table says what previous/next steps through (a regression
+    // line steps among the functions).
+    TSlika::ClassTest test = KindRow(KindOf(e->Element)).steps;
     if (!test) return;
     Telement* target = next ? picture->NextOfClass(picture->Selected(), test)
                             : picture->PrevOfClass(picture->Selected(), test);
@@ -353,12 +350,11 @@ void TEditorsForm::btnGoRegresijaClick(QWidget* sender) {
     TEditor* e = FindEditor(sender);
     if (!e || !e->Picture()) return;
     Telement* target = nullptr;
-    if (auto* points = dynamic_cast<TTocke*>(e->Element))
-      target = points->regresijaF();
-    else if (auto* line = dynamic_cast<TRegresija*>(e->Element))
-      target = line->tocke();
-    else
-      return;
+    switch (KindOf(e->Element)) {
+      case TElementKind::Tocke: target = static_cast<TTocke*>(e->Element)->regresijaF(); break;
+      case TElementKind::Regresija: target = static_cast<TRegresija*>(e->Element)->tocke(); break;
+      default: return;
+    }
     e->Picture()->SetSelected(target);
   });
 }

@@ -60,17 +60,6 @@ std::vector<TCommandRow> MakeTable() {
        QT_TRANSLATE_NOOP("TMainForm", "Pokaži vse | Spremeni povečavo tako, da je vidna cela slika"), true, M::View,
        Keys(none, {QKeySequence(Qt::CTRL | Qt::Key_0)})},
 
-      // The element tools. F8 is no key of the point sets' tool: a point set
-      // is added only by its button.
-      {C::Prostor, "sbProstor", I::Prostor, QT_TRANSLATE_NOOP("TMainForm", "Prostor |F5 - Lastnosti prostora in vezla"),
-       true, M::Elements, Keys(none, {QKeySequence(Qt::Key_F5)})},
-      {C::KoordinatniS, "sbKoordinatniS", I::KoordinatniS,
-       QT_TRANSLATE_NOOP("TMainForm", "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi"), true,
-       M::Elements, Keys(none, {QKeySequence(Qt::Key_F6)})},
-      {C::Funkcija, "sbFunkcija", I::Funkcija, QT_TRANSLATE_NOOP("TMainForm", "Dodaj funkcijo | F7 - Dodaj novo funkcijo"),
-       true, M::Elements, Keys(none, {QKeySequence(Qt::Key_F7)})},
-      {C::Tocke, "sbTocke", I::Tocke, QT_TRANSLATE_NOOP("TMainForm", "Točke | F8 - Dodaj novo skupino točk"), true,
-       M::Elements, {}},
       {C::Prev, "sbPrev", I::Prev, QT_TRANSLATE_NOOP("TMainForm", "Predhodni | F9 - Predhodni element"), true, M::Elements,
        Keys(none, {QKeySequence(Qt::Key_F9)}), true},
       {C::Next, "sbNext", I::Next, QT_TRANSLATE_NOOP("TMainForm", "Naslednji | F10 - Naslednji element"), true,

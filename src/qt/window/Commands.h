@@ -1,7 +1,8 @@
 #pragma once
 // The window's commands. Each is one QAction, made once from its row of the
 // command table: the tool bar's buttons, the menu bar and the keys all use
-// that one action.
+// that one action. The element tools are commands too, made from the
+// window's table of element kinds (ElementTools.h).
 #include <QKeySequence>
 #include <QList>
 #include <optional>
@@ -13,7 +14,7 @@ enum class TCommand {
   FileNew, Load, Save, SaveAs, Export, Print, Preview, ImportPoints, Quit,
   Undo, Redo, Copy, Delete, Settings,
   ZoomIn, ZoomOut, ZoomAll,
-  Prostor, KoordinatniS, Funkcija, Tocke, Prev, Next,
+  Prev, Next,
   Help, About,
 };
 inline constexpr int kCommandCount = static_cast<int>(TCommand::About) + 1;

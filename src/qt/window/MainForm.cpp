@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "formula/Utils.h"
+#include "model/ElementKinds.h"
 #include "model/Elementi.h"
 #include "platform/Colors.h"
 #include "platform/Exceptions.h"
@@ -31,6 +32,7 @@
 #include "platform/Translate.h"
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/window/ElementTools.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
 #include "qt/window/Nastavi.h"
@@ -85,14 +87,9 @@ bool ZoomNumber(QString text, double& value) {
 // The element list box.
 
 namespace {
-// The kinds of element by the names they are given when made ("Točke 2"):
-// the list shows them in the user's language, while the document keeps the
-// names as made, so that a file is the same whatever the language.
-constexpr const char* kElementKinds[] = {
-    QT_TRANSLATE_NOOP("Elements", "Prostor"), QT_TRANSLATE_NOOP("Elements", "Koordinatni sistem"),
-    QT_TRANSLATE_NOOP("Elements", "Funkcija"), QT_TRANSLATE_NOOP("Elements", "Točke"),
-    QT_TRANSLATE_NOOP("Elements", "Regresija")};
-
+// The element list shows the names of the kinds in the user's language,
+// while the document keeps the names as made ("Točke 2"), so that a file is
+// the same whatever the language.
 QString ShownElementName(const std::string& name) {
   std::size_t end = name.size();
   while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
@@ -102,9 +99,9 @@ QString ShownElementName(const std::string& name) {
     kindEnd = end - 1;
   }
   const std::string kind = name.substr(0, kindEnd);
-  for (const char* k : kElementKinds)
-    if (kind == k)
-      return QCoreApplication::translate("Elements", k) + QString::fromStdString(name.substr(kindEnd));
+  for (const TElementKindRow& row : ElementKinds())
+    if (row.displayName && kind == row.displayName)
+      return QCoreApplication::translate("Elements", row.displayName) + QString::fromStdString(name.substr(kindEnd));
   return QString::fromStdString(name);
 }
 }  // namespace
@@ -377,7 +374,7 @@ void TMainForm::PictureSelected() {
 }
 
 void TMainForm::UpdateEditor() {
-  Editor = SelectEditor(slika_->Selected(), ToolBoxHost, Editor);
+  Editor = SelectEditor(slika_->Selected(), ToolBoxHost, Editor, PanelFactory(slika_->Selected()));
   // The tool box scrolls when the panel is taller than the window.
   const QRect box = Editor && Editor->Box ? Editor->Box->geometry() : QRect();
   ToolBoxHost->setMinimumSize(box.isValid() ? QSize(box.right() + 6, box.bottom() + 6) : QSize(0, 0));
@@ -390,7 +387,7 @@ void TMainForm::UpdateCaption() {
 }
 
 TKoordinatniS* TMainForm::CurrentKS() const {
-  if (auto* ks = dynamic_cast<TKoordinatniS*>(slika_->Selected())) return ks;
+  if (KindOf(slika_->Selected()) == TElementKind::KoordinatniS) return static_cast<TKoordinatniS*>(slika_->Selected());
   return slika_->NextOfClass<TKoordinatniS>(slika_->Selected());
 }
 
@@ -411,11 +408,11 @@ void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
 void TMainForm::SelectFromToolBar(Telement* element) { slika_->SetSelected(element); }
 
 void TMainForm::sbProstorClick() {
-  if (Action(TCommand::Prostor)->isChecked()) SelectFromToolBar(slika_->Prostor());
+  if (ToolAction(TElementKind::Prostor)->isChecked()) SelectFromToolBar(slika_->Prostor());
 }
 
 void TMainForm::sbKoordinatniSClick() {
-  if (Action(TCommand::KoordinatniS)->isChecked()) {
+  if (ToolAction(TElementKind::KoordinatniS)->isChecked()) {
     if (TKoordinatniS* ks = slika_->NextOfClass<TKoordinatniS>(slika_->Selected())) {
       SelectFromToolBar(ks);
       UpdateEditor();
@@ -455,16 +452,16 @@ void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& m
   }
 }
 
-void TMainForm::sbFunkcijaClick() {
-  if (Action(TCommand::Funkcija)->isChecked())
-    AddInCurrentKS([this](TKoordinatniS* ks) { return TFunkcija::Create(slika_.get(), ks); });
+void TMainForm::AddTool(TElementKind kind, bool onlyWhenDown) {
+  if (!onlyWhenDown || ToolAction(kind)->isChecked()) {
+    const auto create = KindRow(kind).createInKS;
+    AddInCurrentKS([this, create](TKoordinatniS* ks) { return create(slika_.get(), ks); });
+  }
   UpdateButtons();
 }
 
-void TMainForm::sbTockeClick() {
-  AddInCurrentKS([this](TKoordinatniS* ks) { return TTocke::Create(slika_.get(), ks); });
-  UpdateButtons();
-}
+void TMainForm::sbFunkcijaClick() { AddTool(TElementKind::Funkcija, true); }
+void TMainForm::sbTockeClick() { AddTool(TElementKind::Tocke, false); }
 
 void TMainForm::sbNextClick() { slika_->SetSelected(slika_->NextElement(slika_->Selected())); }
 void TMainForm::sbPrevClick() { slika_->SetSelected(slika_->PrevElement(slika_->Selected())); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "formula/RealPoint.h"
+#include "model/ElementKinds.h"
 #include "qt/window/Commands.h"
 #include "model/PictureView.h"
 #include "model/UndoHistory.h"
@@ -76,9 +77,12 @@ class TMainForm : public QWidget {
 
   // The command's one action.
   QAction* Action(TCommand command) const { return actions_[static_cast<std::size_t>(command)]; }
-  // Runs a command as its action does, showing the message of whatever it
-  // raises.
+  // The tool of a kind of element; null for a kind without one.
+  QAction* ToolAction(TElementKind kind) const;
+  // Runs a command or uses a tool as its action does, showing the message
+  // of whatever it raises.
   void RunCommand(TCommand command);
+  void UseTool(TElementKind kind);
 
   // The controls, by the names the window's handlers use. The tool buttons
   // show the commands' actions.
@@ -277,12 +281,16 @@ class TMainForm : public QWidget {
   // A new element in the current coordinate system, selected; the message
   // "Koordinatni sistem ni izbran!" when there is none.
   void AddInCurrentKS(const std::function<class Telement*(class TKoordinatniS*)>& make);
+  // The same for a kind of element that its tool adds; only when the tool
+  // is down, if onlyWhenDown.
+  void AddTool(TElementKind kind, bool onlyWhenDown);
   // Runs a command and shows the message of whatever it raises.
   void Guarded(const std::function<void()>& command);
 
   std::unique_ptr<TSlika> slika_;
   std::unique_ptr<TComboElementList> elementList_;
   std::array<QAction*, kCommandCount> actions_{};
+  std::vector<std::pair<TElementKind, QAction*>> tools_;
   QActionGroup* elementTools_ = nullptr;
   std::vector<std::uint8_t> savedBytes_;
   TUndoHistory history_;

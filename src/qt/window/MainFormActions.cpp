@@ -2,6 +2,7 @@
 // tool bar and the menu bar that show them, what each command runs, and the
 // one function that keeps their enabled and checked states.
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -12,6 +13,7 @@
 
 #include "model/Elementi.h"
 #include "qt/window/ActionButton.h"
+#include "qt/window/ElementTools.h"
 #include "qt/window/Help.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/Nastavi.h"
@@ -20,29 +22,61 @@
 #include "qt/window/ZoomField.h"
 #include "qt/zoom/Uzoom.h"
 
+namespace {
+QAction* MakeAction(QWidget* window, const char* name, const std::optional<TToolIcon>& icon, const char* hintText,
+                    const QList<QKeySequence>& keys) {
+  auto* action = new QAction(window);
+  action->setObjectName(QString::fromLatin1(name));
+  if (icon) action->setIcon(ToolIcon(*icon));
+  const QString hint = QCoreApplication::translate("TMainForm", hintText);
+  action->setText(ShortHint(hint).trimmed());
+  action->setToolTip(ShortHint(hint).trimmed());
+  action->setStatusTip(LongHint(hint));
+  action->setShortcuts(keys);
+  // The keys work wherever the focus is in the window.
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+}  // namespace
+
 void TMainForm::CreateActions() {
-  elementTools_ = new QActionGroup(this);
-  elementTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (const TCommandRow& row : CommandTable()) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(row.name));
-    if (row.icon) action->setIcon(ToolIcon(*row.icon));
-    const QString hint = tr(row.hint);
-    action->setText(ShortHint(hint).trimmed());
-    action->setToolTip(ShortHint(hint).trimmed());
-    action->setStatusTip(LongHint(hint));
-    action->setShortcuts(row.keys);
-    // The keys work wherever the focus is in the window.
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = MakeAction(this, row.name, row.icon, row.hint, row.keys);
     const TCommand command = row.command;
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     actions_[static_cast<std::size_t>(command)] = action;
-    addAction(action);
   }
-  for (TCommand tool : {TCommand::Prostor, TCommand::KoordinatniS, TCommand::Funkcija, TCommand::Tocke}) {
-    Action(tool)->setCheckable(true);
-    elementTools_->addAction(Action(tool));
+  // The element tools: at most one is down, the one of the selected element.
+  elementTools_ = new QActionGroup(this);
+  elementTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (const TElementToolRow& row : ElementTools()) {
+    if (!row.name) continue;
+    QAction* action = MakeAction(this, row.name, row.icon, row.hint, row.keys);
+    action->setCheckable(true);
+    elementTools_->addAction(action);
+    const TElementKind kind = row.kind;
+    connect(action, &QAction::triggered, this, [this, kind] { UseTool(kind); });
+    tools_.emplace_back(kind, action);
   }
+}
+
+QAction* TMainForm::ToolAction(TElementKind kind) const {
+  for (const auto& [k, action] : tools_)
+    if (k == kind) return action;
+  return nullptr;
+}
+
+void TMainForm::UseTool(TElementKind kind) {
+  Guarded([&] {
+    switch (ElementTool(kind).use) {
+      case TToolUse::SelectSpace: sbProstorClick(); break;
+      case TToolUse::NextOrPlace: sbKoordinatniSClick(); break;
+      case TToolUse::AddWhenDown: AddTool(kind, true); break;
+      case TToolUse::Add: AddTool(kind, false); break;
+      case TToolUse::None: break;
+    }
+  });
 }
 
 void TMainForm::RunCommand(TCommand command) {
@@ -69,10 +103,6 @@ void TMainForm::RunCommand(TCommand command) {
       case TCommand::ZoomIn: sbZoomINClick(1); break;
       case TCommand::ZoomOut: sbZoomINClick(-1); break;
       case TCommand::ZoomAll: zoomAllClick(); break;
-      case TCommand::Prostor: sbProstorClick(); break;
-      case TCommand::KoordinatniS: sbKoordinatniSClick(); break;
-      case TCommand::Funkcija: sbFunkcijaClick(); break;
-      case TCommand::Tocke: sbTockeClick(); break;
       case TCommand::Prev: sbPrevClick(); break;
       case TCommand::Next: sbNextClick(); break;
       case TCommand::Help: ShowHelp(); break;
@@ -98,10 +128,21 @@ void TMainForm::BuildToolBar() {
   };
   auto gap = [&] { row->addSpacing(8); };
 
-  button(sbProstor, TCommand::Prostor);
-  button(sbKoordinatniS, TCommand::KoordinatniS);
-  button(sbFunkcija, TCommand::Funkcija);
-  button(sbTocke, TCommand::Tocke);
+  for (const auto& [kind, action] : tools_) {
+    auto* b = new TActionButton(action, true, ToolBar);
+    b->setIconSize(QSize(20, 20));
+    b->setFixedSize(26, 26);
+    b->setAutoRaise(true);
+    row->addWidget(b);
+  }
+  // The tools of the first kinds by the names the window's handlers use.
+  const auto toolButton = [this](TElementKind kind) {
+    return ToolBar->findChild<QToolButton*>(ToolAction(kind)->objectName());
+  };
+  sbProstor = toolButton(TElementKind::Prostor);
+  sbKoordinatniS = toolButton(TElementKind::KoordinatniS);
+  sbFunkcija = toolButton(TElementKind::Funkcija);
+  sbTocke = toolButton(TElementKind::Tocke);
   button(sbUvoziTocke, TCommand::ImportPoints);
   gap();
   button(sbPrev, TCommand::Prev);
@@ -179,6 +220,8 @@ void TMainForm::BuildMenuBar() {
   for (const TMenuTitle& title : titles) {
     QMenu* menu = MenuBar->addMenu(tr(title.title));
     menu->setToolTipsVisible(true);
+    if (title.menu == TCommandMenu::Elements)
+      for (const auto& [kind, action] : tools_) menu->addAction(action);
     for (const TCommandRow& row : CommandTable()) {
       if (row.menu != title.menu) continue;
       if (row.separatorBefore) menu->addSeparator();
@@ -194,30 +237,20 @@ void TMainForm::BuildMenuBar() {
 
 void TMainForm::UpdateButtons() {
   Telement* selected = slika_->Selected();
-  TCommand tool = TCommand::Prostor;
-  bool hasTool = true;
-  if (dynamic_cast<TProstor*>(selected))
-    tool = TCommand::Prostor;
-  else if (dynamic_cast<TKoordinatniS*>(selected))
-    tool = TCommand::KoordinatniS;
-  else if (dynamic_cast<TFunkcija*>(selected))
-    tool = TCommand::Funkcija;
-  else if (dynamic_cast<TTocke*>(selected))
-    tool = TCommand::Tocke;
-  else
-    hasTool = false;
-  if (hasTool) {
-    Action(tool)->setChecked(true);
+  const TElementKindRow& kind = KindRow(KindOf(selected));
+  if (QAction* tool = ToolAction(kind.tool)) {
+    tool->setChecked(true);
   } else if (!selected) {
     // Nothing selected (after a failed load): no element tool stays down.
     elementTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     for (QAction* a : elementTools_->actions()) a->setChecked(false);
     elementTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   }
+  // The tools that add in a coordinate system need one.
   const bool hasKS = slika_->NextOfClass<TKoordinatniS>(nullptr) != nullptr;
-  Action(TCommand::Funkcija)->setEnabled(hasKS);
-  Action(TCommand::Tocke)->setEnabled(hasKS);
-  Action(TCommand::Delete)->setEnabled(dynamic_cast<TFunkcija*>(selected) || dynamic_cast<TTocke*>(selected));
+  for (const auto& [k, action] : tools_)
+    if (KindRow(k).createInKS) action->setEnabled(hasKS);
+  Action(TCommand::Delete)->setEnabled(kind.deletable);
   Action(TCommand::Save)->setEnabled(!slika_->FileName.empty());
   Action(TCommand::Undo)->setEnabled(history_.CanUndo());
   Action(TCommand::Redo)->setEnabled(history_.CanRedo());

@@ -26,6 +26,7 @@
 #include "qt/controls/Clinew.h"
 #include "qt/controls/Mysgrid.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/window/ElementTools.h"
 #include "support/RecordingCanvas.h"
 
 class TestView : public IPictureView {
@@ -78,8 +79,8 @@ class EditorFixture {
     }
     picture = std::move(p);
     picture->SetView(&view);
-    picture->OnSelect = [this](TSlika& s) { editor = SelectEditor(s.Selected(), &host, editor); };
-    editor = SelectEditor(picture->Selected(), &host, editor);
+    picture->OnSelect = [this](TSlika& s) { editor = SelectEditor(s.Selected(), &host, editor, PanelFactory(s.Selected())); };
+    editor = SelectEditor(picture->Selected(), &host, editor, PanelFactory(picture->Selected()));
   }
 
   TEditorsForm* F() const { return EditorsForm(); }

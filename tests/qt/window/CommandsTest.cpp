@@ -14,6 +14,7 @@
 #include "model/Document.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/ActionButton.h"
+#include "qt/window/ElementTools.h"
 #include "qt/window/Help.h"
 #include "qt/window/Language.h"
 
@@ -34,25 +35,26 @@ class CommandsTest : public WindowTest {
 struct TKeyCase {
   const char* name;
   QKeySequence key;
-  TCommand command;
+  // The action, by its name.
+  const char* action;
 };
 
 TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
   AddKS({300, 300});
   const TKeyCase cases[] = {
-      {"new", QKeySequence(QKeySequence::New), TCommand::FileNew},
-      {"open", QKeySequence(QKeySequence::Open), TCommand::Load},
-      {"save as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), TCommand::SaveAs},
-      {"export", QKeySequence(Qt::CTRL | Qt::Key_E), TCommand::Export},
-      {"print", QKeySequence(QKeySequence::Print), TCommand::Print},
-      {"zoom in", QKeySequence(Qt::CTRL | Qt::Key_Plus), TCommand::ZoomIn},
-      {"zoom out", QKeySequence(Qt::CTRL | Qt::Key_Minus), TCommand::ZoomOut},
-      {"fit", QKeySequence(Qt::CTRL | Qt::Key_0), TCommand::ZoomAll},
-      {"F5", QKeySequence(Qt::Key_F5), TCommand::Prostor},
-      {"F6", QKeySequence(Qt::Key_F6), TCommand::KoordinatniS},
-      {"F7", QKeySequence(Qt::Key_F7), TCommand::Funkcija},
-      {"F9", QKeySequence(Qt::Key_F9), TCommand::Prev},
-      {"F10", QKeySequence(Qt::Key_F10), TCommand::Next},
+      {"new", QKeySequence(QKeySequence::New), "sbFileNew"},
+      {"open", QKeySequence(QKeySequence::Open), "sbLoadData"},
+      {"save as", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "sbSaveDataAs"},
+      {"export", QKeySequence(Qt::CTRL | Qt::Key_E), "sbShrani"},
+      {"print", QKeySequence(QKeySequence::Print), "sbPrint"},
+      {"zoom in", QKeySequence(Qt::CTRL | Qt::Key_Plus), "sbZoomIN"},
+      {"zoom out", QKeySequence(Qt::CTRL | Qt::Key_Minus), "SpeedButton3"},
+      {"fit", QKeySequence(Qt::CTRL | Qt::Key_0), "zoomAll"},
+      {"F5", QKeySequence(Qt::Key_F5), "sbProstor"},
+      {"F6", QKeySequence(Qt::Key_F6), "sbKoordinatniS"},
+      {"F7", QKeySequence(Qt::Key_F7), "sbFunkcija"},
+      {"F9", QKeySequence(Qt::Key_F9), "sbPrev"},
+      {"F10", QKeySequence(Qt::Key_F10), "sbNext"},
   };
   for (bool fromField : {false, true}) {
     for (const TKeyCase& c : cases) {
@@ -60,11 +62,13 @@ TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
       QWidget* target = form->zoomBox;
       if (fromField) {
         // A panel's number field has the focus: the window's keys still act.
-        form->Action(TCommand::Prostor)->trigger();
+        form->ToolAction(TElementKind::Prostor)->trigger();
         target = EditorsForm()->ProstorSirina;
         target->setFocus();
       }
-      QSignalSpy spy(form->Action(c.command), &QAction::triggered);
+      auto* action = form->findChild<QAction*>(c.action, Qt::FindDirectChildrenOnly);
+      ASSERT_NE(action, nullptr);
+      QSignalSpy spy(action, &QAction::triggered);
       const QKeyCombination k = c.key[0];
       answers.push_back(false);  // "a new graph?" is answered No
       QTest::keyClick(target, k.key(), k.keyboardModifiers());
@@ -115,6 +119,10 @@ TEST_F(CommandsTest, TheMenuBarAndTheToolBarShowTheSameActions) {
   for (QAction* top : form->MenuBar->actions()) collect(top->menu());
   for (const TCommandRow& row : CommandTable())
     EXPECT_TRUE(listed.contains(form->Action(row.command))) << row.name << " is in no menu";
+  for (const TElementToolRow& row : ElementTools())
+    if (row.name) {
+      EXPECT_TRUE(listed.contains(form->ToolAction(row.kind))) << row.name << " is in no menu";
+    }
   for (auto* button : form->ToolBar->findChildren<TActionButton*>())
     EXPECT_TRUE(listed.contains(button->Action())) << button->objectName().toStdString();
   // Disabling a command shows on its button and in its menu alike.

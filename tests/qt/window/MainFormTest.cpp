@@ -468,7 +468,7 @@ TEST_F(WindowTest, ARefusedFieldKeepsTheToolBarOnTheSelectedElementWhicheverWayI
     EXPECT_EQ(messages, std::vector<std::string>{"'abc' ni veljavno število"});
     EXPECT_EQ(Picture().Selected(), Picture().Prostor());
     EXPECT_TRUE(form->sbProstor->isChecked());
-    EXPECT_TRUE(form->Action(TCommand::Prostor)->isChecked());
+    EXPECT_TRUE(form->ToolAction(TElementKind::Prostor)->isChecked());
     EXPECT_EQ(form->cbObjekti->currentText(), "Prostor");
     EditorsForm()->ProstorSirina->setText("200");
   }
