@@ -352,6 +352,10 @@
         <source>Točke</source>
         <translation>Points</translation>
     </message>
+    <message>
+        <source>Napis</source>
+        <translation>Label</translation>
+    </message>
 </context>
 <context>
     <name>Export</name>
