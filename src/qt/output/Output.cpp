@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -60,8 +61,11 @@ void WriteBytes(const std::string& path, const QByteArray& bytes) {
 // A message of the output in the user's language; the callers mark it.
 std::string Text(const char* text) { return QCoreApplication::translate("Output", text).toStdString(); }
 
+// A file's title is the document's file name: its folders are nobody's
+// business where the file is sent.
 QString Title(const TSlika& picture) {
-  return picture.FileName.empty() ? QStringLiteral("Vezla") : QString::fromStdString(picture.FileName);
+  return picture.FileName.empty() ? QStringLiteral("Vezla")
+                                  : QFileInfo(QString::fromStdString(picture.FileName)).fileName();
 }
 
 }  // namespace
@@ -122,7 +126,9 @@ QByteArray SvgBytes(TSlika& picture) {
   return buffer.data();
 }
 
-QImage PictureImage(TSlika& picture, int dpi) {
+QImage PictureImage(TSlika& picture, int dpi) { return PictureImage(picture, dpi, Qt::transparent); }
+
+QImage PictureImage(TSlika& picture, int dpi, const QColor& rim) {
   const TOutputBox box = OutputBoxOf(picture);
   if (dpi < 1) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Nepravilna vrednost!")));
   const double unitPixels = dpi / 254.0;
@@ -135,7 +141,7 @@ QImage PictureImage(TSlika& picture, int dpi) {
                         .toStdString());
   QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Za sliko ni dovolj pomnilnika.")));
-  image.fill(Qt::transparent);
+  image.fill(rim);
   const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
@@ -190,7 +196,9 @@ std::string PrintPicture(TSlika& picture, QPrinter& printer) {
 QMimeData* PictureMimeData(TSlika& picture) {
   auto* data = new QMimeData;
   data->setData(QStringLiteral("image/svg+xml"), SvgBytes(picture));
-  data->setImageData(PictureImage(picture, kDefaultPngDpi));
+  // Qt makes BMP and JPEG copies of the image by itself, and those have no
+  // transparency: the border around the page is white, as on paper.
+  data->setImageData(PictureImage(picture, kDefaultPngDpi, Qt::white));
   const std::vector<std::uint8_t> wmf = ExportPictureBytes(picture);
   const QByteArray wmfBytes(reinterpret_cast<const char*>(wmf.data()), static_cast<qsizetype>(wmf.size()));
   data->setData(QStringLiteral("image/x-wmf"), wmfBytes);

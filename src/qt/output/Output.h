@@ -5,6 +5,7 @@
 // plus the export border of the run settings) through the view's painter
 // surface at a scale that makes one page unit exactly 0.1 mm.
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <string>
 
@@ -34,6 +35,9 @@ constexpr int kDefaultPngDpi = 300;
 QByteArray PdfBytes(TSlika& picture);
 QByteArray SvgBytes(TSlika& picture);
 QImage PictureImage(TSlika& picture, int dpi);
+// The same on a background of the given colour (the export border and, with
+// transparent export, the page).
+QImage PictureImage(TSlika& picture, int dpi, const QColor& rim);
 QByteArray PngBytes(TSlika& picture, int dpi);
 
 // Writes the file whole or not at all (an older file stays as it was);
@@ -48,7 +52,8 @@ void ExportPng(TSlika& picture, const std::string& path, int dpi = kDefaultPngDp
 // printed.
 std::string PrintPicture(TSlika& picture, QPrinter& printer);
 
-// The picture as clipboard data: SVG, PNG (at 300 dpi) and the placeable
+// The picture as clipboard data: SVG, an image (at 300 dpi, with a white
+// border, which Qt also offers as PNG, BMP and JPEG) and the placeable
 // metafile, for office programs and image editors.
 QMimeData* PictureMimeData(TSlika& picture);
 

@@ -234,9 +234,23 @@ TEST(OutputLocale, EveryExportIsTheSameBytesUnderADecimalComma) {
 }
 
 TEST(OutputClipboard, CarriesSvgPngAndTheMetafile) {
+  TSettingsScope settings;
   auto picture = GridPage(500, 400);
+  picture->FileName = "/home/učitelj/naloge/graf 1.VEZ";
   std::unique_ptr<QMimeData> data(PictureMimeData(*picture));
   EXPECT_TRUE(data->hasImage());
+  // The copies without transparency that Qt makes of the image (BMP, JPEG)
+  // have a white border, not a black one; so has a transparent page.
+  for (const bool transparent : {false, true}) {
+    RunSettings().ExportTransparent = transparent;
+    std::unique_ptr<QMimeData> d(PictureMimeData(*picture));
+    const QImage image = qvariant_cast<QImage>(d->imageData());
+    ASSERT_FALSE(image.isNull());
+    for (const QPoint p : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1), QPoint(40, 40)})
+      EXPECT_EQ(image.pixel(p), qRgb(255, 255, 255)) << transparent << " at " << p.x() << "," << p.y();
+  }
+  // The SVG's title is the document's file name, without its folders.
+  EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).contains("<title>graf 1.VEZ</title>"));
   EXPECT_TRUE(data->data(QStringLiteral("image/svg+xml")).startsWith("<?xml"));
   const QByteArray wmf = data->data(QStringLiteral("image/x-wmf"));
   ASSERT_GE(wmf.size(), 22);
