@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <memory>
 #include <string>
 
@@ -21,27 +22,37 @@ TSlika& Busy() {
   return *picture;
 }
 
+// With VEZLA_BENCH_OUT set to a folder, the last file of each benchmark is
+// written there as busy.wmf, busy.pdf, … to be looked at in other readers.
 template <typename F>
-void Run(benchmark::State& state, F&& write) {
-  std::size_t bytes = 0;
+void Run(benchmark::State& state, const char* name, F&& write) {
+  QByteArray bytes;
   for (auto _ : state) {
-    bytes = static_cast<std::size_t>(write(Busy()));
+    bytes = write(Busy());
     benchmark::ClobberMemory();
   }
-  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["file_bytes"] = static_cast<double>(bytes.size());
+  const QString folder = qEnvironmentVariable("VEZLA_BENCH_OUT");
+  if (folder.isEmpty()) return;
+  QFile file(folder + QStringLiteral("/busy.") + QLatin1String(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    state.SkipWithError("cannot write the file to VEZLA_BENCH_OUT");
 }
 
 void BM_Metafile(benchmark::State& state) {
-  Run(state, [](TSlika& p) { return ExportPictureBytes(p).size(); });
+  Run(state, "wmf", [](TSlika& p) {
+    const std::vector<std::uint8_t> b = ExportPictureBytes(p);
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+  });
 }
 void BM_Pdf(benchmark::State& state) {
-  Run(state, [](TSlika& p) { return PdfBytes(p).size(); });
+  Run(state, "pdf", [](TSlika& p) { return PdfBytes(p); });
 }
 void BM_Svg(benchmark::State& state) {
-  Run(state, [](TSlika& p) { return SvgBytes(p).size(); });
+  Run(state, "svg", [](TSlika& p) { return SvgBytes(p); });
 }
 void BM_Png300(benchmark::State& state) {
-  Run(state, [](TSlika& p) { return PngBytes(p, 300).size(); });
+  Run(state, "png", [](TSlika& p) { return PngBytes(p, 300); });
 }
 
 BENCHMARK(BM_Metafile)->Unit(benchmark::kMillisecond);

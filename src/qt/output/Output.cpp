@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "model/Prostor.h"
@@ -17,6 +16,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Settings.h"
 #include "platform/Stream.h"
+#include "qt/output/VectorFiles.h"
 #include "qt/zoom/ZoomCanvas.h"
 #include "view/Export.h"
 #include "view/PdfPageBox.h"
@@ -80,8 +80,18 @@ TOutputBox OutputBoxOf(TSlika& picture) {
   return box;
 }
 
+namespace {
+// The picture's exporting pass kept as the shapes of the vector files.
+void RecordVector(TSlika& picture, TVectorPicture& shapes) {
+  picture.PaintAll(shapes, true);
+  shapes.Finish();
+}
+}  // namespace
+
 QByteArray PdfBytes(TSlika& picture) {
   const TOutputBox box = OutputBoxOf(picture);
+  TMeasuredVectorPicture shapes;
+  RecordVector(picture, shapes);
   const double widthPt = box.width * kPointsPerUnit, heightPt = box.height * kPointsPerUnit;
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -99,7 +109,7 @@ QByteArray PdfBytes(TSlika& picture) {
     QPainter painter(&writer);
     // Device y grows down from the page's top edge; the drawing's top edge
     // goes there, which is where the exact box keeps it.
-    Render(picture, painter, box, kVectorUnitPixels, false);
+    PaintVectorPicture(shapes, box, painter, kVectorUnitPixels, false);
     painter.end();
   }
   std::string bytes = buffer.data().toStdString();
@@ -109,21 +119,9 @@ QByteArray PdfBytes(TSlika& picture) {
 
 QByteArray SvgBytes(TSlika& picture) {
   const TOutputBox box = OutputBoxOf(picture);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setTitle(Title(picture));
-  svg.setDescription(QStringLiteral("Vezla"));
-  // 254 dots per inch: one user unit is one page unit, 0.1 mm, and the size
-  // comes out in millimetres.
-  svg.setResolution(254);
-  svg.setSize(QSize(box.width, box.height));
-  svg.setViewBox(QRect(0, 0, box.width, box.height));
-  QPainter painter(&svg);
-  Render(picture, painter, box, 1.0, true);
-  painter.end();
-  return buffer.data();
+  TMeasuredVectorPicture shapes;
+  RecordVector(picture, shapes);
+  return SvgDocument(shapes, box, Title(picture), QStringLiteral("Vezla"));
 }
 
 QImage PictureImage(TSlika& picture, int dpi) { return PictureImage(picture, dpi, Qt::transparent); }
@@ -145,8 +143,10 @@ QImage PictureImage(TSlika& picture, int dpi, const QColor& rim) {
   const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
   image.setDotsPerMeterX(dotsPerMetre);
   image.setDotsPerMeterY(dotsPerMetre);
+  TMeasuredVectorPicture shapes;
+  RecordVector(picture, shapes);
   QPainter painter(&image);
-  Render(picture, painter, box, unitPixels, true);
+  PaintVectorPicture(shapes, box, painter, unitPixels, true);
   painter.end();
   return image;
 }

@@ -159,6 +159,70 @@ TEST(OutputScale, TenCentimetresMeasureTenCentimetresInSvgReadByInkscape) {
   ExpectMillimetreGrid(page, 20, 100, "SVG");
 }
 
+// How dark the vertical grid lines of a render are, by level: the mean
+// darkness (255 − grey, summed across the line) of the millimetre, the
+// half-centimetre and the centimetre lines, measured between the
+// horizontal lines. The page is 2 mm from the render's left and top edges.
+struct LevelDarkness {
+  double mm = 0, halfCm = 0, cm = 0;
+};
+
+LevelDarkness DarknessOfLevels(const QImage& render, double dpi, int widthMm, int heightMm) {
+  const QImage gray = render.convertToFormat(QImage::Format_Grayscale8);
+  const double px = dpi / 25.4;  // pixels a millimetre
+  double sum[3] = {0, 0, 0};
+  int count[3] = {0, 0, 0};
+  for (int k = 0; k <= widthMm; ++k) {
+    const int level = k % 10 == 0 ? 2 : k % 5 == 0 ? 1 : 0;
+    const double centre = (2 + k) * px;
+    double d = 0;
+    for (int j = 0; j < heightMm; ++j) {
+      const int y = static_cast<int>((2 + j + 0.5) * px);
+      for (int x = static_cast<int>(std::floor(centre - 0.4 * px)); x <= static_cast<int>(std::ceil(centre + 0.4 * px)); ++x)
+        if (x >= 0 && x < gray.width() && y < gray.height()) d += 255 - qGray(gray.pixel(x, y));
+    }
+    sum[level] += d / heightMm;
+    ++count[level];
+  }
+  return {sum[0] / count[0], sum[1] / count[1], sum[2] / count[2]};
+}
+
+TEST(OutputGridLevels, MillimetreLinesAreLighterThanHalfCentimetreOnesAndTheseThanCentimetreOnes) {
+  TSettingsScope settings;
+  RunSettings().ExportBorder = 20;
+  auto picture = GridPage(400, 300);  // the default pens: 0, 0.1 mm and 0.2 mm
+  TempDir dir("vezla-levels");
+  const QString svg = QString::fromStdString((dir / "grid.svg").string());
+  const QString pdf = QString::fromStdString((dir / "grid.pdf").string());
+  ExportSvg(*picture, svg.toStdString());
+  ExportPdf(*picture, pdf.toStdString());
+  std::vector<std::pair<std::string, QImage>> renders;
+  for (const int dpi : {96, 192}) {
+    renders.emplace_back("PNG at " + std::to_string(dpi), PictureImage(*picture, dpi, Qt::white));
+    const QString out = QString::fromStdString((dir / ("r" + std::to_string(dpi))).string());
+    if (Have("inkscape")) {
+      RunTool(QStringLiteral("inkscape"), {svg, QStringLiteral("--export-type=png"),
+                                           QStringLiteral("--export-dpi=%1").arg(dpi),
+                                           QStringLiteral("--export-background=white"),
+                                           QStringLiteral("--export-filename=") + out + QStringLiteral("-svg.png")});
+      renders.emplace_back("SVG in Inkscape at " + std::to_string(dpi), QImage(out + QStringLiteral("-svg.png")));
+    }
+    if (Have("pdftoppm")) {
+      RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                           QStringLiteral("-singlefile"), pdf, out + QStringLiteral("-pdf")});
+      renders.emplace_back("PDF in poppler at " + std::to_string(dpi), QImage(out + QStringLiteral("-pdf.png")));
+    }
+    for (const auto& [what, image] : renders) {
+      if (what.find(std::to_string(dpi)) == std::string::npos) continue;
+      ASSERT_FALSE(image.isNull()) << what;
+      const LevelDarkness d = DarknessOfLevels(image, dpi, 40, 30);
+      EXPECT_GT(d.mm, 0) << what;
+      EXPECT_LT(d.mm * 1.2, d.halfCm) << what << ": mm " << d.mm << ", half-cm " << d.halfCm;
+      EXPECT_LT(d.halfCm * 1.2, d.cm) << what << ": half-cm " << d.halfCm << ", cm " << d.cm;
+    }
+  }
+}
+
 TEST(OutputPrint, PrintsAtTrueSizeCentredOnThePaper) {
   if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
   TSettingsScope settings;
@@ -231,6 +295,35 @@ TEST(OutputLocale, EveryExportIsTheSameBytesUnderADecimalComma) {
     EXPECT_FALSE(plain[i].isEmpty()) << names[i];
     EXPECT_TRUE(withComma[i] == plain[i]) << names[i] << " differs under a decimal comma";
   }
+}
+
+TEST(OutputSvg, AGraphIsOnePathAMarkerAUseAndAFaceHasItsGenericFamily) {
+  auto picture = EveryKindPage();
+  for (int i = 0; i < picture->Count(); ++i)
+    if (auto* f = dynamic_cast<TFunkcija*>(picture->Element(i)); f && !dynamic_cast<TRegresija*>(f)) {
+      f->SetFunkcija("sin(x*4)*2");
+      f->SetBarva(0x0000FF);
+    }
+  const QString svg = QString::fromUtf8(SvgBytes(*picture));
+  // The graph's red pen: one run from end to end.
+  const QRegularExpressionMatch graph =
+      QRegularExpression(QStringLiteral("stroke=\"#ff0000\"[^>]*>\n<path d=\"([^\"]*)\"")).match(svg);
+  ASSERT_TRUE(graph.hasMatch()) << svg.left(3000).toStdString();
+  EXPECT_EQ(graph.captured(1).count(u'M'), 1) << graph.captured(1).toStdString();
+  // Four points: four uses of the one cross.
+  EXPECT_EQ(svg.count(QStringLiteral("<path id=\"m")), 1);
+  EXPECT_EQ(svg.count(QStringLiteral("<use xlink:href=\"#m0\"")), 4);
+  // The millimetre lines are thinner than the thinnest pen, and scale.
+  EXPECT_TRUE(svg.contains(QStringLiteral("stroke-width=\"0.5\"")));
+  EXPECT_FALSE(svg.contains(QStringLiteral("non-scaling")));
+  // Every text names a generic family after its face.
+  const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  int texts = 0;
+  for (auto it = family.globalMatch(svg); it.hasNext(); ++texts) {
+    const QString f = it.next().captured(1);
+    EXPECT_TRUE(f.endsWith(QStringLiteral(", serif")) || f.endsWith(QStringLiteral(", sans-serif"))) << f.toStdString();
+  }
+  EXPECT_GT(texts, 0);
 }
 
 TEST(OutputClipboard, CarriesSvgPngAndTheMetafile) {
