@@ -125,6 +125,15 @@ void TProstor::Draw(TCanvas& canvas) {
       canvas.MoveTo(kPageUnitsPerMm * i, 0);
       canvas.LineTo(kPageUnitsPerMm * i, height_);
     }
+  if (exporting) return;
+  // On the screen the red outline stays visible over the grid lines along
+  // the page's edges.
+  canvas.Pen.Width = 0;
+  canvas.Pen.Color = clRed;
+  canvas.Pen.Style = TPenStyle::Solid;
+  canvas.Brush.Style = TBrushStyle::Clear;
+  canvas.Rectangle(0, 0, width_, height_);
+  canvas.Brush.Style = TBrushStyle::Solid;
 }
 
 const PropTable& TProstor::Properties() const {

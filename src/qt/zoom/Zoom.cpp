@@ -244,6 +244,15 @@ void TZoom::Paint(TZoomCanvas& canvas) {
     canvas.Rectangle(0, 0, kPageMax, kPageMax);
     lastZoom_ = GetZoom();
   }
+  if (QPainter* p = canvas.Painter()) {
+    // A window reaching past the last page unit (a page of the greatest
+    // width, fitted) has pixels no rectangle in page units covers.
+    const TZoomMapping& m = canvas.Mapping();
+    const int right = static_cast<int>(std::floor(m.DeviceX(kPageMax)));
+    const int top = static_cast<int>(std::ceil(m.DeviceY(kPageMax)));
+    if (right < width()) p->fillRect(QRect(right, 0, width() - right, height()), ToQColor(color_));
+    if (top > 0) p->fillRect(QRect(0, 0, width(), top), ToQColor(color_));
+  }
   canvas.Pen.Style = TPenStyle::Solid;
   OnPaint(*this, canvas);
 }

@@ -32,6 +32,7 @@ void TZoomCanvas::SetOrigin(TPoint p) {
 
 void TZoomCanvas::Begin(QPainter& painter) {
   painter_.emplace(painter, mapping_, Antialiasing);
+  if (view_) painter_->SetPage(view_->PageWidth(), view_->PageHeight());
   qpainter_ = &painter;
 }
 

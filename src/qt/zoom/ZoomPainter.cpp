@@ -132,7 +132,33 @@ bool TZoomPainter::UsePen(const TPen& pen) {
 
 void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   if (!UsePen(pen)) return;
-  const QPoint a = Device(from), b = Device(to);
+  QPoint a = Device(from), b = Device(to);
+  if (page_) {
+    // A line w pixels wide covers w / 2 pixels (rounded down) before its
+    // pixel and the rest from it on.
+    const int before = static_cast<int>(penPixels_) / 2, from_on = std::max(1, static_cast<int>(penPixels_) - before);
+    QPoint in;
+    if (from.x == to.x) in.rx() = from.x == 0 ? before : from.x == page_->width() ? -from_on : 0;
+    if (from.y == to.y) in.ry() = from.y == page_->height() ? before : from.y == 0 ? -from_on : 0;
+    a += in;
+    b += in;
+    // A round end on the page's edge would reach past it.
+    const bool endOnEdge = (from.y == to.y && (from.x == 0 || from.x == page_->width() || to.x == 0 ||
+                                                to.x == page_->width())) ||
+                           (from.x == to.x && (from.y == 0 || from.y == page_->height() || to.y == 0 ||
+                                                to.y == page_->height()));
+    if (endOnEdge && penPixels_ >= RoundFrom && (a.x() == b.x() || a.y() == b.y()) && Visible(a, b)) {
+      QPen flat = painter_.pen();
+      flat.setCapStyle(Qt::FlatCap);
+      painter_.setPen(flat);
+      pen_.reset();  // the next line sets its pen again
+      if (painter_.testRenderHint(QPainter::Antialiasing))
+        painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
+      else
+        painter_.drawLine(a, b);
+      return;
+    }
+  }
   // Lines wholly outside the view cost a stroke each at a high zoom.
   if (!Visible(a, b)) return;
   if (*xor_) {

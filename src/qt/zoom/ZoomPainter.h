@@ -57,6 +57,11 @@ class TZoomPainter {
   void Text(const TFont& font, const TBrush& brush, unsigned align, TPoint at, const std::string& text,
             bool xorMode = false);
   void Mark(const TZoomMark& mark);
+  // The page of the given size (page units) is shown: its fill covers the
+  // pixels from its left and top edges up to, not including, its right and
+  // bottom ones. A straight line lying on one of its edges is drawn within
+  // those pixels, not beside the page: the page's outline covers it there.
+  void SetPage(int width, int height) { page_ = QSize(width, height); }
 
   // The device pixels (view coordinates) that a mark may touch.
   static QRect Bounds(const TZoomMapping& mapping, const TZoomMark& mark);
@@ -80,6 +85,7 @@ class TZoomPainter {
   QPainter& painter_;
   const TZoomMapping& mapping_;
   bool antialiasing_;
+  std::optional<QSize> page_;
   bool raster_;  // the painter draws pixels of an image
   double ratio_;  // the image's pixels per view pixel
   TPixels pixels_;  // the image's pixels where lines may be filled directly

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPainter>
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -281,6 +282,73 @@ TEST(ZoomView, BarsFollowPageSizeAndViewSize) {
   const double zoom = view.GetZoom();
   view.ZoomTo(0);  // a page without area is not fitted
   EXPECT_EQ(view.GetZoom(), zoom);
+}
+
+// A page of the greatest width, fitted, leaves a window reaching past the
+// last page unit: those pixels too show the background, not what was drawn
+// before.
+TEST(ZoomView, NothingOfAnEarlierPictureStaysBeyondTheLastPageUnit) {
+  Form form({1000, 300});
+  TZoom& view = *form.view;
+  view.SetColor(0x808080);
+  view.SetPageSize(32767, 500);
+  view.ZoomTo(0);
+  ASSERT_GT(view.ZoomCanvas().WindowRect().right, 32767);
+  view.OnPaint = [](TZoom& v, TZoomCanvas& c) {
+    if (QPainter* p = c.Painter()) p->fillRect(QRect(0, 0, v.width(), v.height()), Qt::green);
+  };
+  view.Invalidate();
+  (void)Shot(view);
+  view.OnPaint = PaintPage;
+  view.Invalidate();
+  const QImage shot = Shot(view);
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (shot.pixel(x, y) == qRgb(0, 255, 0)) {
+        ADD_FAILURE() << "an earlier pixel at " << x << ", " << y;
+        return;
+      }
+}
+
+// With the grid on, the page's red outline shows on all four sides over the
+// grid lines, and no grid line shows beside the page, at several zooms.
+TEST(ZoomView, ThePageOutlineLiesOverItsGridAndNothingBesideIt) {
+  RegisterElementClasses();
+  Form form;
+  TZoom& view = *form.view;
+  view.SetColor(0x808080);
+  TSlika picture(&view, nullptr);
+  picture.Prostor()->SetSize(200, 300);
+  picture.Prostor()->SetVezlaVidna(true);
+  view.OnPaint = [&](TZoom&, TZoomCanvas& c) {
+    c.Pen.Color = clRed;
+    picture.PaintAll(c, false);
+  };
+  for (double zoom : {0.0, 1.0, 1.3, 2.0, 2.75}) {
+    SCOPED_TRACE(zoom);
+    view.ZoomTo(zoom);
+    view.Invalidate();
+    const QImage shot = Shot(view);
+    const TPoint lt = view.LogicalToDevice({0, 300}), rb = view.LogicalToDevice({200, 0});
+    ASSERT_LT(rb.x, view.width());
+    const QRgb red = qRgb(255, 0, 0), grey = qRgb(128, 128, 128);
+    for (int y = std::max(lt.y, 0); y < std::min(rb.y, view.height()); ++y) {
+      EXPECT_EQ(shot.pixel(lt.x, y), red) << "left, row " << y;
+      EXPECT_EQ(shot.pixel(rb.x - 1, y), red) << "right, row " << y;
+      EXPECT_EQ(shot.pixel(rb.x, y), grey) << "beside the right, row " << y;
+    }
+    for (int x = lt.x; x < rb.x; ++x) {
+      if (lt.y >= 0) {
+        EXPECT_EQ(shot.pixel(x, lt.y), red) << "top, column " << x;
+      }
+      if (lt.y >= 1) {
+        EXPECT_EQ(shot.pixel(x, lt.y - 1), grey) << "above the top, column " << x;
+      }
+      if (rb.y - 1 < view.height()) {
+        EXPECT_EQ(shot.pixel(x, rb.y - 1), red) << "bottom, column " << x;
+      }
+    }
+  }
 }
 
 TEST(ZoomView, ViewWithoutBarsMakesItsOwn) {
