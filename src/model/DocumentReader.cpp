@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "formula/Real48.h"
 #include "model/Document.h"
@@ -441,9 +443,22 @@ void LoadDocument(TStream& stream, TSlika& picture) {
   DocumentReader(stream, picture).Read();
 }
 
+namespace {
+// Room in a new picture for as many elements as a document of that size can
+// hold at the size a function's record has at least: a large document then
+// fills its list and name index without growing them (growing the index
+// visits every name again, all over memory). Bounded, so that a document of
+// points alone does not take room for elements it does not have.
+void ReserveForDocument(TSlika& picture, std::uintmax_t bytes) {
+  constexpr std::uintmax_t kBytesPerElement = 128, kMostElements = 1 << 20;
+  picture.ReserveComponents(static_cast<std::size_t>(std::min(bytes / kBytesPerElement, kMostElements)));
+}
+}  // namespace
+
 std::unique_ptr<TSlika> LoadDocumentBytes(const std::vector<std::uint8_t>& bytes) {
   RegisterElementClasses();
   std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+  ReserveForDocument(*picture, bytes.size());
   DocumentReader(bytes, *picture).Read();
   return picture;
 }
@@ -451,6 +466,9 @@ std::unique_ptr<TSlika> LoadDocumentBytes(const std::vector<std::uint8_t>& bytes
 std::unique_ptr<TSlika> LoadDocumentFile(const std::string& path) {
   TFileReadStream file(path);
   std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error) ReserveForDocument(*picture, size);
   LoadDocument(file, *picture);
   return picture;
 }

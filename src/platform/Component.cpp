@@ -38,6 +38,11 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   return it == names_.end() ? nullptr : it->second;
 }
 
+void TComponent::ReserveComponents(std::size_t count) {
+  components_.reserve(count);
+  names_.reserve(count);
+}
+
 void TComponent::IndexName(TComponent* component) {
   if (!component->name_.empty()) names_[UpperAscii(component->name_)] = component;
 }

@@ -35,6 +35,11 @@ class TComponent {
   // none once the owner is being destroyed).
   TComponent* FindComponent(const std::string& name) const;
 
+  // Room for that many owned components and their names, so that a reader
+  // that expects many does not grow the list and the name index again and
+  // again as they come.
+  void ReserveComponents(std::size_t count);
+
   const std::string& Name() const { return name_; }
   // Validates and sets the name: "''%s'' is not a valid component name" for
   // anything but an identifier of at most 63 characters (empty is allowed),
