@@ -30,28 +30,14 @@ struct UsageError {
   std::string message;
 };
 
-enum class OutputFormat { Metafile, Document, Registered };
-
 struct ExportRequest {
   std::string output;
   std::string input;
-  OutputFormat format = OutputFormat::Metafile;
-  const TOutputFormat* registered = nullptr;  // with OutputFormat::Registered
+  const TOutputFormat* format = nullptr;  // a row of the table of output formats
   std::optional<std::int16_t> border;  // page units
   bool transparent = false;
   std::optional<int> dpi;
 };
-
-std::vector<TOutputFormat>& RegisteredFormats() {
-  static std::vector<TOutputFormat> formats;
-  return formats;
-}
-
-const TOutputFormat* FindRegistered(const std::string& extension) {
-  for (const TOutputFormat& f : RegisteredFormats())
-    if (f.extension == extension) return &f;
-  return nullptr;
-}
 
 // The range of --dpi: below it a picture is a few pixels, above it a page
 // would need gigabytes.
@@ -109,7 +95,7 @@ std::string MmText(int units) {
 // metafile holds; checked once the page is known, before anything is drawn.
 // A page side is 16 bits, so a border of 0 always fits.
 void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
-  if (!request.border || request.format == OutputFormat::Document || !picture.Prostor()) return;
+  if (!request.border || !request.format->picture || !picture.Prostor()) return;
   const TProstor& space = *picture.Prostor();
   const int side = std::max(space.Width(), space.Height());
   const int border = *request.border;
@@ -123,18 +109,23 @@ void CheckBorderFits(const ExportRequest& request, const TSlika& picture) {
 
 // The format an output file name asks for, by the extension of its file
 // name (after the last "."), letter case ignored.
-OutputFormat FormatOf(const std::string& path, const TOutputFormat*& registered) {
+const TOutputFormat& FormatOf(const std::string& path) {
   const std::size_t separator = path.find_last_of("/\\");
   const std::string name = path.substr(separator == std::string::npos ? 0 : separator + 1);
   const std::size_t dot = name.rfind('.');
   const std::string extension = dot == std::string::npos ? std::string() : UpperAscii(name.substr(dot + 1));
-  if (extension == "WMF") return OutputFormat::Metafile;
-  if (extension == "VEZ") return OutputFormat::Document;
-  registered = FindRegistered(extension);
-  if (registered) return OutputFormat::Registered;
-  std::string known = ".WMF (metafile)";
-  for (const TOutputFormat& f : RegisteredFormats()) known += ", ." + f.extension;
-  throw UsageError{"cannot write '" + path + "': the output's extension must be " + known + " or .VEZ (document)"};
+  if (const TOutputFormat* format = FindOutputFormat(extension)) return *format;
+  // ".WMF (metafile), .PDF, … or .VEZ (document)": the first and the last
+  // are the built-in formats.
+  const std::vector<TOutputFormat>& formats = OutputFormats();
+  std::string known;
+  for (std::size_t i = 0; i < formats.size(); ++i) {
+    if (i > 0) known += i + 1 == formats.size() ? " or " : ", ";
+    known += "." + formats[i].extension;
+    if (i == 0) known += " (metafile)";
+    if (i + 1 == formats.size()) known += " (document)";
+  }
+  throw UsageError{"cannot write '" + path + "': the output's extension must be " + known};
 }
 
 // An option's value: "--name=value" or the next argument.
@@ -184,12 +175,12 @@ ExportRequest ParseExport(const std::vector<std::string>& args) {
   request.output = *output;
   request.input = inputs.front();
   if (request.output.empty()) throw UsageError{"--export needs a file name"};
-  request.format = FormatOf(request.output, request.registered);
-  if (request.format == OutputFormat::Document && (request.border || request.transparent))
+  request.format = &FormatOf(request.output);
+  if (!request.format->picture && (request.border || request.transparent))
     throw UsageError{"--border and --transparent apply to a picture export, not to a .VEZ document"};
-  if (request.dpi && !(request.registered && request.registered->takesDpi)) {
+  if (request.dpi && !request.format->takesDpi) {
     std::string which;
-    for (const TOutputFormat& f : RegisteredFormats())
+    for (const TOutputFormat& f : OutputFormats())
       if (f.takesDpi) which += (which.empty() ? "." : " or .") + f.extension;
     throw UsageError{"--dpi applies to " + (which.empty() ? std::string("no output") : which + " exports") +
                      " only"};
@@ -311,12 +302,7 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   std::vector<bool> drawable;
   for (const TFunkcija* f : Functions(*picture)) drawable.push_back(f->funkcijaOk());
   try {
-    if (request.format == OutputFormat::Metafile)
-      ExportPicture(*picture, request.output);
-    else if (request.format == OutputFormat::Registered)
-      request.registered->write(*picture, request.output, request.dpi.value_or(kDefaultDpi));
-    else
-      SaveDocumentFile(*picture, request.output);
+    request.format->write(*picture, request.output, request.dpi.value_or(kDefaultDpi));
   } catch (const EExportTooLarge& e) {
     ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
     err << "error: " << e.what() << '\n';
@@ -335,7 +321,7 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
 std::string CommandLineHelp() {
   std::string formats;
   bool dpi = false;
-  for (const TOutputFormat& f : RegisteredFormats()) {
+  for (const TOutputFormat& f : OutputFormats()) {
     std::string ext = "." + f.extension;
     ext.resize(6, ' ');
     formats += "  " + ext + f.description + "\n";
@@ -349,11 +335,8 @@ std::string CommandLineHelp() {
          "Without arguments vezla opens its window, with IN.VEZ alone the window\n"
          "with that document. With --export it reads the document IN.VEZ and\n"
          "writes OUT without a window; the extension of OUT chooses the format\n"
-         "(letter case does not matter):\n"
-         "  .WMF  the picture as a placeable Windows metafile at true size\n"
-         "        (one unit is 0.1 mm)\n" +
+         "(letter case does not matter):\n" +
          formats +
-         "  .VEZ  the document, saved again by this version of the program\n"
          "\n"
          "Options:\n" +
          std::string(dpi ? "  --dpi N          resolution of an image export in dots per inch\n"
@@ -378,16 +361,6 @@ std::string CommandLineHelp() {
 }
 
 bool WantsCommandLine(const std::vector<std::string>& args) { return !args.empty(); }
-
-void RegisterOutputFormat(TOutputFormat format) {
-  for (TOutputFormat& f : RegisteredFormats()) {
-    if (f.extension == format.extension) {
-      f = std::move(format);
-      return;
-    }
-  }
-  RegisteredFormats().push_back(std::move(format));
-}
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   // --help and --version answer whatever else is given, as scripts expect.

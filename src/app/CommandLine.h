@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "view/OutputFormats.h"
+
 class TSlika;
 
 // Exit statuses of RunCommandLine.
@@ -24,17 +26,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
 // The help text of --help.
 std::string CommandLineHelp();
-
-// An output format that a layer above the core writes (the window's painter
-// gives PDF, SVG and PNG), chosen by its extension like the built-in ones.
-struct TOutputFormat {
-  std::string extension;    // without the dot, in capitals: "PDF"
-  std::string description;  // one line of --help
-  bool takesDpi = false;    // --dpi applies to it
-  // Writes the picture to path whole or not at all; raises on failure.
-  std::function<void(TSlika& picture, const std::string& path, int dpi)> write;
-};
-void RegisterOutputFormat(TOutputFormat format);
 
 // The resolution of an output that takes --dpi when none is given.
 constexpr int kDefaultDpi = 300;

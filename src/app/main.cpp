@@ -15,6 +15,7 @@
 
 #include "qt/Fonts.h"
 #include "qt/output/Output.h"
+#include "qt/output/PainterFormats.h"
 #include "qt/window/RunWindow.h"
 #include "qt/zoom/ZoomCanvas.h"
 #endif
@@ -53,21 +54,7 @@ void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplicat
     ensureApp();
     return MeasureTextWithQt(font, text);
   });
-  RegisterOutputFormat({"PDF", "the picture as a PDF page of its true size", false,
-                        [ensureApp](TSlika& p, const std::string& path, int) {
-                          ensureApp();
-                          ExportPdf(p, path);
-                        }});
-  RegisterOutputFormat({"SVG", "the picture as an SVG drawing of its true size", false,
-                        [ensureApp](TSlika& p, const std::string& path, int) {
-                          ensureApp();
-                          ExportSvg(p, path);
-                        }});
-  RegisterOutputFormat({"PNG", "the picture as a PNG image at --dpi dots per inch", true,
-                        [ensureApp](TSlika& p, const std::string& path, int dpi) {
-                          ensureApp();
-                          ExportPng(p, path, dpi);
-                        }});
+  RegisterPainterFormats(ensureApp);
 }
 #endif
 

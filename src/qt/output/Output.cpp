@@ -1,5 +1,8 @@
 #include "qt/output/Output.h"
 
+#include "qt/output/PainterFormats.h"
+#include "view/OutputFormats.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -194,14 +197,17 @@ std::string PrintPicture(TSlika& picture, QPrinter& printer) {
 }
 
 QMimeData* PictureMimeData(TSlika& picture) {
+  EnsurePainterFormats();
   auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"), SvgBytes(picture));
+  // Each format of the table that the clipboard offers, under its types.
+  for (const TOutputFormat& format : OutputFormats()) {
+    if (!format.bytes || format.clipboardTypes.empty()) continue;
+    const std::vector<std::uint8_t> bytes = format.bytes(picture);
+    const QByteArray array(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    for (const std::string& type : format.clipboardTypes) data->setData(QString::fromStdString(type), array);
+  }
   // Qt makes BMP and JPEG copies of the image by itself, and those have no
   // transparency: the border around the page is white, as on paper.
   data->setImageData(PictureImage(picture, kDefaultPngDpi, Qt::white));
-  const std::vector<std::uint8_t> wmf = ExportPictureBytes(picture);
-  const QByteArray wmfBytes(reinterpret_cast<const char*>(wmf.data()), static_cast<qsizetype>(wmf.size()));
-  data->setData(QStringLiteral("image/x-wmf"), wmfBytes);
-  data->setData(QStringLiteral("image/wmf"), wmfBytes);
   return data;
 }

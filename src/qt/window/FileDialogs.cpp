@@ -1,5 +1,8 @@
 #include "qt/window/FileDialogs.h"
 
+#include "qt/output/PainterFormats.h"
+#include "view/OutputFormats.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -55,17 +58,19 @@ QString RunUntilFolderExists(QFileDialog& dialog, QWidget* parent) {
   }
 }
 
-struct TExportFilter {
-  const char* extension;
-  const char* filter;
-};
-// The first is the format of a name without a known extension.
-constexpr TExportFilter kExportFilters[] = {
-    {"WMF", "Windows Meta File (*.WMF)"},
-    {"PDF", "PDF (*.PDF)"},
-    {"SVG", "SVG (*.SVG)"},
-    {"PNG", "PNG, 300 dpi (*.PNG)"},
-};
+// The export dialog's filter of a format: "PDF (*.PDF)".
+QString FilterOf(const TOutputFormat& format) {
+  return QStringLiteral("%1 (*.%2)").arg(QString::fromStdString(format.filter), QString::fromStdString(format.extension));
+}
+// The formats the export dialog offers; the first is the format of a name
+// without a known extension.
+std::vector<const TOutputFormat*> ExportFormats() {
+  EnsurePainterFormats();
+  std::vector<const TOutputFormat*> formats;
+  for (const TOutputFormat& f : OutputFormats())
+    if (!f.filter.empty()) formats.push_back(&f);
+  return formats;
+}
 }  // namespace
 
 QString RunSaveDialog(QWidget* parent, const QString& start, const QString& caption,
@@ -79,28 +84,34 @@ QString RunSaveDialog(QWidget* parent, const QString& start, const QString& capt
   return RunUntilFolderExists(dialog, parent);
 }
 
-QString RunExportDialog(QWidget* parent, const QString& start) {
+QStringList ExportFilters() {
   QStringList filters;
-  for (const TExportFilter& f : kExportFilters) filters << QString::fromLatin1(f.filter);
+  for (const TOutputFormat* f : ExportFormats()) filters << FilterOf(*f);
   filters << QCoreApplication::translate("FileDialogs", "Vse datoteke (*)");
+  return filters;
+}
+
+QString RunExportDialog(QWidget* parent, const QString& start) {
+  const std::vector<const TOutputFormat*> formats = ExportFormats();
+  const QStringList filters = ExportFilters();
   QFileDialog dialog(parent, QCoreApplication::translate("FileDialogs", "Shrani sliko"), start);
   dialog.setNameFilters(filters);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   // The proposal's extension chooses the filter it starts with.
   const QString startSuffix = QFileInfo(start).suffix().toUpper();
-  const TExportFilter* chosen = &kExportFilters[0];
-  for (const TExportFilter& f : kExportFilters)
-    if (startSuffix == QLatin1String(f.extension)) chosen = &f;
-  dialog.selectNameFilter(QString::fromLatin1(chosen->filter));
-  dialog.setDefaultSuffix(QString::fromLatin1(chosen->extension));
+  const TOutputFormat* chosen = formats.front();
+  for (const TOutputFormat* f : formats)
+    if (startSuffix == QString::fromStdString(f->extension)) chosen = f;
+  dialog.selectNameFilter(FilterOf(*chosen));
+  dialog.setDefaultSuffix(QString::fromStdString(chosen->extension));
   SetCancelText(dialog);
   Propose(dialog, start);
   // Another format proposes the same name with that format's extension.
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, start](const QString& filter) {
-    for (const TExportFilter& f : kExportFilters) {
-      if (filter != QLatin1String(f.filter)) continue;
-      const QString extension = QString::fromLatin1(f.extension);
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, start, formats](const QString& filter) {
+    for (const TOutputFormat* f : formats) {
+      if (filter != FilterOf(*f)) continue;
+      const QString extension = QString::fromStdString(f->extension);
       dialog.setDefaultSuffix(extension);
       if (!start.isEmpty()) {
         const QFileInfo info(start);

@@ -22,6 +22,8 @@ QString RunSaveDialog(QWidget* parent, const QString& start, const QString& capt
 // PNG) and one for every file. Choosing a format gives the proposed name that
 // format's extension. Empty when cancelled.
 QString RunExportDialog(QWidget* parent, const QString& start);
+// The export dialog's filters, from the table of output formats.
+QStringList ExportFilters();
 
 // Save, discard or cancel: 0, 1 or 2.
 int RunSaveChangesQuestion(QWidget* parent);

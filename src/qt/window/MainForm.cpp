@@ -32,6 +32,7 @@
 #include "platform/Translate.h"
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/output/PainterFormats.h"
 #include "qt/window/ElementTools.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
@@ -162,6 +163,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setFont(InterfaceFont(13));
   resize(731, 488);
   quitAfterFirstPaint_ = qEnvironmentVariableIsSet("VEZLA_QUIT_AFTER_FIRST_PAINT");
+  // The export, its dialog and the clipboard read the table of formats.
+  EnsurePainterFormats();
 
   CreateActions();
   BuildToolBar();

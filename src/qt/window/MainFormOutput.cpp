@@ -15,21 +15,19 @@
 #include "qt/output/Output.h"
 #include "qt/window/MainForm.h"
 #include "view/Export.h"
+#include "view/OutputFormats.h"
 
 namespace {
-// The format of an export by its file's extension; any other name gets the
-// metafile, as every export did before there were others.
+// The format of an export by its file's extension, among those the export
+// dialog offers; any other name gets the metafile (the table's first), as
+// every export did before there were others.
+const TOutputFormat& ExportFormatOf(const QString& path) {
+  const TOutputFormat* format = FindOutputFormat(QFileInfo(path).suffix().toStdString());
+  return format && !format->filter.empty() ? *format : OutputFormats().front();
+}
+
 void ExportByExtension(TSlika& picture, const QString& path) {
-  const std::string local = QFile::encodeName(path).toStdString();
-  const QString suffix = QFileInfo(path).suffix().toUpper();
-  if (suffix == QLatin1String("PDF"))
-    ExportPdf(picture, local);
-  else if (suffix == QLatin1String("SVG"))
-    ExportSvg(picture, local);
-  else if (suffix == QLatin1String("PNG"))
-    ExportPng(picture, local, kDefaultPngDpi);
-  else
-    ExportPicture(picture, local);
+  ExportFormatOf(path).write(picture, QFile::encodeName(path).toStdString(), kDefaultPngDpi);
 }
 }  // namespace
 
@@ -39,10 +37,9 @@ void TMainForm::sbShraniClick() {
   // export.
   if (!slika_->FileName.empty()) {
     QString proposal = QString::fromStdString(ProposeExportName(slika_->FileName));
-    const QString suffix = QFileInfo(lastExportPath_).suffix().toUpper();
-    if (proposal.endsWith(QLatin1String(".WMF")) &&
-        (suffix == QLatin1String("PDF") || suffix == QLatin1String("SVG") || suffix == QLatin1String("PNG")))
-      proposal = proposal.chopped(3) + suffix;
+    const TOutputFormat& last = ExportFormatOf(lastExportPath_);
+    if (proposal.endsWith(QLatin1String(".WMF")) && &last != &OutputFormats().front())
+      proposal = proposal.chopped(3) + QString::fromStdString(last.extension);
     lastExportPath_ = proposal;
   }
   const QString path = ChooseExportPath(lastExportPath_);
