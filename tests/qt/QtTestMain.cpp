@@ -22,5 +22,8 @@ int main(int argc, char** argv) {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
       QSettings::setPath(format, scope, settingsDir.path());
   InstallFontSubstitutes();
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // What went with deleteLater after the last test's events.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return status;
 }

@@ -16,14 +16,31 @@ TeditorBox::TeditorBox(const QString& title, QWidget* parent) : QGroupBox(title,
   setFont(font);
 }
 
+bool TeditorBox::Changed() { return EditorBoxChanged(this); }
+
 TEditor::TEditor(Telement* element, QWidget* host) : THotSpotOwner(element), Host(host) {}
 
 TEditor::~TEditor() {
   // Point hot spots call back into the editor when they are told that they
   // stop being current; that must happen while the editor is still whole.
   SetCurrent(nullptr);
-  // The panel outlives its editors; it must not point at one that is gone.
-  if (Box && Box->Editor == this) Box->Editor = nullptr;
+  // The panel goes once the event being handled is done: the editor often
+  // goes from inside an event of one of its controls (a button that selects
+  // another kind of element, a key in a field that undoes the picture).
+  if (Box) {
+    Box->Editor = nullptr;
+    Box->hide();
+    Box->setParent(nullptr);
+    Box->deleteLater();
+  }
+}
+
+void TEditor::InitBox() {
+  Box = GetBox();
+  if (Box) {
+    Box->Editor = this;
+    Box->hide();
+  }
 }
 
 void TEditor::PaintOverlay(TCanvas&) {}
@@ -52,8 +69,6 @@ void TEditor::Show(Telement* element) {
     Element = element;
   }
   if (!Shown && Box) {
-    HomeParent = Box->parentWidget();
-    Box->Editor = this;
     Box->setParent(Host);
     Box->move(5, 5);
     Box->show();
@@ -76,7 +91,7 @@ void TEditor::Detach() {
   ReleaseHotSpots();
   if (Box && Shown) {
     Box->hide();
-    Box->setParent(HomeParent);
+    Box->setParent(nullptr);
   }
   Shown = false;
 }
@@ -104,20 +119,8 @@ TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old, TPanelFact
   return result;
 }
 
-TeditorBox* FindEditorBox(QWidget* control) {
-  TeditorBox* found = nullptr;
-  for (QWidget* w = control; w; w = w->parentWidget())
-    if (auto* box = qobject_cast<TeditorBox*>(w)) found = box;
-  return found;
-}
-
-TEditor* FindEditor(QWidget* control) {
-  TeditorBox* box = FindEditorBox(control);
-  return box ? box->Editor : nullptr;
-}
-
-bool EditorBoxChanged(QWidget* control) {
-  TEditor* editor = FindEditor(control);
+bool EditorBoxChanged(TeditorBox* box) {
+  TEditor* editor = box ? box->Editor : nullptr;
   if (!editor || editor->IsLoading()) return true;
   bool stored = false;
   const bool ok = RunReported([&] {

@@ -1,5 +1,5 @@
 #pragma once
-// The editor framework: an editor attaches to one element, lends its panel to
+// The editor framework: an editor attaches to one element, shows its panel in
 // the main window's tool box, fills the panel's controls from the element
 // and writes changes back. It also owns the element's hot spots.
 //
@@ -22,15 +22,20 @@ class TEditor;
 class Telement;
 using TPanelFactory = TEditor* (*)(Telement* element, QWidget* host);
 
-// An editor panel: a group box on the holder form.
+// An editor panel: a group box with the controls of one kind of element.
+// Each kind has its own panel class; its editor makes one and owns it.
 class TeditorBox : public QGroupBox {
   Q_OBJECT
  public:
   explicit TeditorBox(const QString& title, QWidget* parent = nullptr);
-  // The editor that last showed this panel.
+  // The editor that shows this panel.
   TEditor* Editor = nullptr;
   // Receives the focus when the panel is shown.
   QWidget* firstControl = nullptr;
+  // What Enter in a field, a click of a check box and a change of a combo
+  // do: the panel is stored into the element and reloaded (EditorBoxChanged).
+  // False after a failure, which has been reported.
+  bool Changed();
 };
 
 class TEditor : public THotSpotOwner {
@@ -41,16 +46,17 @@ class TEditor : public THotSpotOwner {
   QWidget* Host;
   // The factory that made this editor (SelectEditor sets it).
   TPanelFactory MadeBy = nullptr;
+  // The editor's panel, made by GetBox when the editor is made; owned.
   TeditorBox* Box = nullptr;
   bool Shown = false;
   int LoadDepth = 0;
-  QWidget* HomeParent = nullptr;
 
   // Fill the controls from Element / write them into Element.
   virtual void LoadControls() = 0;
   virtual void StoreControls() = 0;
   // Marks drawn on the view after the picture has been painted.
   virtual void PaintOverlay(TCanvas& canvas);
+  // Makes the editor's panel (once, from InitBox).
   virtual TeditorBox* GetBox() = 0;
   // Attaches to the element (when given) and shows the panel in Host.
   virtual void Show(Telement* element);
@@ -62,8 +68,8 @@ class TEditor : public THotSpotOwner {
   // Stores unless the controls are being filled.
   void Apply();
   bool IsLoading() const { return LoadDepth > 0; }
-  // Gives the panel back to the holder form without storing; the hot spots
-  // go, so that nothing refers to the element any more.
+  // Takes the panel out of the tool box without storing; the hot spots go,
+  // so that nothing refers to the element any more.
   void Detach();
 
  protected:
@@ -75,7 +81,7 @@ class TEditor : public THotSpotOwner {
 
  protected:
   // Makes Box; called by the constructors of the concrete editors.
-  void InitBox() { Box = GetBox(); }
+  void InitBox();
 };
 
 // The editor for the element, made by Make (none when Make is null: an axis
@@ -84,12 +90,13 @@ class TEditor : public THotSpotOwner {
 // gives each kind's factory.
 TEditor* SelectEditor(Telement* element, QWidget* host, TEditor* old, TPanelFactory make);
 
-// The outermost panel that contains the control, or none.
-TeditorBox* FindEditorBox(QWidget* control);
-TEditor* FindEditor(QWidget* control);
-// Stores the panel of the control and reloads it, also when the store fails;
-// a failure is then reported with a message box. False after a failure.
-bool EditorBoxChanged(QWidget* control);
+// Stores the panel into its editor's element and reloads it, also when the
+// store fails; a failure is then reported with a message box. Nothing while
+// the panel is being loaded. False after a failure.
+bool EditorBoxChanged(TeditorBox* box);
+
+// The height of the tallest panel, for a tool box that shows every one whole.
+int TallestPanelHeight();
 
 // Runs a panel action; an error is shown as a message, a silent abort
 // shows nothing. False after either.

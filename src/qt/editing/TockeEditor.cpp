@@ -20,14 +20,19 @@
 #include "qt/controls/Mysgrid.h"
 #include "qt/editing/PanelBuild.h"
 #include "qt/editing/PanelValues.h"
-#include "qt/editing/Ueditors.h"
+#include "qt/controls/LinePen.h"
+#include "qt/editing/TockeEditor.h"
 #include "platform/Translate.h"
 
 // --- a point set ------------------------------------------------------------
 
 namespace {
 
-TTockeEditor* PointEditorOf(QWidget* control) { return dynamic_cast<TTockeEditor*>(FindEditor(control)); }
+// The editor that shows the grid's panel now, or none.
+TTockeEditor* PointEditorOf(QWidget* grid) {
+  auto* panel = qobject_cast<TTockePanel*>(grid->parentWidget());
+  return panel ? dynamic_cast<TTockeEditor*>(panel->Editor) : nullptr;
+}
 
 QString Cell(TMyGrid* g, int col, int row) { return g->Cells(col, row); }
 
@@ -101,14 +106,12 @@ QString LineQualityText(const TLineQuality& q) {
 
 }  // namespace
 
-void TEditorsForm::BuildTocke() {
-  auto* p = tockeEditor = new TeditorBox(QCoreApplication::translate("Editors", "Točke"), this);
-  p->setObjectName("tockeEditor");
-  p->resize(185, 405);
-  TockeNazaj = Button(p, "TockeNazaj", "<", 144, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Predhodna skupina točk"));
-  TockeNaprej = Button(p, "TockeNaprej", ">", 160, 0, 17, 17, QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
-  connect(TockeNazaj, &QPushButton::clicked, this, [this] { NazajClick(TockeNazaj); });
-  connect(TockeNaprej, &QPushButton::clicked, this, [this] { NaprejClick(TockeNaprej); });
+TTockePanel::TTockePanel(QWidget* parent) : TeditorBox(PanelText(QT_TRANSLATE_NOOP("Editors", "Točke")), parent) {
+  auto* p = this;
+  setObjectName("tockeEditor");
+  resize(kWidth, kHeight);
+  NeighbourButtons(p, "TockeNazaj", "TockeNaprej", QT_TRANSLATE_NOOP("Editors", "Predhodna skupina točk"),
+                   QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"), TockeNazaj, TockeNaprej);
 
   auto* g = MyGrid1 = Place(new TMyGrid(p), "MyGrid1", 16, 24, 153, 217, QT_TRANSLATE_NOOP("Editors", "Seznam točk"));
   g->SetColCount(2);
@@ -146,61 +149,61 @@ void TEditorsForm::BuildTocke() {
     if (TTockeEditor* e = PointEditorOf(s)) RunReported([&] { e->MyGrid1Paste(text.toStdString()); });
   };
 
-  tockaLineW = WidthCombo(this, p, "tockaLineW", 16, 253, 154, QT_TRANSLATE_NOOP("Editors", "Debelina točk"), false);
-  tockaLineW->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
-  tockaColor = ColorCombo(this, p, "tockaColor", 16, 285, 154, QT_TRANSLATE_NOOP("Editors", "Barva točk"), false);
-  tockaColor->OnChange = [this](QWidget* sender) { tockeEditorChanged(sender); };
-  cbDrawRegresija = Check(this, p, "cbDrawRegresija", QT_TRANSLATE_NOOP("Editors", "Regresija"), 16, 320, 97, nullptr, false);
-  connect(cbDrawRegresija, &QCheckBox::toggled, this, [this] { cbDrawRegresijaClick(); });
+  tockaPen = Pen(p, "tockaLineW", "tockaColor", 16, 253, 154, QT_TRANSLATE_NOOP("Editors", "Debelina točk"),
+                 QT_TRANSLATE_NOOP("Editors", "Barva točk"), false);
+  tockaPen->OnChange = [this](QWidget*) { MarkersChanged(); };
+  tockaLineW = tockaPen->Width();
+  tockaColor = tockaPen->Color();
+  cbDrawRegresija = Check(p, "cbDrawRegresija", QT_TRANSLATE_NOOP("Editors", "Regresija"), 16, 320, 97, nullptr, false);
+  connect(cbDrawRegresija, &QCheckBox::toggled, this, [this] { DrawRegresijaClick(); });
   btnGoRegresija = Button(p, "btnGoRegresija", QT_TRANSLATE_NOOP("Editors", "Uredi regresijo  \u25B6"), 16, 344, 153, 17,
                           QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   btnGoRegresija->setEnabled(false);
   connect(btnGoRegresija, &QPushButton::clicked, this,
-          [this] { btnGoRegresijaClick(btnGoRegresija); });
+          [this] { SelectPointsOrLine(Editor); });
   lblRegresija = Place(new QLabel(p), "lblRegresija", 16, 366, 153, 34, QT_TRANSLATE_NOOP("Editors", "Premica regresije in njena kakovost"));
   lblRegresija->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblRegresija->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  p->firstControl = MyGrid1;
+  firstControl = MyGrid1;
 }
 
-void TEditorsForm::tockeEditorChanged(QWidget* sender) {
-  TTockeEditor* e = PointEditorOf(sender);
+void TTockePanel::MarkersChanged() {
+  auto* e = dynamic_cast<TTockeEditor*>(Editor);
   if (!e) return;
-  // Only the width, the colour and the line switch: the grid and a cell
-  // being edited stay as they are.
   struct Keep {
     TTockeEditor* e;
     bool before = e->KeepGrid;
     ~Keep() { e->KeepGrid = before; }
   } keep{e};
   e->KeepGrid = true;
-  EditorBoxChanged(sender);
+  Changed();
 }
 
-void TEditorsForm::cbDrawRegresijaClick() {
+void TTockePanel::DrawRegresijaClick() {
   btnGoRegresija->setEnabled(cbDrawRegresija->isChecked());
-  tockeEditorChanged(cbDrawRegresija);
+  MarkersChanged();
 }
 
 TTockeEditor::TTockeEditor(Telement* element, QWidget* host) : TEditor(element, host) { InitBox(); }
 
 TTockeEditor::~TTockeEditor() {
+  // The grid's events, raised while the panel goes, reach no editor.
+  if (Box) Box->Editor = nullptr;
   // Told while this editor is still whole: the point loses its highlight.
   SetCurrent(nullptr);
   DestroyRowHotSpot();
 }
 
-TeditorBox* TTockeEditor::GetBox() { return EditorsForm()->tockeEditor; }
+TeditorBox* TTockeEditor::GetBox() { return new TTockePanel; }
 TTocke* TTockeEditor::Points() const { return dynamic_cast<TTocke*>(Element); }
 
 void TTockeEditor::LoadControls() {
   TTocke* points = Points();
-  TEditorsForm* f = EditorsForm();
+  TTockePanel* f = Panel();
   TMyGrid* g = f->MyGrid1;
   if (!points) return;
   TMyGrid::UpdateScope update(*g);
-  f->tockaLineW->SetSelectedLineWidth(points->debelina());
-  f->tockaColor->SetSelectedColor(points->barva());
+  f->tockaPen->Show(points->debelina(), points->barva());
   f->cbDrawRegresija->setChecked(points->drawRegresija());
   f->btnGoRegresija->setEnabled(points->drawRegresija());
   const bool many = Picture() && !Picture()->AtMostOneOf<TTocke>();
@@ -213,7 +216,7 @@ void TTockeEditor::LoadControls() {
 
 void TTockeEditor::FillGrid(int row) {
   TTocke* points = Points();
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = Panel()->MyGrid1;
   TMyGrid::UpdateScope update(*g);
   struct Done {
     TMyGrid* g;
@@ -233,7 +236,7 @@ void TTockeEditor::FillGrid(int row) {
 
 void TTockeEditor::ShowLineQuality() {
   TTocke* points = Points();
-  QLabel* label = EditorsForm()->lblRegresija;
+  QLabel* label = Panel()->lblRegresija;
   if (!points) return;
   const bool line = points->drawRegresija() && points->regresijaOk();
   label->setText(LineQualityText(
@@ -242,7 +245,7 @@ void TTockeEditor::ShowLineQuality() {
 
 void TTockeEditor::MyGrid1Paste(const std::string& text) {
   TTocke* points = Points();
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = Panel()->MyGrid1;
   if (!points) return;
   const TPointColumns rows = ParsePointColumns(text);
   if (!rows.points.empty()) {
@@ -269,7 +272,7 @@ void TTockeEditor::MyGrid1Paste(const std::string& text) {
 
 void TTockeEditor::StoreControls() {
   TTocke* points = Points();
-  TEditorsForm* f = EditorsForm();
+  TTockePanel* f = Panel();
   TMyGrid* g = f->MyGrid1;
   if (!points) return;
   const int last = g->RowCount() - 1;
@@ -290,7 +293,7 @@ void TTockeEditor::StoreControls() {
 
 void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
   TTocke* points = Points();
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = Panel()->MyGrid1;
   ok = CellIsNumber(g, col, row) || g->RowIsEmpty(row);
   if (!ok) {
     ShowMessage(GridCellFault(row, Cell(g, col, 0).toStdString(), Cell(g, col, row).toStdString()));
@@ -318,7 +321,7 @@ void TTockeEditor::MyGrid1CellLeave(int col, int row, bool& ok) {
 }
 
 void TTockeEditor::MyGrid1RowLeave(int, bool& ok) {
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = Panel()->MyGrid1;
   const int current = g->Row();
   if (g->RowIsEmpty(current)) {
     if (current != g->RowCount() - 1) g->DeleteRow(current);
@@ -335,7 +338,7 @@ void TTockeEditor::MyGrid1RowLeave(int, bool& ok) {
 }
 
 void TTockeEditor::MyGrid1KeyDown(int& key, Qt::KeyboardModifiers shift) {
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = Panel()->MyGrid1;
   if (key == Qt::Key_Delete && (shift & Qt::ControlModifier)) {
     g->DeleteRow(g->Row());
     key = 0;
@@ -469,7 +472,7 @@ void TTockeEditor::MovePoint(int i, TRealPoint p) {
     ~Forget() { e->DestroyRowHotSpot(); }
   } forget{this};
   points->SetPoint(i, w);
-  PointToRow(EditorsForm()->MyGrid1, i, w);
+  PointToRow(Panel()->MyGrid1, i, w);
   points->Changed();
   ShowLineQuality();
 }

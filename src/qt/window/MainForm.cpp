@@ -246,8 +246,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   // keys go, before the control that has the focus.
   qApp->installEventFilter(this);
 
-  // The editors' panels live on their holder form until a panel is shown.
-  CreateEditorsForm();
   FitOpeningSize();
   nastavitve = new Tnastavitve(this);
   fAbout = new TfAbout(this);
@@ -326,11 +324,7 @@ void TMainForm::BuildStatusLine() {
 void TMainForm::FitOpeningSize() {
   // Tall enough for the tallest editor panel without scrolling the tool box,
   // unless the window was closed at another size and place last time.
-  int tallest = 0;
-  if (TEditorsForm* editors = EditorsForm())
-    for (QWidget* box : {static_cast<QWidget*>(editors->ProstorEditor), static_cast<QWidget*>(editors->ksEditor),
-                         static_cast<QWidget*>(editors->funcEditor), static_cast<QWidget*>(editors->tockeEditor)})
-      if (box) tallest = std::max(tallest, box->height());
+  const int tallest = TallestPanelHeight();
   // The panel's place in the tool box and the margin below it.
   const int toolBox = tallest + 5 + 6;
   // Whatever the window holds above and below the tool box.

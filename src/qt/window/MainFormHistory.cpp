@@ -89,6 +89,9 @@ void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
   // The new panel takes the focus when it is shown; the focus goes back to
   // where it was, so that Ctrl+Z pressed again undoes again.
   const QPointer<QWidget> focus = QApplication::focusWidget();
+  // A control of the panel comes back as the same control of the new panel.
+  const QString panelControl =
+      focus && Editor && Editor->Box && Editor->Box->isAncestorOf(focus) ? focus->objectName() : QString();
   restoring_ = true;
   // The panel goes back without storing: the snapshot is what it shows next.
   if (Editor) {
@@ -102,7 +105,11 @@ void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
   restoring_ = false;
   UpdateEditor();
   UpdateButtons();
-  if (focus && focus->isVisible() && focus->window() == this) focus->setFocus();
+  if (focus && focus->isVisible() && focus->window() == this) {
+    focus->setFocus();
+  } else if (!panelControl.isEmpty() && Editor && Editor->Box) {
+    if (auto* control = Editor->Box->findChild<QWidget*>(panelControl)) control->setFocus();
+  }
 }
 
 namespace {

@@ -37,7 +37,7 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
     if (!document.empty() && form.LoadFile(QString::fromLocal8Bit(document.c_str()))) form.zoomAllClick();
     status = QApplication::exec();
   }
-  // The editor panels go back to their holder form when the window goes.
-  DestroyEditorsForm();
+  // The panels of the window's last editor go with deleteLater.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return status;
 }

@@ -2,6 +2,7 @@
 // A picture shown in a tool box the way the main window does it: the
 // selection goes through SelectEditor, messages are recorded, the view lends
 // a recording canvas and maps 1 page unit to 1 pixel (y up).
+#include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -53,7 +54,6 @@ class EditorFixture {
   EditorFixture() : EditorFixture(std::make_unique<TSlika>(nullptr, nullptr)) {}
 
   explicit EditorFixture(std::unique_ptr<TSlika> p) {
-    CreateEditorsForm();
     host.resize(200, 460);
     host.show();
     host.activateWindow();
@@ -67,7 +67,6 @@ class EditorFixture {
       delete editor;
     }
     picture.reset();
-    DestroyEditorsForm();
   }
 
   // Shows a picture as the window does after New or Load.
@@ -82,8 +81,6 @@ class EditorFixture {
     picture->OnSelect = [this](TSlika& s) { editor = SelectEditor(s.Selected(), &host, editor, PanelFactory(s.Selected())); };
     editor = SelectEditor(picture->Selected(), &host, editor, PanelFactory(picture->Selected()));
   }
-
-  TEditorsForm* F() const { return EditorsForm(); }
 
   // Selects as the element list does: a failed store keeps the old one.
   void Select(Telement* e) {
@@ -153,7 +150,7 @@ struct PointSetFixture : EditorFixture {
     for (const TRealPoint& p : start) points->SetPoint(points->Count(), p);
     points->SetDrawRegresija(line);
     Select(points);
-    g = F()->MyGrid1;
+    g = ShownPanel<TTockePanel>()->MyGrid1;
     g->setFocus();
   }
   TTockeEditor* E() const { return static_cast<TTockeEditor*>(editor); }

@@ -1,8 +1,9 @@
-// How the panels look: the raised lines between their sections stay inside
-// the panel's frame and never strike through the section labels and check
-// boxes placed over them.
+// How the panels look: every control at its place and size, the raised lines
+// between their sections inside the panel's frame and never through the
+// section labels and check boxes placed over them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -10,9 +11,10 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <set>
+#include <string>
+#include <vector>
 
-#include "EditorFixture.h"
-#include "qt/editing/Ceditor.h"
+#include "qt/editing/Ueditors.h"
 
 namespace {
 
@@ -25,13 +27,13 @@ QRect FrameOf(QGroupBox* box) {
 }
 
 TEST(PanelLook, BevelsStayInTheFrameAndLeaveTheLabelsWhole) {
-  EditorFixture t;
-  TEditorsForm* f = t.F();
+  TProstorPanel prostor;
+  TKoordinatniSPanel ks;
+  TFunkcijaPanel func;
+  TTockePanel tocke;
   int whole = 0;
-  for (QGroupBox* panel : {static_cast<QGroupBox*>(f->ProstorEditor),
-                           static_cast<QGroupBox*>(f->ksEditor),
-                           static_cast<QGroupBox*>(f->funcEditor),
-                           static_cast<QGroupBox*>(f->tockeEditor)}) {
+  for (QGroupBox* panel : {static_cast<QGroupBox*>(&prostor), static_cast<QGroupBox*>(&ks),
+                           static_cast<QGroupBox*>(&func), static_cast<QGroupBox*>(&tocke)}) {
     SCOPED_TRACE(panel->title().toStdString());
     const QRect frame = FrameOf(panel);
     const auto lines = panel->findChildren<QFrame*>("bevel", Qt::FindDirectChildrenOnly);
@@ -61,6 +63,105 @@ TEST(PanelLook, BevelsStayInTheFrameAndLeaveTheLabelsWhole) {
   }
   // The section labels of the space and coordinate-system panels at least.
   EXPECT_GE(whole, 6);
+}
+
+// Each control by name, in the panel's coordinates: place and size, or only
+// the place for a label (w and h 0), whose size follows its text.
+struct Placed {
+  const char* name;
+  int x, y, w, h;
+};
+
+void ExpectPlaces(QWidget* panel, QSize size, std::initializer_list<Placed> controls) {
+  SCOPED_TRACE(panel->objectName().toStdString());
+  EXPECT_EQ(panel->size(), size);
+  for (const Placed& c : controls) {
+    auto* w = panel->findChild<QWidget*>(c.name);
+    if (!w) {
+      ADD_FAILURE() << c.name << " is missing";
+      continue;
+    }
+    const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+    if (c.w == 0) {
+      EXPECT_EQ(r.topLeft(), QPoint(c.x, c.y)) << c.name;
+    } else {
+      EXPECT_EQ(r, QRect(c.x, c.y, c.w, c.h)) << c.name;
+    }
+  }
+}
+
+TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
+  TProstorPanel prostor;
+  ExpectPlaces(&prostor, {185, 379},
+               {{"Label1", 12, 31, 0, 0}, {"ProstorSirina", 56, 24, 121, 22}, {"Label2", 13, 59, 0, 0},
+                {"ProstorVisina", 56, 56, 121, 22}, {"ProstorRisiVezla", 56, 88, 97, 17}, {"Label9", 16, 109, 0, 0},
+                {"prostorCMw", 16, 130, 145, 22}, {"prostorCMc", 16, 162, 145, 22}, {"Label10", 16, 195, 0, 0},
+                {"prostor5CMw", 16, 218, 145, 22}, {"prostor5CMc", 16, 250, 145, 22}, {"Label11", 16, 282, 0, 0},
+                {"prostorMMw", 16, 306, 145, 22}, {"prostorMMc", 16, 338, 145, 22}});
+  TKoordinatniSPanel ks;
+  ExpectPlaces(&ks, {185, 441},
+               {{"Label3", 12, 30, 0, 0},       {"ProstorIX", 96, 24, 81, 22},    {"Label4", 13, 59, 0, 0},
+                {"ProstorIY", 96, 56, 81, 22},   {"koDebelina", 8, 93, 169, 22},   {"koBarva", 8, 125, 169, 22},
+                {"Label5", 16, 152, 0, 0},       {"koXoznake", 56, 152, 73, 17},   {"koObrnjenaX", 16, 170, 97, 17},
+                {"koRaztegniX", 96, 170, 81, 17}, {"Label7", 16, 200, 0, 0},       {"koMeriloX", 64, 192, 113, 22},
+                {"Label6", 16, 232, 0, 0},       {"koYoznake", 57, 231, 72, 17},   {"koObrnjenaY", 16, 248, 97, 17},
+                {"koRaztegniY", 96, 248, 81, 17}, {"Label8", 16, 280, 0, 0},       {"koMeriloY", 64, 272, 113, 22},
+                {"Label12", 16, 306, 0, 0},      {"koProzorne", 16, 324, 81, 17},  {"Label13", 16, 347, 0, 0},
+                {"koFontSize", 96, 341, 72, 22}, {"koFontName", 16, 373, 153, 22}, {"koFontStyle", 16, 409, 153, 22}});
+  TFunkcijaPanel func;
+  ExpectPlaces(&func, {185, 323},
+               {{"funkcijaNazaj", 144, 0, 17, 17}, {"funkcijaNaprej", 160, 0, 17, 17},
+                {"funcFunkcija", 14, 24, 156, 89}, {"btnGoTocke", 16, 114, 153, 17},
+                {"labelx", 33, 143, 0, 0},         {"funcXMin", 72, 136, 98, 22},
+                {"Label15", 29, 171, 0, 0},        {"funcXMax", 72, 168, 98, 22},
+                {"Label14", 16, 203, 0, 0},        {"funcTockNaCm", 72, 200, 98, 22},
+                {"funcDoRoba", 65, 232, 97, 17},   {"funcDebelina", 16, 253, 154, 22},
+                {"funcBarva", 16, 285, 154, 22}});
+  // The point panel is taller than its first layout by the line's read-out
+  // under the last button.
+  TTockePanel tocke;
+  ExpectPlaces(&tocke, {185, 405},
+               {{"TockeNazaj", 144, 0, 17, 17},        {"TockeNaprej", 160, 0, 17, 17},
+                {"MyGrid1", 16, 24, 153, 217},         {"tockaLineW", 16, 253, 154, 22},
+                {"tockaColor", 16, 285, 154, 22},      {"cbDrawRegresija", 16, 320, 97, 17},
+                {"btnGoRegresija", 16, 344, 153, 17},  {"lblRegresija", 16, 366, 153, 34}});
+}
+
+// Tab goes through each panel's fields in the order of their places.
+TEST(PanelLook, TabGoesThroughTheFieldsInOrder) {
+  struct Row {
+    TeditorBox* panel;
+    std::vector<const char*> order;
+  };
+  TProstorPanel prostor;
+  TKoordinatniSPanel ks;
+  TFunkcijaPanel func;
+  TTockePanel tocke;
+  const Row rows[] = {
+      {&prostor, {"ProstorSirina", "ProstorVisina", "ProstorRisiVezla", "prostorCMw", "prostorCMc", "prostor5CMw",
+                  "prostor5CMc", "prostorMMw", "prostorMMc"}},
+      {&ks, {"ProstorIX", "ProstorIY", "koDebelina", "koBarva", "koXoznake", "koObrnjenaX", "koMeriloX", "koYoznake",
+             "koObrnjenaY", "koMeriloY", "koProzorne", "koFontSize", "koFontName", "koFontStyle"}},
+      {&func, {"funcFunkcija", "funcXMin", "funcXMax", "funcTockNaCm", "funcDoRoba", "funcDebelina", "funcBarva"}},
+      {&tocke, {"MyGrid1", "tockaLineW", "tockaColor", "cbDrawRegresija"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.panel->objectName().toStdString());
+    // The chain of focusable controls from the first one.
+    std::vector<std::string> chain;
+    QWidget* w = r.panel->firstControl;
+    for (int i = 0; w && i < 40; ++i) {
+      if (r.panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+          !w->objectName().isEmpty() && w->objectName() != "qt_spinbox_lineedit") {
+        const std::string name = w->objectName().toStdString();
+        if (!chain.empty() && name == chain.front()) break;
+        if (chain.empty() || chain.back() != name) chain.push_back(name);
+      }
+      w = w->nextInFocusChain();
+    }
+    std::vector<std::string> expected(r.order.begin(), r.order.end());
+    EXPECT_EQ(chain, expected);
+  }
 }
 
 }  // namespace

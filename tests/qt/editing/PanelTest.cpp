@@ -2,6 +2,7 @@
 // stores, the values the element corrects, refused values and bad numbers
 // that reload their field, navigation, the stretch buttons, "do roba", and
 // drags of the origin and of the axis ends.
+#include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -29,9 +30,9 @@ TEST(SpacePanel, WidthIsTakenAbsoluteRoundedAndShownAgain) {
       {"3276.7", 32767, "3276.7"}, {" 80 ", 800, "80"},
   };
   for (const auto& c : cases) {
-    EditorFixture::Type(t.F()->ProstorSirina, c.width);
+    EditorFixture::Type(ShownPanel<TProstorPanel>()->ProstorSirina, c.width);
     EXPECT_EQ(t.picture->Prostor()->Width(), c.stored) << c.width;
-    EXPECT_EQ(t.F()->ProstorSirina->text().toStdString(), c.shown) << c.width;
+    EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorSirina->text().toStdString(), c.shown) << c.width;
   }
   EXPECT_TRUE(t.messages.empty());
 }
@@ -51,10 +52,10 @@ TEST(SpacePanel, RefusedAndBadValuesReloadTheField) {
   };
   for (const auto& c : cases) {
     t.messages.clear();
-    EditorFixture::Type(t.F()->ProstorSirina, c.text);
+    EditorFixture::Type(ShownPanel<TProstorPanel>()->ProstorSirina, c.text);
     EXPECT_EQ(t.messages, Strings{c.message}) << c.text;
     EXPECT_EQ(t.picture->Prostor()->Width(), 1000);
-    EXPECT_EQ(t.F()->ProstorSirina->text(), "100") << c.text;
+    EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorSirina->text(), "100") << c.text;
   }
 }
 
@@ -64,10 +65,10 @@ TEST(SpacePanel, NumbersShowTheSystemsSeparatorAndTakeEither) {
     RunSettings().DecimalSeparator = separator;
     EditorFixture t;
     for (const char* typed : {"120.5", "120,5"}) {
-      EditorFixture::Type(t.F()->ProstorSirina, typed);
+      EditorFixture::Type(ShownPanel<TProstorPanel>()->ProstorSirina, typed);
       EXPECT_TRUE(t.messages.empty()) << typed;
       EXPECT_EQ(t.picture->Prostor()->Width(), 1205) << typed;
-      EXPECT_EQ(t.F()->ProstorSirina->text(), separator == ',' ? "120,5" : "120.5") << typed;
+      EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorSirina->text(), separator == ',' ? "120,5" : "120.5") << typed;
       t.picture->Prostor()->SetSize(1000, 1000);
       t.editor->Refresh();
     }
@@ -77,27 +78,27 @@ TEST(SpacePanel, NumbersShowTheSystemsSeparatorAndTakeEither) {
 TEST(SpacePanel, GridSwitchLinesAndTheRaiseToWhatTheSystemsNeed) {
   EditorFixture t;
   TKoordinatniS::Create(t.picture.get(), {300, 400});  // needs 950 × 950
-  EditorFixture::Click(t.F()->ProstorRisiVezla);
+  EditorFixture::Click(ShownPanel<TProstorPanel>()->ProstorRisiVezla);
   EXPECT_TRUE(t.picture->Prostor()->vezlaVidna());
-  EditorFixture::Pick(t.F()->prostorCMw, "1.0");
-  EditorFixture::Pick(t.F()->prostorMMc, "rdeča");
+  EditorFixture::Pick(ShownPanel<TProstorPanel>()->prostorCMw, "1.0");
+  EditorFixture::Pick(ShownPanel<TProstorPanel>()->prostorMMc, "rdeča");
   EXPECT_EQ(t.picture->Prostor()->LineWidth(2), 10);
   EXPECT_EQ(t.picture->Prostor()->LineColor(0), clRed);
 
-  EditorFixture::Type(t.F()->ProstorSirina, "50");
+  EditorFixture::Type(ShownPanel<TProstorPanel>()->ProstorSirina, "50");
   EXPECT_EQ(t.picture->Prostor()->Width(), 950);
-  EXPECT_EQ(t.F()->ProstorSirina->text(), "95");
+  EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorSirina->text(), "95");
 }
 
 TEST(SpacePanel, AStoreStopsAtTheBadFieldAndKeepsWhatWentBefore) {
   EditorFixture t;
-  t.F()->ProstorSirina->setText("120");
-  EditorFixture::Type(t.F()->ProstorVisina, "x");
+  ShownPanel<TProstorPanel>()->ProstorSirina->setText("120");
+  EditorFixture::Type(ShownPanel<TProstorPanel>()->ProstorVisina, "x");
   EXPECT_EQ(t.messages, Strings{"'x' ni veljavno število"});
   // The size is stored from both fields together: neither is stored.
   EXPECT_EQ(t.picture->Prostor()->Width(), 1000);
-  EXPECT_EQ(t.F()->ProstorSirina->text(), "100");
-  EXPECT_EQ(t.F()->ProstorVisina->text(), "100");
+  EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorSirina->text(), "100");
+  EXPECT_EQ(ShownPanel<TProstorPanel>()->ProstorVisina->text(), "100");
 }
 
 struct KsFixture : EditorFixture {
@@ -107,35 +108,35 @@ struct KsFixture : EditorFixture {
 
 TEST(KsPanel, ShowsTheSystemAndStoresWhatIsTyped) {
   KsFixture t;
-  EXPECT_EQ(t.F()->ProstorIX->text(), "30");
-  EXPECT_EQ(t.F()->ProstorIY->text(), "40");
-  EXPECT_EQ(t.F()->koMeriloX->text(), "1");
-  EXPECT_EQ(t.F()->ksEditor->parentWidget(), &t.host);
-  EXPECT_EQ(t.F()->ksEditor->pos(), QPoint(5, 5));
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIX->text(), "30");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIY->text(), "40");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "1");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->parentWidget(), &t.host);
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->pos(), QPoint(5, 5));
 
-  EditorFixture::Type(t.F()->koMeriloX, "2.5");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->koMeriloX, "2.5");
   EXPECT_DOUBLE_EQ(t.ks->X()->Merilo(), 0.025);
-  EXPECT_EQ(t.F()->koMeriloX->text(), "2.5");
-  EditorFixture::Type(t.F()->koMeriloY, "-0.5");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "2.5");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->koMeriloY, "-0.5");
   EXPECT_DOUBLE_EQ(t.ks->Y()->Merilo(), 0.005);
-  EXPECT_EQ(t.F()->koMeriloY->text(), "0.5");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloY->text(), "0.5");
 
-  EditorFixture::Type(t.F()->ProstorIX, "-20");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->ProstorIX, "-20");
   EXPECT_EQ(t.ks->GetOrigin().x, 200);
-  EXPECT_EQ(t.F()->ProstorIX->text(), "20");
-  EditorFixture::Type(t.F()->ProstorIY, "500");  // beyond the page: limited to it
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIX->text(), "20");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->ProstorIY, "500");  // beyond the page: limited to it
   EXPECT_EQ(t.ks->GetOrigin().y, 1000);
-  EXPECT_EQ(t.F()->ProstorIY->text(), "100");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIY->text(), "100");
 
-  EditorFixture::Click(t.F()->koObrnjenaX);
+  EditorFixture::Click(ShownPanel<TKoordinatniSPanel>()->koObrnjenaX);
   EXPECT_TRUE(t.ks->X()->obrnjena());
-  EditorFixture::Click(t.F()->koXoznake);
+  EditorFixture::Click(ShownPanel<TKoordinatniSPanel>()->koXoznake);
   EXPECT_FALSE(t.ks->X()->oznake());
-  EditorFixture::Click(t.F()->koProzorne);
+  EditorFixture::Click(ShownPanel<TKoordinatniSPanel>()->koProzorne);
   EXPECT_FALSE(t.ks->prozorne());
-  EditorFixture::Pick(t.F()->koBarva, "modra");
+  EditorFixture::Pick(ShownPanel<TKoordinatniSPanel>()->koBarva, "modra");
   EXPECT_EQ(t.ks->barva(), clBlue);
-  EditorFixture::Pick(t.F()->koFontStyle, "krepko");
+  EditorFixture::Pick(ShownPanel<TKoordinatniSPanel>()->koFontStyle, "krepko");
   EXPECT_EQ(t.ks->FontStyle(), fsBold);
   EXPECT_TRUE(t.messages.empty());
 }
@@ -145,18 +146,18 @@ TEST(KsPanel, AZeroScaleIsRefusedAndTheFieldReloaded) {
   // Zero, and scales whose axis values leave the 6-byte reals.
   for (const char* text : {"0", "0.0", "1e-400", "1e300", "-1e300", "1e-300", "1e36"}) {
     t.messages.clear();
-    EditorFixture::Type(t.F()->koMeriloY, text);
+    EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->koMeriloY, text);
     EXPECT_FALSE(t.messages.empty()) << text;
     EXPECT_EQ(t.ks->Y()->Merilo(), 0.01);
-    EXPECT_EQ(t.F()->koMeriloY->text(), "1");
+    EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloY->text(), "1");
   }
   // A bad Y scale after a good X scale: X is stored, Y not.
   t.messages.clear();
-  t.F()->koMeriloX->setText("4");
-  EditorFixture::Type(t.F()->koMeriloY, "0");
+  ShownPanel<TKoordinatniSPanel>()->koMeriloX->setText("4");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->koMeriloY, "0");
   EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
   EXPECT_DOUBLE_EQ(t.ks->X()->Merilo(), 0.04);
-  EXPECT_EQ(t.F()->koMeriloX->text(), "4");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "4");
 }
 
 TEST(KsPanel, TypedFontNamesAndSizesAreStoredAsTyped) {
@@ -169,12 +170,12 @@ TEST(KsPanel, TypedFontNamesAndSizesAreStoredAsTyped) {
     const char* name;
     int size;
   } rows[] = {
-      {t.F()->koFontName, "^Xyz", "Xyz", 25},
-      {t.F()->koFontName, "^Arial", "Arial", 25},
-      {t.F()->koFontName, "!", "Arial!", 25},
-      {t.F()->koFontSize, "a", "Arial!", 25},
-      {t.F()->koFontSize, "^x", "Arial!", 25},
-      {t.F()->koFontSize, "^3a0", "Arial!", 30},
+      {ShownPanel<TKoordinatniSPanel>()->koFontName, "^Xyz", "Xyz", 25},
+      {ShownPanel<TKoordinatniSPanel>()->koFontName, "^Arial", "Arial", 25},
+      {ShownPanel<TKoordinatniSPanel>()->koFontName, "!", "Arial!", 25},
+      {ShownPanel<TKoordinatniSPanel>()->koFontSize, "a", "Arial!", 25},
+      {ShownPanel<TKoordinatniSPanel>()->koFontSize, "^x", "Arial!", 25},
+      {ShownPanel<TKoordinatniSPanel>()->koFontSize, "^3a0", "Arial!", 30},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.typed);
@@ -191,8 +192,8 @@ TEST(KsPanel, TypedFontNamesAndSizesAreStoredAsTyped) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(t.ks->FontName(), r.name);
     EXPECT_EQ(t.ks->FontSize(), r.size);
-    EXPECT_EQ(t.F()->koFontName->currentText().toStdString(), r.name);
-    EXPECT_EQ(t.F()->koFontSize->currentText(), QString::number(r.size));
+    EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koFontName->currentText().toStdString(), r.name);
+    EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koFontSize->currentText(), QString::number(r.size));
   }
   EXPECT_TRUE(t.messages.empty());
 }
@@ -206,14 +207,14 @@ TEST(KsPanel, FieldsLeftAloneKeepTheExactValues) {
     t.ks->X()->SetMerilo(scale);
     t.ks->SetOrigin({300.25, 400.75});
     t.editor->Refresh();
-    EditorFixture::Type(t.F()->koMeriloY, "2");
+    EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->koMeriloY, "2");
     EXPECT_EQ(t.ks->X()->Merilo(), scale);
     EXPECT_EQ(t.ks->GetOrigin().x, 300.25);
     EXPECT_EQ(t.ks->GetOrigin().y, 400.75);
   }
-  EXPECT_EQ(t.F()->koMeriloX->text(), "14.286");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "14.286");
   // Typing into a field stores what it says, in whole page units.
-  EditorFixture::Type(t.F()->ProstorIX, "30.03");
+  EditorFixture::Type(ShownPanel<TKoordinatniSPanel>()->ProstorIX, "30.03");
   EXPECT_EQ(t.ks->GetOrigin().x, 300);
   EXPECT_EQ(t.ks->GetOrigin().y, 400.75);
 }
@@ -222,15 +223,15 @@ TEST(KsPanel, StretchButtonsResetTheLengthsWithoutStoringFields) {
   KsFixture t;
   t.ks->X()->SetMinusLength(10);
   t.ks->Y()->SetPlusLength(10);
-  t.F()->koMeriloX->setText("7");  // pending, not stored by a stretch
-  EditorFixture::Click(t.F()->koRaztegniX);
+  ShownPanel<TKoordinatniSPanel>()->koMeriloX->setText("7");  // pending, not stored by a stretch
+  EditorFixture::Click(ShownPanel<TKoordinatniSPanel>()->koRaztegniX);
   EXPECT_EQ(t.ks->X()->MinusLength(), 250);
   EXPECT_EQ(t.ks->X()->PlusLength(), 650);
   EXPECT_EQ(t.ks->Y()->PlusLength(), 10);
-  EditorFixture::Click(t.F()->koRaztegniY);
+  EditorFixture::Click(ShownPanel<TKoordinatniSPanel>()->koRaztegniY);
   EXPECT_EQ(t.ks->Y()->PlusLength(), 550);
   EXPECT_EQ(t.ks->X()->Merilo(), 0.01);
-  EXPECT_EQ(t.F()->koMeriloX->text(), "7");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "7");
   // The hot spots follow the new ends.
   EXPECT_EQ(t.editor->HotSpotAt({50, 400}, 10.0), t.editor->HotSpots()->Items(1));
 }
@@ -240,13 +241,13 @@ TEST(KsDrag, OriginAndAxisEndsWithAndWithoutCtrl) {
   // The origin, freely; the fields show the new place.
   ASSERT_TRUE(t.Drag({300, 400}, {412, 433}));
   EXPECT_EQ(t.ks->GetOrigin().x, 412);
-  EXPECT_EQ(t.F()->ProstorIX->text(), "41.2");
-  EXPECT_EQ(t.F()->ProstorIY->text(), "43.3");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIX->text(), "41.2");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIY->text(), "43.3");
   // With Ctrl on the 5 mm raster.
   ASSERT_TRUE(t.Drag({412, 433}, {377, 512}, true));
   EXPECT_EQ(t.ks->GetOrigin().x, 400);
   EXPECT_EQ(t.ks->GetOrigin().y, 500);
-  EXPECT_EQ(t.F()->ProstorIY->text(), "50");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->ProstorIY->text(), "50");
 
   // The X plus end (at 950 after the axis kept its end) stays on its axis.
   const double plusEnd = 400 + t.ks->X()->PlusLength();
@@ -271,23 +272,23 @@ struct FuncFixture : EditorFixture {
 
 TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
   FuncFixture t;
-  EXPECT_EQ(t.F()->funcXMin->text(), "-4.5");
-  EXPECT_FALSE(t.F()->funcXMin->isEnabled());
-  EditorFixture::TypeMemo(t.F()->funcFunkcija, "x^2");
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcXMin->text(), "-4.5");
+  EXPECT_FALSE(ShownPanel<TFunkcijaPanel>()->funcXMin->isEnabled());
+  EditorFixture::TypeMemo(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "x^2");
   EXPECT_EQ(t.f->funkcija(), "x^2");
   EXPECT_TRUE(t.f->funkcijaOk());
-  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "x^2");  // no new line
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcFunkcija->toPlainText(), "x^2");  // no new line
 
   // "do roba" enables the range at once but stores nothing yet.
-  EditorFixture::Click(t.F()->funcDoRoba);
-  EXPECT_TRUE(t.F()->funcXMin->isEnabled());
+  EditorFixture::Click(ShownPanel<TFunkcijaPanel>()->funcDoRoba);
+  EXPECT_TRUE(ShownPanel<TFunkcijaPanel>()->funcXMin->isEnabled());
   EXPECT_TRUE(t.f->doRoba());
-  EditorFixture::Type(t.F()->funcXMin, "-1");
+  EditorFixture::Type(ShownPanel<TFunkcijaPanel>()->funcXMin, "-1");
   EXPECT_FALSE(t.f->doRoba());
   EXPECT_EQ(t.f->xMin(), -1);
-  EditorFixture::Type(t.F()->funcXMax, "-3");  // ordered by the element
+  EditorFixture::Type(ShownPanel<TFunkcijaPanel>()->funcXMax, "-3");  // ordered by the element
   EXPECT_EQ(t.f->xMax(), -1);
-  EXPECT_EQ(t.F()->funcXMax->text(), "-1");
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcXMax->text(), "-1");
 
   struct {
     const char* text;
@@ -295,22 +296,22 @@ TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
     const char* shown;
   } densities[] = {{"-5", 5, "5"}, {"0.2", 1, "1"}, {"1000", 1000, "1000"}};
   for (const auto& d : densities) {
-    EditorFixture::Type(t.F()->funcTockNaCm, d.text);
+    EditorFixture::Type(ShownPanel<TFunkcijaPanel>()->funcTockNaCm, d.text);
     EXPECT_EQ(t.f->tockNaCm(), d.stored) << d.text;
-    EXPECT_EQ(t.F()->funcTockNaCm->text().toStdString(), d.shown);
+    EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcTockNaCm->text().toStdString(), d.shown);
   }
   EXPECT_TRUE(t.messages.empty());
-  EditorFixture::Type(t.F()->funcTockNaCm, "2000000");
+  EditorFixture::Type(ShownPanel<TFunkcijaPanel>()->funcTockNaCm, "2000000");
   EXPECT_EQ(t.messages, Strings{"Nepravilna vrednost!"});
   EXPECT_EQ(t.f->tockNaCm(), 1000);
-  EXPECT_EQ(t.F()->funcTockNaCm->text(), "1000");
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcTockNaCm->text(), "1000");
 
   // A density above the limit that a document brought stays while the field
   // is left alone.
   t.messages.clear();
   t.f->SetTockNaCm(5000);
   t.editor->Refresh();
-  EditorFixture::Pick(t.F()->funcBarva, "modra");
+  EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcBarva, "modra");
   EXPECT_TRUE(t.messages.empty());
   EXPECT_EQ(t.f->barva(), clBlue);
   EXPECT_EQ(t.f->tockNaCm(), 5000);
@@ -318,9 +319,9 @@ TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
 
 TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
   FuncFixture t;
-  EditorFixture::Pick(t.F()->funcBarva, "rdeča");
-  t.F()->funcFunkcija->setPlainText("(x+1");
-  EditorFixture::Pick(t.F()->funcDebelina, "1.5");
+  EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcBarva, "rdeča");
+  ShownPanel<TFunkcijaPanel>()->funcFunkcija->setPlainText("(x+1");
+  EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcDebelina, "1.5");
   EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
   EXPECT_EQ(t.f->debelina(), 15);
   EXPECT_EQ(t.f->barva(), clRed);
@@ -330,11 +331,11 @@ TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
 TEST(FuncPanel, AFaultyFormulaLeftAloneIsNotReportedAgain) {
   FuncFixture t;
   TFunkcija* second = TFunkcija::Create(t.picture.get(), t.ks);
-  EditorFixture::TypeMemo(t.F()->funcFunkcija, "sin(x");
+  EditorFixture::TypeMemo(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "sin(x");
   EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
   // Other fields stored, the panel left and come back to: the text nobody
   // touched is not prepared again.
-  EditorFixture::Pick(t.F()->funcDebelina, "1.5");
+  EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcDebelina, "1.5");
   t.Select(second);
   t.Select(t.f);
   t.Select(t.picture->Prostor());
@@ -343,7 +344,7 @@ TEST(FuncPanel, AFaultyFormulaLeftAloneIsNotReportedAgain) {
   EXPECT_EQ(t.f->debelina(), 15);
   // A changed text is set and reported again.
   t.Select(t.f);
-  EditorFixture::TypeMemo(t.F()->funcFunkcija, "sin(x))");
+  EditorFixture::TypeMemo(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "sin(x))");
   EXPECT_EQ(t.messages, (Strings{"Manjka zaklepaj", "Manjka oklepaj"}));
 }
 
@@ -358,10 +359,10 @@ TEST(FuncPanel, TheRegressionFormulaIsNeverBrokenInsideANumber) {
   points->SetDrawRegresija(true);
   auto lines = [&] {
     QApplication::processEvents();
-    return t.F()->funcFunkcija->document()->firstBlock().layout()->lineCount();
+    return ShownPanel<TFunkcijaPanel>()->funcFunkcija->document()->firstBlock().layout()->lineCount();
   };
   t.Select(points->regresijaF());
-  QPlainTextEdit* memo = t.F()->funcFunkcija;
+  QPlainTextEdit* memo = ShownPanel<TFunkcijaPanel>()->funcFunkcija;
   ASSERT_TRUE(memo->isReadOnly());
   ASSERT_GT(memo->toPlainText().size(), 30) << memo->toPlainText().toStdString();
   EXPECT_EQ(lines(), 1);
@@ -375,51 +376,52 @@ TEST(FuncPanel, TheRegressionFormulaIsNeverBrokenInsideANumber) {
 
 TEST(FuncPanel, NavigationAndTheJumpBetweenPointsAndLine) {
   FuncFixture t;
-  EXPECT_FALSE(t.F()->funkcijaNaprej->isEnabled());
+  EXPECT_FALSE(ShownPanel<TFunkcijaPanel>()->funkcijaNaprej->isEnabled());
   TTocke* points = TTocke::Create(t.picture.get(), t.ks);
   points->SetDrawRegresija(true);
   TRegresija* line = points->regresijaF();
   t.editor->Refresh();
-  EXPECT_TRUE(t.F()->funkcijaNaprej->isEnabled());
+  EXPECT_TRUE(ShownPanel<TFunkcijaPanel>()->funkcijaNaprej->isEnabled());
   TEditor* same = t.editor;
-  EditorFixture::Click(t.F()->funkcijaNaprej);
+  EditorFixture::Click(ShownPanel<TFunkcijaPanel>()->funkcijaNaprej);
   EXPECT_EQ(t.picture->Selected(), line);
   EXPECT_EQ(t.editor, same);  // the same panel, refilled
-  EXPECT_TRUE(t.F()->funcFunkcija->isReadOnly());
-  EXPECT_FALSE(t.F()->btnGoTocke->isHidden());
-  EditorFixture::Click(t.F()->funkcijaNaprej);
+  EXPECT_TRUE(ShownPanel<TFunkcijaPanel>()->funcFunkcija->isReadOnly());
+  EXPECT_FALSE(ShownPanel<TFunkcijaPanel>()->btnGoTocke->isHidden());
+  EditorFixture::Click(ShownPanel<TFunkcijaPanel>()->funkcijaNaprej);
   EXPECT_EQ(t.picture->Selected(), t.f);
-  EXPECT_TRUE(t.F()->btnGoTocke->isHidden());
-  EditorFixture::Click(t.F()->funkcijaNazaj);
+  EXPECT_TRUE(ShownPanel<TFunkcijaPanel>()->btnGoTocke->isHidden());
+  EditorFixture::Click(ShownPanel<TFunkcijaPanel>()->funkcijaNazaj);
   EXPECT_EQ(t.picture->Selected(), line);
-  EditorFixture::Click(t.F()->btnGoTocke);
+  EditorFixture::Click(ShownPanel<TFunkcijaPanel>()->btnGoTocke);
   EXPECT_EQ(t.picture->Selected(), points);
-  EXPECT_EQ(t.F()->funcEditor->parentWidget(), t.F());
-  EXPECT_EQ(t.F()->tockeEditor->parentWidget(), &t.host);
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>(), nullptr);
+  EXPECT_EQ(ShownPanel<TTockePanel>()->parentWidget(), &t.host);
 }
 
 TEST(Framework, PendingTextGoesToTheElementBeingLeft) {
   FuncFixture t;
   TFunkcija* second = TFunkcija::Create(t.picture.get(), t.ks);
-  t.F()->funcFunkcija->setPlainText("sin(x)");
+  ShownPanel<TFunkcijaPanel>()->funcFunkcija->setPlainText("sin(x)");
   TEditor* same = t.editor;
   t.Select(second);
   EXPECT_EQ(t.f->funkcija(), "sin(x)");
   EXPECT_EQ(t.editor, same);
-  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "");
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcFunkcija->toPlainText(), "");
 
   // A bad field stops the change of editor: the old one stays.
-  t.F()->funcXMin->setText("zz");
+  ShownPanel<TFunkcijaPanel>()->funcXMin->setText("zz");
   t.Select(t.picture->Prostor());
   EXPECT_EQ(t.picture->Selected(), second);
   EXPECT_EQ(t.editor, same);
   EXPECT_EQ(t.messages, Strings{"'zz' ni veljavno število"});
 
-  // An axis has no editor: the panel goes home.
-  t.F()->funcXMin->setText("0");
+  // An axis has no editor: the panel leaves the tool box.
+  ShownPanel<TFunkcijaPanel>()->funcXMin->setText("0");
   t.Select(t.ks->X());
   EXPECT_EQ(t.editor, nullptr);
-  EXPECT_EQ(t.F()->funcEditor->parentWidget(), t.F());
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>(), nullptr);
+  EXPECT_TRUE(t.host.findChildren<TeditorBox*>().isEmpty());
 }
 
 // The whole text of a field is selected (an empty field counts as such).
@@ -445,17 +447,18 @@ TEST(Framework, AFieldReachedByAKeyOrAPanelChangeHasItsTextSelected) {
   t.f->SetFunkcija("sin(x)");
   struct Row {
     Telement* element;
-    QWidget* first;
+    const char* first;
   } rows[] = {
-      {t.picture->Prostor(), t.F()->ProstorSirina},
-      {t.ks, t.F()->ProstorIX},
-      {t.f, t.F()->funcFunkcija},
+      {t.picture->Prostor(), "ProstorSirina"},
+      {t.ks, "ProstorIX"},
+      {t.f, "funcFunkcija"},
   };
   for (const Row& r : rows) {
     t.Select(r.element);
-    SCOPED_TRACE(r.first->objectName().toStdString());
-    ASSERT_EQ(QApplication::focusWidget(), r.first);
-    EXPECT_TRUE(WhollySelected(r.first));
+    SCOPED_TRACE(r.first);
+    QWidget* first = t.editor->Box->findChild<QWidget*>(r.first);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_TRUE(WhollySelected(first));
     // Every field Tab reaches in the panel, and Shift+Tab back.
     QWidget* panel = t.editor->Box;
     for (Qt::KeyboardModifiers m : {Qt::NoModifier, Qt::ShiftModifier}) {
@@ -465,14 +468,14 @@ TEST(Framework, AFieldReachedByAKeyOrAPanelChangeHasItsTextSelected) {
           EXPECT_TRUE(WhollySelected(QApplication::focusWidget()));
         }
       }
-      r.first->setFocus();
+      first->setFocus();
     }
   }
   // Tab leaves the formula memo without writing into it.
-  EXPECT_EQ(t.F()->funcFunkcija->toPlainText(), "sin(x)");
-  QTest::keyClicks(t.F()->funcFunkcija, "x");
-  QTest::keyClick(t.F()->funcFunkcija, Qt::Key_Tab);
-  EXPECT_NE(QApplication::focusWidget(), t.F()->funcFunkcija);
+  EXPECT_EQ(ShownPanel<TFunkcijaPanel>()->funcFunkcija->toPlainText(), "sin(x)");
+  QTest::keyClicks(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "x");
+  QTest::keyClick(ShownPanel<TFunkcijaPanel>()->funcFunkcija, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), ShownPanel<TFunkcijaPanel>()->funcFunkcija);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(t.f->funkcija(), "x");
   // Typing over the selected width replaces it.

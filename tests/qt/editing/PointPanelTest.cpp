@@ -1,6 +1,7 @@
 // The point-set panel: typing points into the grid, the rules for empty and
 // bad rows, insert and delete, the highlight of the chosen point, point hot
 // spots and their drags, and the regression switch.
+#include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
@@ -232,20 +233,20 @@ TEST(PointPanel, MarkersAndTheLineLeaveTheGridAlone) {
   t.g->MoveTo(0, 2);
   t.g->Editor()->selectAll();
   PointFixture::Keys("7");  // being edited, not stored
-  EditorFixture::Pick(t.F()->tockaColor, "modra");
-  EditorFixture::Pick(t.F()->tockaLineW, "0.5");
+  EditorFixture::Pick(ShownPanel<TTockePanel>()->tockaColor, "modra");
+  EditorFixture::Pick(ShownPanel<TTockePanel>()->tockaLineW, "0.5");
   EXPECT_EQ(t.points->barva(), clBlue);
   EXPECT_EQ(t.points->debelina(), 5);
   EXPECT_EQ(t.g->Cells(0, 2), "7");
   EXPECT_EQ(t.points->GetPoint(1).x, 2);
 
-  EXPECT_FALSE(t.F()->btnGoRegresija->isEnabled());
-  EditorFixture::Click(t.F()->cbDrawRegresija);
+  EXPECT_FALSE(ShownPanel<TTockePanel>()->btnGoRegresija->isEnabled());
+  EditorFixture::Click(ShownPanel<TTockePanel>()->cbDrawRegresija);
   ASSERT_NE(t.points->regresijaF(), nullptr);
   EXPECT_EQ(t.points->regresijaF()->funkcija(), "2*x+1");
-  EXPECT_TRUE(t.F()->btnGoRegresija->isEnabled());
+  EXPECT_TRUE(ShownPanel<TTockePanel>()->btnGoRegresija->isEnabled());
   EXPECT_EQ(t.g->Cells(0, 2), "7");
-  EditorFixture::Click(t.F()->btnGoRegresija);
+  EditorFixture::Click(ShownPanel<TTockePanel>()->btnGoRegresija);
   EXPECT_EQ(t.picture->Selected(), t.points->regresijaF());
   // Leaving the panel stored the typed cell.
   EXPECT_EQ(t.points->GetPoint(1).x, 7);
@@ -353,7 +354,7 @@ TEST(PointHotSpots, MovingToAnotherSetTakesTheHighlightOff) {
   t.editor->Refresh();
   t.g->MoveTo(0, 2);
   t.view.canvas.Clear();
-  EditorFixture::Click(t.F()->TockeNaprej);
+  EditorFixture::Click(ShownPanel<TTockePanel>()->TockeNaprej);
   ASSERT_EQ(t.picture->Selected(), other);
   // The first set's point is drawn normal again, then the new set's first
   // point highlighted; nothing refers to the first set any more.

@@ -1,5 +1,6 @@
 // Points pasted into the point grid from a spreadsheet or a text file, and
 // the line's equation and quality shown under the regression switch.
+#include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -36,7 +37,7 @@ struct PasteFixture : PointSetFixture {
     return all;
   }
   Strings Row(int r) const { return {g->Cells(0, r).toStdString(), g->Cells(1, r).toStdString()}; }
-  std::string Label() const { return F()->lblRegresija->text().toStdString(); }
+  std::string Label() const { return ShownPanel<TTockePanel>()->lblRegresija->text().toStdString(); }
 };
 
 TEST(PointPaste, TextsFromSpreadsheetsAndFiles) {
@@ -146,7 +147,7 @@ TEST(LineQualityLabel, FollowsThePointsAndTheSwitch) {
   RunSettings().DecimalSeparator = ',';
   PasteFixture t({{1, 2}, {2, 4}, {3, 5}, {4, 4}, {5, 5}});
   EXPECT_EQ(t.Label(), "ni premice\nn = 5");
-  EditorFixture::Click(t.F()->cbDrawRegresija);
+  EditorFixture::Click(ShownPanel<TTockePanel>()->cbDrawRegresija);
   EXPECT_EQ(t.Label(), "y = 0,6·x + 2,2\nR² = 0,6000   n = 5");
 
   // A typed change of a point.
@@ -173,7 +174,7 @@ TEST(LineQualityLabel, FollowsThePointsAndTheSwitch) {
   PasteFixture::Paste("0\t-1\n1\t1\n");
   EXPECT_EQ(t.Label(), "y = 2·x - 1\nR² = 1,0000   n = 2");
 
-  EditorFixture::Click(t.F()->cbDrawRegresija);
+  EditorFixture::Click(ShownPanel<TTockePanel>()->cbDrawRegresija);
   EXPECT_EQ(t.Label(), "ni premice\nn = 2");
 }
 
@@ -200,7 +201,7 @@ TEST(LineQualityLabel, LeavesTheDocumentAsItWas) {
 
   EditorFixture t(LoadDocumentBytes(before));
   t.Select(t.picture->NextOfClass<TTocke>(nullptr));
-  const std::string shown = t.F()->lblRegresija->text().toStdString();
+  const std::string shown = ShownPanel<TTockePanel>()->lblRegresija->text().toStdString();
   EXPECT_EQ(shown.rfind("y = ", 0), 0u) << shown;
   EXPECT_NE(shown.find("n = 3"), std::string::npos) << shown;
   EXPECT_EQ(SaveDocumentBytes(*t.picture), before);

@@ -1,6 +1,7 @@
 // The window's commands as actions: the keys reach them wherever the focus
 // is in the window, the menu bar and the tool bar show the same actions, and
 // the help opens in the user's language.
+#include "qt/ShownPanel.h"
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,7 +64,7 @@ TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
       if (fromField) {
         // A panel's number field has the focus: the window's keys still act.
         form->ToolAction(TElementKind::Prostor)->trigger();
-        target = EditorsForm()->ProstorSirina;
+        target = ShownPanel<TProstorPanel>()->ProstorSirina;
         target->setFocus();
       }
       auto* action = form->findChild<QAction*>(c.action, Qt::FindDirectChildrenOnly);

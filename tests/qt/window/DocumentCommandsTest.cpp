@@ -1,5 +1,6 @@
 // New, load, save and save as from the main window, and the question before
 // unsaved changes are lost.
+#include "qt/ShownPanel.h"
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -287,7 +288,7 @@ TEST_F(DocumentTest, ASaveRefusedByAFieldSaysThatNothingWasSaved) {
   QFile before(path);
   ASSERT_TRUE(before.open(QIODevice::ReadOnly));
   const QByteArray bytes = before.readAll();
-  EditorsForm()->ProstorSirina->setText("abc");
+  ShownPanel<TProstorPanel>()->ProstorSirina->setText("abc");
   for (const char* way : {"button", "Ctrl+S"}) {
     SCOPED_TRACE(way);
     messages.clear();

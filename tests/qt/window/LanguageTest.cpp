@@ -1,6 +1,7 @@
 // The interface's language: the choice and how it is kept, the window, the
 // settings dialog, the message boxes and the core's messages in English and
 // in Slovenian, and a translation file with nothing left untranslated.
+#include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -140,22 +141,19 @@ void PrintTo(const TLanguageTexts& t, std::ostream* out) { *out << (t.english ? 
 class LanguageWindowTest : public WindowTest, public testing::WithParamInterface<TLanguageTexts> {
  protected:
   // Before the fixture makes its window.
-  LanguageWindowTest() {
-    DestroyEditorsForm();
-    EXPECT_TRUE(InstallLanguage(GetParam().english));
-  }
-  ~LanguageWindowTest() override {
-    RemoveLanguage();
-    DestroyEditorsForm();
-  }
+  LanguageWindowTest() { EXPECT_TRUE(InstallLanguage(GetParam().english)); }
+  ~LanguageWindowTest() override { RemoveLanguage(); }
 };
 
 TEST_P(LanguageWindowTest, WindowPanelsDialogAndMessagesSpeakTheLanguage) {
   const TLanguageTexts& t = GetParam();
   EXPECT_EQ(form->sbFunkcija->toolTip().toStdString(), t.functionHint);
   EXPECT_EQ(form->sbUndo->statusTip().toStdString(), t.undoStatus);
-  EXPECT_EQ(EditorsForm()->ksEditor->title().toStdString(), t.ksCaption);
-  EXPECT_EQ(EditorsForm()->koBarva->itemText(0).toStdString(), t.firstColour);
+  {
+    const TKoordinatniSPanel ks;
+    EXPECT_EQ(ks.title().toStdString(), t.ksCaption);
+    EXPECT_EQ(ks.koBarva->itemText(0).toStdString(), t.firstColour);
+  }
 
   // Points need a coordinate system.
   form->sbTockeClick();

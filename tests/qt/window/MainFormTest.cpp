@@ -1,5 +1,6 @@
 // The main window: its state at start, the zoom controls, the function keys,
 // placing a coordinate system and the element commands.
+#include "qt/ShownPanel.h"
 #include <QInputMethodEvent>
 #include <functional>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ TEST_F(WindowTest, StartsWithANewPictureFittedIntoTheView) {
   // The space editor's panel is in the tool box.
   ASSERT_NE(form->Editor, nullptr);
   ASSERT_NE(form->Editor->Box, nullptr);
-  EXPECT_EQ(form->Editor->Box, EditorsForm()->ProstorEditor);
+  EXPECT_EQ(form->Editor->Box, ShownPanel<TProstorPanel>());
   EXPECT_EQ(form->Editor->Box->parentWidget(), form->ToolBox->widget());
 
   // Fitted: both corners of the page are in the view, and one of its sides
@@ -362,7 +363,7 @@ TEST_F(WindowTest, FunctionKeysActLikeTheirButtons) {
   EXPECT_EQ(f->KS(), first);
   EXPECT_TRUE(form->sbFunkcija->isChecked());
   EXPECT_TRUE(form->sbDelete->isEnabled());
-  EXPECT_EQ(form->Editor->Box, EditorsForm()->funcEditor);
+  EXPECT_EQ(form->Editor->Box, ShownPanel<TFunkcijaPanel>());
 
   // F10 and F9 walk the listed elements, wrapping.
   const std::vector<std::string> order = {"Prostor", "Koordinatni sistem", "Koordinatni sistem 2", "Funkcija"};
@@ -392,7 +393,7 @@ TEST_F(WindowTest, ElementListSelectsWhatTheUserChoosesAndRefillsQuietly) {
   emit form->cbObjekti->activated(1);
   EXPECT_EQ(Picture().Selected(), ks);
   EXPECT_TRUE(form->sbKoordinatniS->isChecked());
-  EXPECT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
+  EXPECT_EQ(form->Editor->Box, ShownPanel<TKoordinatniSPanel>());
 
   // Deleting the function selects the element after it (the space).
   Picture().SetSelected(f);
@@ -420,12 +421,12 @@ namespace {
 
 TEST_F(WindowTest, APanelThatCannotStoreItsInputKeepsItsElementSelected) {
   TKoordinatniS* ks = AddKS({300, 300});
-  ASSERT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
-  EditorsForm()->ProstorIX->setText("abc");
+  ASSERT_EQ(form->Editor->Box, ShownPanel<TKoordinatniSPanel>());
+  ShownPanel<TKoordinatniSPanel>()->ProstorIX->setText("abc");
   QTest::mouseClick(form->sbProstor, Qt::LeftButton);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(Picture().Selected(), ks);
-  EXPECT_EQ(form->Editor->Box, EditorsForm()->ksEditor);
+  EXPECT_EQ(form->Editor->Box, ShownPanel<TKoordinatniSPanel>());
   EXPECT_TRUE(QTest::qWaitFor([&] { return form->sbKoordinatniS->isChecked(); }));
   EXPECT_FALSE(form->sbProstor->isChecked());
   EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
@@ -462,7 +463,7 @@ TEST_F(WindowTest, ARefusedFieldKeepsTheToolBarOnTheSelectedElementWhicheverWayI
     SCOPED_TRACE(way.name);
     Picture().SetSelected(Picture().Prostor());
     ASSERT_TRUE(form->sbProstor->isChecked());
-    EditorsForm()->ProstorSirina->setText("abc");
+    ShownPanel<TProstorPanel>()->ProstorSirina->setText("abc");
     messages.clear();
     way.leave();
     EXPECT_EQ(messages, std::vector<std::string>{"'abc' ni veljavno število"});
@@ -470,7 +471,7 @@ TEST_F(WindowTest, ARefusedFieldKeepsTheToolBarOnTheSelectedElementWhicheverWayI
     EXPECT_TRUE(form->sbProstor->isChecked());
     EXPECT_TRUE(form->ToolAction(TElementKind::Prostor)->isChecked());
     EXPECT_EQ(form->cbObjekti->currentText(), "Prostor");
-    EditorsForm()->ProstorSirina->setText("200");
+    ShownPanel<TProstorPanel>()->ProstorSirina->setText("200");
   }
 }
 
@@ -478,7 +479,7 @@ TEST_F(WindowTest, AHalfTypedGridRowStopsAChangeOfElementWithOneMessageNamingIts
   TTocke* points = TTocke::Create(&Picture(), AddKS({300, 300}));
   points->SetPoint(0, {1, 1});
   Picture().SetSelected(points);
-  TMyGrid* g = EditorsForm()->MyGrid1;
+  TMyGrid* g = ShownPanel<TTockePanel>()->MyGrid1;
   g->setFocus();
   g->MoveTo(0, 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

@@ -1,6 +1,7 @@
 // The picture out of the window: printing at true size (read back from a PDF
 // printer with pdfinfo and pdftoppm), the print preview, the export in each
 // format with its dialog, and Ctrl+C putting the picture on the clipboard.
+#include "qt/ShownPanel.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -253,7 +254,7 @@ TEST_F(OutputCommandsTest, CtrlCCopiesThePictureUnlessTextOrCellsHaveTheFocus) {
   EXPECT_TRUE(messages.empty());
 
   // In a field of the panel Ctrl+C copies the selected text.
-  QLineEdit* field = EditorsForm()->ProstorSirina;
+  QLineEdit* field = ShownPanel<TProstorPanel>()->ProstorSirina;
   field->setFocus();
   field->selectAll();
   QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);

@@ -1,6 +1,7 @@
 // Undo and redo from the main window: every kind of change a user makes is
 // one step that gives back the same document bytes and selection, the saved
 // mark follows the steps, and the keys leave typed text its own undo.
+#include "qt/ShownPanel.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -57,7 +58,7 @@ class UndoTest : public WindowTest {
     TTocke* points = TTocke::Create(&Picture(), AddKS(origin));
     for (int i = 0; i < 4; ++i) points->SetPoint(i, {double(i), double(i * i)});
     Picture().SetSelected(points);
-    EditorsForm()->MyGrid1->setFocus();
+    ShownPanel<TTockePanel>()->MyGrid1->setFocus();
   }
   static void ExpectSame(const TSnapshot& a, const TSnapshot& b) {
     EXPECT_TRUE(a.document == b.document) << "documents differ";
@@ -76,7 +77,7 @@ struct Edit {
 
 const Edit kEdits[] = {
     {"SpacePanelStored", [](UndoTest&) {},
-     [](UndoTest&) { UndoTest::Type(EditorsForm()->ProstorSirina, "150"); }},
+     [](UndoTest&) { UndoTest::Type(ShownPanel<TProstorPanel>()->ProstorSirina, "150"); }},
     {"OriginDragged",
      [](UndoTest& t) {
        t.AddKS({500, 500});
@@ -96,22 +97,22 @@ const Edit kEdits[] = {
     {"PointInserted",
      [](UndoTest& t) {
        t.AddPoints({300, 300});
-       EditorsForm()->MyGrid1->MoveTo(0, 3);
+       ShownPanel<TTockePanel>()->MyGrid1->MoveTo(0, 3);
      },
      [](UndoTest&) { UndoTest::FocusKey(Qt::Key_Insert); }},
     {"PointDeleted",
      [](UndoTest& t) {
        t.AddPoints({300, 300});
-       EditorsForm()->MyGrid1->MoveTo(0, 2);
+       ShownPanel<TTockePanel>()->MyGrid1->MoveTo(0, 2);
      },
      [](UndoTest&) { UndoTest::FocusKey(Qt::Key_Delete, Qt::ControlModifier); }},
     {"PointTyped",
      [](UndoTest& t) {
        t.AddPoints({300, 300});
-       EditorsForm()->MyGrid1->MoveTo(1, 2);
+       ShownPanel<TTockePanel>()->MyGrid1->MoveTo(1, 2);
      },
      [](UndoTest&) {
-       QLineEdit* cell = EditorsForm()->MyGrid1->Editor();
+       QLineEdit* cell = ShownPanel<TTockePanel>()->MyGrid1->Editor();
        ASSERT_NE(cell, nullptr);
        cell->selectAll();
        QTest::keyClicks(cell, "7");
@@ -167,7 +168,7 @@ TEST_F(UndoTest, StepsGoBackAndForthInOrderAndANewEditDropsTheRedoSide) {
   QTest::mouseClick(form->sbFunkcija, Qt::LeftButton);
   Settle();
   states.push_back(Now());
-  QPlainTextEdit* memo = EditorsForm()->funcFunkcija;
+  QPlainTextEdit* memo = ShownPanel<TFunkcijaPanel>()->funcFunkcija;
   memo->setFocus();
   memo->selectAll();
   QTest::keyClicks(memo, "x*x");
@@ -194,7 +195,7 @@ TEST_F(UndoTest, StepsGoBackAndForthInOrderAndANewEditDropsTheRedoSide) {
   Undo();
   ks = static_cast<TKoordinatniS*>(Picture().Selected());
   ASSERT_NE(ks, nullptr);
-  Type(EditorsForm()->koMeriloX, "3");
+  Type(ShownPanel<TKoordinatniSPanel>()->koMeriloX, "3");
   Settle();
   EXPECT_FALSE(form->sbRedo->isEnabled());
   EXPECT_EQ(form->History().Steps(), 3u);
@@ -206,21 +207,21 @@ TEST_F(UndoTest, TypedTextNotYetStoredIsStoredFirstAndRedoBringsItBack) {
   AddKS({400, 400});
   Settle();
   const TSnapshot stored = Now();
-  EditorsForm()->koMeriloX->setText("5");  // typed, Enter not pressed
+  ShownPanel<TKoordinatniSPanel>()->koMeriloX->setText("5");  // typed, Enter not pressed
   Undo();
   ASSERT_TRUE(messages.empty()) << messages.front();
   ExpectSame(Now(), stored);
   Redo();
-  EXPECT_EQ(EditorsForm()->koMeriloX->text(), "5");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "5");
 
   // Input the panel cannot store stays, with its message, and nothing is
   // undone.
   const TSnapshot typed = Now();
-  EditorsForm()->koMeriloX->setText("x");
+  ShownPanel<TKoordinatniSPanel>()->koMeriloX->setText("x");
   Undo();
   EXPECT_EQ(messages.size(), 1u);
   ExpectSame(Now(), typed);
-  EXPECT_EQ(EditorsForm()->koMeriloX->text(), "x");
+  EXPECT_EQ(ShownPanel<TKoordinatniSPanel>()->koMeriloX->text(), "x");
   EXPECT_FALSE(form->sbRedo->isEnabled());
 }
 
@@ -236,7 +237,7 @@ TEST_F(UndoTest, TheKeysUndoThePictureExceptWhereTextIsTyped) {
   // In a field of the panel Ctrl+Z first takes back the typing, not the
   // picture; once the field has nothing of its own left, the picture's
   // newest change.
-  QLineEdit* field = EditorsForm()->koMeriloX;
+  QLineEdit* field = ShownPanel<TKoordinatniSPanel>()->koMeriloX;
   const QString shown = field->text();
   field->setFocus();
   QTest::keyClicks(field, "9");
@@ -248,6 +249,8 @@ TEST_F(UndoTest, TheKeysUndoThePictureExceptWhereTextIsTyped) {
   QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
   Settle();
   ExpectSame(Now(), one);
+  // The same field of the panel of the picture shown now.
+  field = ShownPanel<TKoordinatniSPanel>()->koMeriloX;
   EXPECT_EQ(QApplication::focusWidget(), field);
   QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
   Settle();

@@ -1,0 +1,146 @@
+#include "qt/editing/FunkcijaEditor.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "editing/EditText.h"
+#include "model/Elementi.h"
+#include "platform/Translate.h"
+#include "qt/controls/Ccolor.h"
+#include "qt/controls/Clinew.h"
+#include "qt/controls/LinePen.h"
+#include "qt/editing/PanelBuild.h"
+#include "qt/editing/PanelValues.h"
+
+namespace {
+
+// A memo in which Enter stores the panel instead of starting a new line,
+// and whose text is selected when a key brings the focus, as a field's is.
+class TEnterFilter : public QObject {
+ public:
+  explicit TEnterFilter(TeditorBox* panel) : QObject(panel), panel_(panel) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) memo->selectAll();
+    }
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        panel_->Changed();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+ private:
+  TeditorBox* panel_;
+};
+
+}  // namespace
+
+TFunkcijaPanel::TFunkcijaPanel(QWidget* parent) : TeditorBox(PanelText(QT_TRANSLATE_NOOP("Editors", "Funkcija")), parent) {
+  auto* p = this;
+  setObjectName("funcEditor");
+  resize(kWidth, kHeight);
+  NeighbourButtons(p, "funkcijaNazaj", "funkcijaNaprej", QT_TRANSLATE_NOOP("Editors", "Predhodna funkcija"),
+                   QT_TRANSLATE_NOOP("Editors", "Naslednja funkcija"), funkcijaNazaj, funkcijaNaprej);
+  funcFunkcija = Place(new QPlainTextEdit(p), "funcFunkcija", 14, 24, 156, 89,
+                       QT_TRANSLATE_NOOP("Editors", "Vnesi funkcijo spremenljivke x, na primer sin(x)/x"));
+  funcFunkcija->installEventFilter(new TEnterFilter(this));
+  // A formula holds no tabs: Tab goes on to the next field.
+  funcFunkcija->setTabChangesFocus(true);
+  btnGoTocke = Button(p, "btnGoTocke", QT_TRANSLATE_NOOP("Editors", "Uredi točke  \u25B6"), 16, 114, 153, 17,
+                      QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
+  btnGoTocke->hide();
+  connect(btnGoTocke, &QPushButton::clicked, this, [this] { SelectPointsOrLine(Editor); });
+  Label(p, "labelx", QT_TRANSLATE_NOOP("Editors", "Min X"), 33, 143);
+  funcXMin = NumberEdit(p, "funcXMin", 72, 136, 98);
+  Label(p, "Label15", QT_TRANSLATE_NOOP("Editors", "Max X"), 29, 171);
+  funcXMax = NumberEdit(p, "funcXMax", 72, 168, 98);
+  SetHint(Label(p, "Label14", QT_TRANSLATE_NOOP("Editors", "Točk/cm"), 16, 203), QT_TRANSLATE_NOOP("Editors", "Kako natančno je izrisana funkcija"));
+  funcTockNaCm = NumberEdit(p, "funcTockNaCm", 72, 200, 98);
+  funcDoRoba = Check(p, "funcDoRoba", QT_TRANSLATE_NOOP("Editors", "do roba"), 65, 232, 97, nullptr, false);
+  connect(funcDoRoba, &QCheckBox::toggled, this, [this] { DoRobaClick(); });
+  funcPen = Pen(p, "funcDebelina", "funcBarva", 16, 253, 154, QT_TRANSLATE_NOOP("Editors", "Debelina črte za funkcijo"),
+                QT_TRANSLATE_NOOP("Editors", "Barva črt za funkijo"));
+  funcDebelina = funcPen->Width();
+  funcBarva = funcPen->Color();
+  firstControl = funcFunkcija;
+}
+
+void TFunkcijaPanel::DoRobaClick() {
+  const bool free = !funcDoRoba->isChecked();
+  funcXMin->setEnabled(free);
+  funcXMax->setEnabled(free);
+}
+
+// More samples per centimetre than this are refused: beyond it a graph
+// takes longer to draw than any screen or printer can show.
+constexpr double kMaxSamplesPerCm = 1000;
+
+TFunkcijaEditor::TFunkcijaEditor(Telement* element, QWidget* host) : TEditor(element, host) {
+  InitBox();
+}
+
+TeditorBox* TFunkcijaEditor::GetBox() { return new TFunkcijaPanel; }
+
+void TFunkcijaEditor::LoadControls() {
+  auto* fn = dynamic_cast<TFunkcija*>(Element);
+  TFunkcijaPanel* f = Panel();
+  if (!fn) return;
+  const bool regression = dynamic_cast<TRegresija*>(fn) != nullptr;
+  shownFormula_ = QString::fromStdString(fn->funkcija());
+  shownFor_ = fn;
+  // A regression line's formula is one long run of digits and operators,
+  // which wrapping would break inside a number: it stays on one line and
+  // scrolls sideways.
+  f->funcFunkcija->setLineWrapMode(regression ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  f->funcFunkcija->setPlainText(shownFormula_);
+  ShowNumber(f->funcXMin, fn->xMin(), 5);
+  ShowNumber(f->funcXMax, fn->xMax(), 5);
+  f->funcPen->Show(fn->debelina(), fn->barva());
+  f->funcDoRoba->setChecked(fn->doRoba());
+  f->funcXMin->setEnabled(!fn->doRoba());
+  f->funcXMax->setEnabled(!fn->doRoba());
+  ShowNumber(f->funcTockNaCm, fn->tockNaCm(), 5);
+  const bool many = Picture() && !Picture()->AtMostOneOf<TFunkcija>();
+  f->funkcijaNazaj->setEnabled(many);
+  f->funkcijaNaprej->setEnabled(many);
+  f->btnGoTocke->setVisible(regression);
+  f->funcFunkcija->setReadOnly(regression);
+}
+
+void TFunkcijaEditor::StoreControls() {
+  auto* fn = dynamic_cast<TFunkcija*>(Element);
+  TFunkcijaPanel* f = Panel();
+  if (!fn) return;
+  // Setting the formula prepares it anew, and a faulty one would show its
+  // message at every store (leaving the panel, Enter in another field)
+  // although nobody touched it: it is set only when its text was changed.
+  const QString text = f->funcFunkcija->toPlainText();
+  if (shownFor_ != fn || text != shownFormula_) {
+    fn->SetFunkcija(ElementText(text));
+    shownFormula_ = text;
+    shownFor_ = fn;
+  }
+  fn->SetXMin(ReadNumber(f->funcXMin));
+  fn->SetXMax(ReadNumber(f->funcXMax));
+  fn->SetDebelina(f->funcDebelina->SelectedLineWidth());
+  fn->SetBarva(f->funcBarva->selectedColor());
+  fn->SetDoRoba(f->funcDoRoba->isChecked());
+  // A document may hold a higher density; it is kept as long as the field
+  // is left alone.
+  const double density = std::fabs(ReadNumber(f->funcTockNaCm));
+  if (density > kMaxSamplesPerCm && density != fn->tockNaCm()) throw Exception(Translate("EditText", kInvalidValue));
+  fn->SetTockNaCm(density);
+}
+

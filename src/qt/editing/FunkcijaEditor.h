@@ -1,0 +1,54 @@
+#pragma once
+// A function's panel "Funkcija" and its editor, which also edits a
+// regression line: the formula, the x range or "do roba", the density of the
+// samples and the graph's pen; previous and next step through the functions.
+#include <QString>
+
+#include "qt/editing/Ceditor.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TColorCombo;
+class TLinePen;
+class TLineWCombo;
+
+class TFunkcijaPanel : public TeditorBox {
+  Q_OBJECT
+ public:
+  explicit TFunkcijaPanel(QWidget* parent = nullptr);
+  static constexpr int kWidth = 185, kHeight = 323;
+
+  QPushButton* funkcijaNazaj = nullptr;
+  QPushButton* funkcijaNaprej = nullptr;
+  QPlainTextEdit* funcFunkcija = nullptr;
+  QPushButton* btnGoTocke = nullptr;
+  QLineEdit* funcXMin = nullptr;
+  QLineEdit* funcXMax = nullptr;
+  QLineEdit* funcTockNaCm = nullptr;
+  QCheckBox* funcDoRoba = nullptr;
+  TLinePen* funcPen = nullptr;
+  TLineWCombo* funcDebelina = nullptr;
+  TColorCombo* funcBarva = nullptr;
+
+ private:
+  // "do roba" enables the range fields exactly when it is off; nothing is
+  // stored until the next store of the panel.
+  void DoRobaClick();
+};
+
+class TFunkcijaEditor : public TEditor {
+ public:
+  TFunkcijaEditor(Telement* element, QWidget* host);
+  void LoadControls() override;
+  void StoreControls() override;
+  TeditorBox* GetBox() override;
+  TFunkcijaPanel* Panel() const { return static_cast<TFunkcijaPanel*>(Box); }
+
+ private:
+  // The formula as the panel last showed it: the formula is set again only
+  // when the memo holds another text.
+  QString shownFormula_;
+  const Telement* shownFor_ = nullptr;
+};
