@@ -19,6 +19,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Settings.h"
 #include "platform/Stream.h"
+#include "qt/output/PdfShapes.h"
 #include "qt/output/VectorFiles.h"
 #include "qt/zoom/ZoomCanvas.h"
 #include "view/Export.h"
@@ -117,7 +118,7 @@ QByteArray PdfBytes(TSlika& picture) {
   }
   std::string bytes = buffer.data().toStdString();
   if (!SetPdfPageBox(bytes, widthPt, heightPt)) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Strani datoteke PDF ni mogoče nastaviti.")));
-  return QByteArray::fromStdString(bytes);
+  return QByteArray::fromStdString(UsePdfShapes(bytes));
 }
 
 QByteArray SvgBytes(TSlika& picture) {

@@ -388,13 +388,17 @@ void PaintVectorPicture(const TVectorPicture& picture, const TOutputBox& box, QP
       path.moveTo(device(run[0]));
       for (std::size_t i = 1; i < run.size(); ++i) path.lineTo(device(run[i]));
     }
+    if (!path.isEmpty()) painter.strokePath(path, pen);
+    // The markers in a path of their own, corner, opposite corner, then
+    // across: the PDF writer makes each a use of one shape (PdfShapes.h).
+    QPainterPath crosses;
     for (const TVectorPicture::Use& u : s.uses) {
       const TVectorPicture::Cross& c = picture.Shapes()[u.shape];
-      path.moveTo(device(u.at));
-      path.lineTo(device({u.at.x + c.dx, u.at.y + c.dy}));
-      path.moveTo(device({u.at.x + c.dx, u.at.y}));
-      path.lineTo(device({u.at.x, u.at.y + c.dy}));
+      crosses.moveTo(device(u.at));
+      crosses.lineTo(device({u.at.x + c.dx, u.at.y + c.dy}));
+      crosses.moveTo(device({u.at.x + c.dx, u.at.y}));
+      crosses.lineTo(device({u.at.x, u.at.y + c.dy}));
     }
-    painter.strokePath(path, pen);
+    if (!crosses.isEmpty()) painter.strokePath(crosses, pen);
   }
 }

@@ -7,7 +7,17 @@
 #include <functional>
 #include <string>
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include "qt/OutsideTools.h"
+#include "qt/output/PdfShapes.h"
 #include "qt/output/VectorFiles.h"
+#include "support/TempDir.h"
 #include "qt/output/VectorPicture.h"
 
 namespace {
@@ -152,6 +162,78 @@ TEST(VectorFonts, AFaceIsFollowedByTheGenericFamilyItBelongsTo) {
       {"DejaVu Sans Mono", "monospace"}, {"Georgia", "serif"},
   };
   for (const auto& [face, family] : cases) EXPECT_STREQ(GenericFamily(face), family) << face;
+}
+
+// A page of markers in two pens, drawn as the vector painter draws them,
+// with a line of another colour over some of them and a graph run.
+std::string MarkerPage() {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(2540);
+    writer.setPageSize(QPageSize(QSizeF(100, 60), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    for (const auto& [colour, width, step] : {std::tuple{Qt::black, 5.0, 300}, std::tuple{Qt::blue, 40.0, 700}}) {
+      QPainterPath crosses;
+      for (int x = 500; x < 9000; x += step)
+        for (int y = 500; y < 5000; y += 900) {
+          crosses.moveTo(x, y);
+          crosses.lineTo(x + 200, y - 200);
+          crosses.moveTo(x + 200, y);
+          crosses.lineTo(x, y - 200);
+        }
+      QPen pen(colour, width);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.strokePath(crosses, pen);
+      QPainterPath run;
+      run.moveTo(0, 3000);
+      run.lineTo(5000, 2600);
+      run.lineTo(9000, 3400);
+      painter.strokePath(run, QPen(Qt::red, 60));
+    }
+  }
+  return buffer.data().toStdString();
+}
+
+QImage Rendered(const std::string& pdf, const TempDir& dir, const std::string& name) {
+  const std::string path = (dir / name).string();
+  QFile f(QString::fromStdString(path));
+  f.open(QIODevice::WriteOnly);
+  f.write(pdf.data(), static_cast<qsizetype>(pdf.size()));
+  f.close();
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                       QStringLiteral("-singlefile"), QString::fromStdString(path),
+                                       QString::fromStdString(path)});
+  return QImage(QString::fromStdString(path + ".png"));
+}
+
+TEST(PdfShapes, MarkersBecomeUsesOfOneFormAndThePageLooksTheSame) {
+  const std::string pdf = MarkerPage();
+  const std::string shaped = UsePdfShapes(pdf);
+  ASSERT_NE(shaped, pdf);
+  EXPECT_LT(shaped.size(), pdf.size());
+  // One form: both pens' crosses have the same shape.
+  EXPECT_NE(shaped.find("/Vz0 "), std::string::npos);
+  EXPECT_EQ(shaped.find("/Vz1 "), std::string::npos);
+  // Nothing else to make uses of: the file stays as it was.
+  EXPECT_EQ(UsePdfShapes(shaped), shaped);
+  if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
+  TempDir dir("vezla-shapes");
+  const QImage before = Rendered(pdf, dir, "before.pdf"), after = Rendered(shaped, dir, "after.pdf");
+  ASSERT_FALSE(before.isNull());
+  ASSERT_EQ(after.size(), before.size());
+  int differing = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(PdfShapes, FilesNotLaidOutAsThePainterWritesThemStayAsTheyAre) {
+  for (const std::string& pdf : {std::string(), std::string("%PDF-1.4\n"), MarkerPage().substr(0, 2000)})
+    EXPECT_EQ(UsePdfShapes(pdf), pdf);
 }
 
 }  // namespace
