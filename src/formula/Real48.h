@@ -12,12 +12,19 @@
 // recorded already, and every quiet operation gives NaN for it, so the first
 // fault of an evaluation survives to its result.
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
 #include "formula/MathErrors.h"
+
+// Every operation is computed in long double and rounded once: with a long
+// double of another width the rounding of some results, and so the pictures,
+// would differ.
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "the 6-byte arithmetic needs long double to be the 80-bit extended type (x86 with GCC, Clang or MinGW)");
 
 // The largest 6-byte magnitude, (2 - 2^-39) · 2^126, and the smallest, 2^-128.
 inline constexpr double kReal48Max = 0x1.fffffffffep+126;

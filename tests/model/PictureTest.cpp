@@ -589,6 +589,13 @@ TEST(ElementBase, PageRoundingIsToNearestTiesToEvenWithinSixteenBits) {
     ASSERT_EQ(RoundToPage(v), static_cast<int>(std::nearbyint(v))) << static_cast<double>(v);
     ASSERT_EQ(RoundToPage(v + 1e-9L), static_cast<int>(std::nearbyint(v + 1e-9L)));
   }
+  // The same rounding holds in a type of another width: a double stands for
+  // a long double that is not the 80-bit type.
+  for (const Row& r : rows) EXPECT_EQ(RoundToPageIn(static_cast<double>(r.v)), r.page) << static_cast<double>(r.v);
+  for (double v = -32767.75; v < 32767; v += 0.125) {
+    ASSERT_EQ(RoundToPageIn(v), static_cast<int>(std::nearbyint(v))) << v;
+    ASSERT_EQ(RoundToPageIn(v + 1e-9), static_cast<int>(std::nearbyint(v + 1e-9))) << v;
+  }
   EXPECT_EQ(ClampToPage(40000), 32767);
   EXPECT_EQ(ClampToPage(-40000), -32768);
   EXPECT_EQ(ClampToPage(-5), -5);
