@@ -3,13 +3,12 @@
 // failures that write nothing, usage errors, help and version.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
 #include "../view/WmfTestReader.h"
 #include "AppTestSupport.h"
+#include "support/PlainUser.h"
 #include "platform/Settings.h"
 #include "view/Export.h"
 #include "view/WmfRecords.h"
@@ -217,16 +216,13 @@ TEST_F(CommandLineTest, AWriteProtectedOutputIsRefusedAndKept) {
                                           std::filesystem::perms::others_read);
     const std::string expected =
         "error: Datoteke " + out.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!\n";
-    EXPECT_EXIT(
-        {
-          if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
-          const RunResult r = Run({"--export", out.string(), Path("in.vez")});
-          std::_Exit(r.status == kExitFailure && r.err == expected ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "")
-        << name;
+    ExpectAsPlainUser([&] {
+      const RunResult r = Run({"--export", out.string(), Path("in.vez")});
+      return r.status == kExitFailure && r.err == expected;
+    });
     const auto kept = ReadBytes(out);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "older export") << name;
+    std::filesystem::permissions(out, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   }
 }
 

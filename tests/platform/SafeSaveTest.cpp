@@ -3,10 +3,13 @@
 // file as it was and nothing beside it.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/stat.h>
+
+#if !defined(_WIN32)
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +21,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Stream.h"
+#include "support/PlainUser.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +40,30 @@ void Save(const fs::path& p, const std::string& text) {
 
 unsigned ModeOf(const fs::path& p) {
   struct stat info;
-  if (stat(p.c_str(), &info) != 0) return ~0u;
+  if (stat(p.string().c_str(), &info) != 0) return ~0u;
   return info.st_mode & 0777;
 }
 }  // namespace
+
+TEST(SafeSave, ANewFileIsMadeAndAnOldOneReplaced) {
+  struct Row {
+    const char* name;
+    const char* old;  // nullptr: no file there yet
+    const char* saved;
+  } rows[] = {{"new file", nullptr, "new bytes"},
+              {"longer old file", "a much longer old document", "short"},
+              {"shorter old file", "old", "the new, longer document"},
+              {"empty save", "old", ""}};
+  for (const Row& r : rows) {
+    TempDir dir("vezla-save");
+    if (r.old) Put(dir / "doc.vez", r.old);
+    Save(dir / "doc.vez", r.saved);
+    EXPECT_EQ(Text(dir / "doc.vez"), r.saved) << r.name;
+    EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"}) << r.name;
+  }
+}
+
+#if !defined(_WIN32)
 
 TEST(SafeSave, ThroughALinkWritesTheFileItNames) {
   struct Row {
@@ -127,6 +151,8 @@ TEST(SafeSave, TheFileKeepsItsOwnerAndGroupWhereTheSystemAllows) {
   EXPECT_EQ(info.st_gid, 65534u);
 }
 
+#endif
+
 TEST(SafeSave, AFailedSaveLeavesTheOldFileAndNothingBesideIt) {
   struct Row {
     const char* name;
@@ -135,7 +161,7 @@ TEST(SafeSave, AFailedSaveLeavesTheOldFileAndNothingBesideIt) {
   for (const Row& r : rows) {
     TempDir dir("vezla-save");
     Put(dir / "doc.vez", "the old document");
-    fs::permissions(dir / "doc.vez", static_cast<fs::perms>(0640));
+    const unsigned mode = ModeOf(dir / "doc.vez");
     const std::string junk(r.written, 'x');
     EXPECT_THROW(WriteFileAtomically((dir / "doc.vez").string(),
                                      [&](TStream& s) {
@@ -145,11 +171,13 @@ TEST(SafeSave, AFailedSaveLeavesTheOldFileAndNothingBesideIt) {
                  EWriteError)
         << r.name;
     EXPECT_EQ(Text(dir / "doc.vez"), "the old document") << r.name;
-    EXPECT_EQ(ModeOf(dir / "doc.vez"), 0640u) << r.name;
+    EXPECT_EQ(ModeOf(dir / "doc.vez"), mode) << r.name;
     EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"}) << r.name;
   }
 }
 
+#if !defined(_WIN32)
+// (A name this long passes the Windows limit on the length of a whole path.)
 TEST(SafeSave, ALongFileNameStillGetsANewFileBesideIt) {
   TempDir dir("vezla-save");
   const std::string name = std::string(250, 'a') + ".vez";  // 254 bytes: room for no suffix
@@ -157,6 +185,8 @@ TEST(SafeSave, ALongFileNameStillGetsANewFileBesideIt) {
   EXPECT_EQ(Text(dir / name), "long");
   EXPECT_EQ(dir.Files(), std::set<std::string>{name});
 }
+
+#endif
 
 TEST(SafeSave, MissingFolderOrFolderAsTargetIsCannotCreate) {
   TempDir dir("vezla-save");
@@ -172,6 +202,7 @@ TEST(SafeSave, MissingFolderOrFolderAsTargetIsCannotCreate) {
   EXPECT_EQ(dir.Files(), std::set<std::string>{"folder.vez"});
 }
 
+#if !defined(_WIN32)
 // A folder that takes no new file, while the file in it could be written in
 // place: the save refuses with a clear message instead. Permission bits do not
 // stop the superuser, so the save runs in a child process that gives up those
@@ -251,18 +282,7 @@ TEST(SafeSave, AKilledSaveLeavesNothingBehind) {
   }
 }
 
-// Runs the body in a child process as a user without the superuser's rights
-// (permission bits do not stop the superuser); the test passes when the body
-// returns true.
-template <typename Body>
-void AsPlainUser(Body body) {
-  EXPECT_EXIT(
-      {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
-        std::_Exit(body() ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
-}
+#endif
 
 // A file that the user may not write is not replaced: the save is refused
 // with a message that names it, and the file and its folder stay as they
@@ -275,7 +295,10 @@ TEST(SafeSave, AWriteProtectedFileIsRefusedAndKept) {
   } rows[] = {{"read-only for all", 0444, false},
               {"readable by its owner only", 0400, false},
               {"no permission at all", 0000, false},
-              {"through a link", 0444, true}};
+#if !defined(_WIN32)
+              {"through a link", 0444, true},
+#endif
+  };
   for (const Row& r : rows) {
     TempDir dir("vezla-save");
     const fs::path doc = dir / "doc.vez";
@@ -287,7 +310,7 @@ TEST(SafeSave, AWriteProtectedFileIsRefusedAndKept) {
     fs::permissions(doc, static_cast<fs::perms>(r.mode));
     const std::set<std::string> before = dir.Files();
     const std::string expected = "Datoteke " + path.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!";
-    AsPlainUser([&] {
+    ExpectAsPlainUser([&] {
       try {
         Save(path, "new");
       } catch (const EWriteProtected& e) {

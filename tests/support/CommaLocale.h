@@ -10,7 +10,8 @@ class CommaLocale {
   CommaLocale() {
     const char* old = std::setlocale(LC_ALL, nullptr);
     old_ = old ? old : "C";
-    for (const char* name : {"sl_SI.UTF-8", "sl_SI.utf8", "de_DE.UTF-8"})
+    // The first names are the POSIX ones, the last Windows's.
+    for (const char* name : {"sl_SI.UTF-8", "sl_SI.utf8", "de_DE.UTF-8", "Slovenian_Slovenia.1250", "sl-SI"})
       if (std::setlocale(LC_ALL, name)) {
         active_ = *std::localeconv()->decimal_point == ',';
         if (active_) return;

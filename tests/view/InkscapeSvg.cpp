@@ -20,7 +20,7 @@ std::string FindInkscape() {
   while (std::getline(dirs, dir, ':')) {
     const fs::path candidate = fs::path(dir.empty() ? "." : dir) / "inkscape";
     std::error_code ec;
-    if (fs::is_regular_file(candidate, ec) && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    if (fs::is_regular_file(candidate, ec) && access(candidate.string().c_str(), X_OK) == 0) return candidate.string();
   }
   return {};
 }
