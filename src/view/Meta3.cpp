@@ -1,5 +1,7 @@
 #include "view/Meta3.h"
 
+#include "view/ExportFonts.h"
+
 #include <algorithm>
 
 #include "platform/Colors.h"
@@ -155,6 +157,14 @@ wmf::TLogFont TMetafileCanvas::WantedFont() const {
     case TFontPitch::Default: f.pitchAndFamily = wmf::DEFAULT_PITCH; break;
     case TFontPitch::Fixed: f.pitchAndFamily = wmf::FIXED_PITCH; break;
     case TFontPitch::Variable: f.pitchAndFamily = wmf::VARIABLE_PITCH; break;
+  }
+  // The family in the high four bits: a reader without the face puts one
+  // of the same kind in its place.
+  switch (FaceKindOf(Font.Name)) {
+    case TFaceKind::Serif: f.pitchAndFamily |= wmf::FF_ROMAN; break;
+    case TFaceKind::SansSerif: f.pitchAndFamily |= wmf::FF_SWISS; break;
+    case TFaceKind::Monospace: f.pitchAndFamily |= wmf::FF_MODERN; break;
+    case TFaceKind::Unknown: break;
   }
   // Windows-1250 is one byte per character, so cutting bytes cuts between
   // characters.

@@ -49,6 +49,10 @@ constexpr std::uint8_t EASTEUROPE_CHARSET = 238;
 constexpr std::uint8_t DEFAULT_PITCH = 0;
 constexpr std::uint8_t FIXED_PITCH = 1;
 constexpr std::uint8_t VARIABLE_PITCH = 2;
+// Font families, the high four bits of the same byte.
+constexpr std::uint8_t FF_ROMAN = 0x10;
+constexpr std::uint8_t FF_SWISS = 0x20;
+constexpr std::uint8_t FF_MODERN = 0x30;
 constexpr std::size_t kFaceNameBytes = 32;  // 31 characters and a terminating zero
 
 // The size in words of the records that every metafile has.

@@ -316,7 +316,7 @@ struct FontCase {
   std::function<void(TFont&)> set;
   std::int16_t height;
   std::int16_t weight;
-  std::uint8_t italic, underline, strikeOut, pitch;
+  std::uint8_t italic, underline, strikeOut, pitch;  // pitch and family
   std::string face;  // Windows-1250 bytes
   std::int16_t escapement = 0;  // and orientation, tenths of a degree
 };
@@ -353,22 +353,22 @@ TEST_P(MetafileFont, FieldsMatch) {
 }
 
 const FontCase kFonts[] = {
-    {"Defaults", [](TFont&) {}, -11, 400, 0, 0, 0, 0, "MS Sans Serif"},
-    {"Size20At96PixelsPerInch", [](TFont& f) { f.Size = 20; }, -27, 400, 0, 0, 0, 0, "MS Sans Serif"},
+    {"Defaults", [](TFont&) {}, -11, 400, 0, 0, 0, 0x20, "MS Sans Serif"},
+    {"Size20At96PixelsPerInch", [](TFont& f) { f.Size = 20; }, -27, 400, 0, 0, 0, 0x20, "MS Sans Serif"},
     {"Size8At120PixelsPerInch",
      [](TFont& f) { f.PixelsPerInch = 120; },
-     -13, 400, 0, 0, 0, 0, "MS Sans Serif"},
-    {"BoldItalic", [](TFont& f) { f.Style = fsBold | fsItalic; }, -11, 700, 1, 0, 0, 0, "MS Sans Serif"},
+     -13, 400, 0, 0, 0, 0x20, "MS Sans Serif"},
+    {"BoldItalic", [](TFont& f) { f.Style = fsBold | fsItalic; }, -11, 700, 1, 0, 0, 0x20, "MS Sans Serif"},
     {"UnderlineStrikeOut",
      [](TFont& f) { f.Style = fsUnderline | fsStrikeOut; },
-     -11, 400, 0, 1, 1, 0, "MS Sans Serif"},
-    {"FixedPitch", [](TFont& f) { f.Pitch = TFontPitch::Fixed; }, -11, 400, 0, 0, 0, 1, "MS Sans Serif"},
+     -11, 400, 0, 1, 1, 0x20, "MS Sans Serif"},
+    {"FixedPitch", [](TFont& f) { f.Pitch = TFontPitch::Fixed; }, -11, 400, 0, 0, 0, 0x21, "MS Sans Serif"},
     {"VariablePitch",
      [](TFont& f) { f.Pitch = TFontPitch::Variable; },
-     -11, 400, 0, 0, 0, 2, "MS Sans Serif"},
+     -11, 400, 0, 0, 0, 0x22, "MS Sans Serif"},
     {"FaceNameInWindows1250",
      [](TFont& f) { f.Name = "Arial CE \xc4\x8d"; },  // "č"
-     -11, 400, 0, 0, 0, 0, "Arial CE \xe8"},
+     -11, 400, 0, 0, 0, 0x20, "Arial CE \xe8"},
     {"LongFaceNameCutTo31Bytes",
      [](TFont& f) { f.Name = std::string(40, 'n'); },
      -11, 400, 0, 0, 0, 0, std::string(31, 'n')},
@@ -377,9 +377,17 @@ const FontCase kFonts[] = {
        f.Height = 50;
        f.PixelsPerInch = 120;
      },
-     -50, 400, 0, 0, 0, 0, "MS Sans Serif"},
-    {"TurnedUpwards", [](TFont& f) { f.Escapement = 900; }, -11, 400, 0, 0, 0, 0, "MS Sans Serif", 900},
-    {"TurnedDownwards", [](TFont& f) { f.Escapement = -900; }, -11, 400, 0, 0, 0, 0, "MS Sans Serif", -900},
+     -50, 400, 0, 0, 0, 0x20, "MS Sans Serif"},
+    {"TurnedUpwards", [](TFont& f) { f.Escapement = 900; }, -11, 400, 0, 0, 0, 0x20, "MS Sans Serif", 900},
+    {"TurnedDownwards", [](TFont& f) { f.Escapement = -900; }, -11, 400, 0, 0, 0, 0x20, "MS Sans Serif", -900},
+    // The family in the high four bits, by the face's name.
+    {"SerifFace", [](TFont& f) { f.Name = "Times New Roman CE"; }, -11, 400, 0, 0, 0, 0x10, "Times New Roman CE"},
+    {"MonospacedFaceWithFixedPitch",
+     [](TFont& f) {
+       f.Name = "Courier New";
+       f.Pitch = TFontPitch::Fixed;
+     },
+     -11, 400, 0, 0, 0, 0x31, "Courier New"},
 };
 INSTANTIATE_TEST_SUITE_P(Fonts, MetafileFont, testing::ValuesIn(kFonts),
                          [](const testing::TestParamInfo<FontCase>& i) { return std::string(i.param.name); });

@@ -11,6 +11,7 @@
 #include "qt/output/Output.h"
 #include "qt/zoom/ZoomCanvas.h"
 #include "qt/zoom/ZoomPainter.h"
+#include "view/ExportFonts.h"
 
 namespace {
 
@@ -109,11 +110,6 @@ std::string Colour(TColor color) {
 
 double StrokeWidth(int width) { return width <= 0 ? kHairlineUnits : width; }
 
-bool Contains(const std::string& face, const char* word) {
-  std::string lower;
-  for (const char ch : face) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return lower.find(word) != std::string::npos;
-}
 
 // Writes the picture in SVG user units: page units with y down from the
 // box's top edge.
@@ -267,11 +263,12 @@ std::string MmText(int units) {
 }  // namespace
 
 const char* GenericFamily(const std::string& face) {
-  if (Contains(face, "mono") || Contains(face, "courier") || Contains(face, "console")) return "monospace";
-  if (Contains(face, "sans")) return "sans-serif";
-  for (const char* word : {"serif", "times", "roman", "georgia", "garamond", "bookman", "palatino", "century",
-                           "cambria", "baskerville", "schoolbook"})
-    if (Contains(face, word)) return "serif";
+  switch (FaceKindOf(face)) {
+    case TFaceKind::Serif: return "serif";
+    case TFaceKind::SansSerif: return "sans-serif";
+    case TFaceKind::Monospace: return "monospace";
+    case TFaceKind::Unknown: break;
+  }
   // Otherwise as the face this system draws for the name is.
   const QString family = QFontInfo(QFont(QString::fromStdString(face))).family().toLower();
   if (family.contains(QStringLiteral("mono"))) return "monospace";
