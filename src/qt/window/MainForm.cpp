@@ -251,11 +251,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   fAbout = new TfAbout(this);
 
   elementList_ = std::make_unique<TComboElementList>(cbObjekti);
-  slika_ = std::make_unique<TSlika>(zoomBox, elementList_.get());
-  slika_->OnSelect = [this](TSlika&) { PictureSelected(); };
-  slika_->OnChange = [this](TSlika&) { ScheduleStep(); };
+  doc_ = std::make_unique<TDocumentController>(zoomBox, elementList_.get());
+  doc_->OnBind = [this](TSlika& picture) { BindPicture(picture); };
+  BindPicture(doc_->Picture());
   cbZoom->addItem(WholePage());
-  RememberSaved();
   ResetHistory();
   UpdateCaption();
 
@@ -289,7 +288,7 @@ TMainForm::~TMainForm() {
     delete Editor;
     Editor = nullptr;
   }
-  slika_.reset();
+  doc_.reset();
 }
 
 void TMainForm::BuildStatusLine() {
@@ -371,27 +370,27 @@ void TMainForm::PictureSelected() {
 }
 
 void TMainForm::UpdateEditor() {
-  Editor = SelectEditor(slika_->Selected(), ToolBoxHost, Editor, PanelFactory(slika_->Selected()));
+  Editor = SelectEditor(Pic().Selected(), ToolBoxHost, Editor, PanelFactory(Pic().Selected()));
   // The tool box scrolls when the panel is taller than the window.
   const QRect box = Editor && Editor->Box ? Editor->Box->geometry() : QRect();
   ToolBoxHost->setMinimumSize(box.isValid() ? QSize(box.right() + 6, box.bottom() + 6) : QSize(0, 0));
 }
 
 void TMainForm::UpdateCaption() {
-  const QString name = slika_->FileName.empty() ? tr(" nov graf")
-                                                 : QString::fromStdString(slika_->FileName);
+  const QString name = Pic().FileName.empty() ? tr(" nov graf")
+                                                 : QString::fromStdString(Pic().FileName);
   setWindowTitle(kTitle + QStringLiteral(" - ") + name);
 }
 
 TKoordinatniS* TMainForm::CurrentKS() const {
-  if (KindOf(slika_->Selected()) == TElementKind::KoordinatniS) return static_cast<TKoordinatniS*>(slika_->Selected());
-  return slika_->NextOfClass<TKoordinatniS>(slika_->Selected());
+  if (KindOf(Pic().Selected()) == TElementKind::KoordinatniS) return static_cast<TKoordinatniS*>(Pic().Selected());
+  return Pic().NextOfClass<TKoordinatniS>(Pic().Selected());
 }
 
 void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
   canvas.Pen.Color = clRed;
   canvas.Pen.Style = TPenStyle::Solid;
-  slika_->PaintAll(canvas, false);
+  Pic().PaintAll(canvas, false);
   if (Editor) Editor->PaintOverlay(canvas);
   if (quitAfterFirstPaint_) {
     quitAfterFirstPaint_ = false;
@@ -402,21 +401,21 @@ void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
 // ---------------------------------------------------------------------------
 // Element commands.
 
-void TMainForm::SelectFromToolBar(Telement* element) { slika_->SetSelected(element); }
+void TMainForm::SelectFromToolBar(Telement* element) { Pic().SetSelected(element); }
 
 void TMainForm::sbProstorClick() {
-  if (ToolAction(TElementKind::Prostor)->isChecked()) SelectFromToolBar(slika_->Prostor());
+  if (ToolAction(TElementKind::Prostor)->isChecked()) SelectFromToolBar(Pic().Prostor());
 }
 
 void TMainForm::sbKoordinatniSClick() {
   if (ToolAction(TElementKind::KoordinatniS)->isChecked()) {
-    if (TKoordinatniS* ks = slika_->NextOfClass<TKoordinatniS>(slika_->Selected())) {
+    if (TKoordinatniS* ks = Pic().NextOfClass<TKoordinatniS>(Pic().Selected())) {
       SelectFromToolBar(ks);
       UpdateEditor();
     } else {
       SetSnap(true);
       // Raises while a selection already runs; the tool bar then stays.
-      zoomBox->BeginPointSelection(slika_->Prostor(), 0, Translate("TMainForm", "Izberi koordinatno izhodišče"));
+      zoomBox->BeginPointSelection(Pic().Prostor(), 0, Translate("TMainForm", "Izberi koordinatno izhodišče"));
       // The position under a still pointer is shown snapped at once.
       RefreshPointer();
     }
@@ -432,17 +431,17 @@ void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
     return;
   }
   TRealPoint p;
-  slika_->DeviceToPage(koor, p);
+  Pic().DeviceToPage(koor, p);
   if (snap_) p = SnapToRaster(p);
-  TKoordinatniS* ks = TKoordinatniS::Create(slika_.get(), p);
-  slika_->SetSelected(ks);
+  TKoordinatniS* ks = TKoordinatniS::Create(&Pic(), p);
+  Pic().SetSelected(ks);
   SetSnap(false);
   RefreshPointer();
 }
 
 void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& make) {
   if (TKoordinatniS* ks = CurrentKS()) {
-    slika_->SetSelected(make(ks));
+    Pic().SetSelected(make(ks));
     UpdateEditor();
   } else {
     ShowMessage(tr(kNoKS).toStdString());
@@ -452,7 +451,7 @@ void TMainForm::AddInCurrentKS(const std::function<Telement*(TKoordinatniS*)>& m
 void TMainForm::AddTool(TElementKind kind, bool onlyWhenDown) {
   if (!onlyWhenDown || ToolAction(kind)->isChecked()) {
     const auto create = KindRow(kind).createInKS;
-    AddInCurrentKS([this, create](TKoordinatniS* ks) { return create(slika_.get(), ks); });
+    AddInCurrentKS([this, create](TKoordinatniS* ks) { return create(&Pic(), ks); });
   }
   UpdateButtons();
 }
@@ -460,8 +459,8 @@ void TMainForm::AddTool(TElementKind kind, bool onlyWhenDown) {
 void TMainForm::sbFunkcijaClick() { AddTool(TElementKind::Funkcija, true); }
 void TMainForm::sbTockeClick() { AddTool(TElementKind::Tocke, false); }
 
-void TMainForm::sbNextClick() { slika_->SetSelected(slika_->NextElement(slika_->Selected())); }
-void TMainForm::sbPrevClick() { slika_->SetSelected(slika_->PrevElement(slika_->Selected())); }
+void TMainForm::sbNextClick() { Pic().SetSelected(Pic().NextElement(Pic().Selected())); }
+void TMainForm::sbPrevClick() { Pic().SetSelected(Pic().PrevElement(Pic().Selected())); }
 
 void TMainForm::sbDeleteClick() {
   // The panel goes back without storing: its element is about to go.
@@ -470,17 +469,17 @@ void TMainForm::sbDeleteClick() {
     delete Editor;
     Editor = nullptr;
   }
-  if (Telement* e = slika_->Selected()) slika_->DeleteElement(e);
+  if (Telement* e = Pic().Selected()) Pic().DeleteElement(e);
   UpdateButtons();
 }
 
 void TMainForm::cbObjektiChange() {
-  Telement* old = slika_->Selected();
+  Telement* old = Pic().Selected();
   try {
     const QVariant name = cbObjekti->currentData();
-    slika_->SetSelected(slika_->FindByLongName((name.isValid() ? name.toString() : cbObjekti->currentText()).toStdString()));
+    Pic().SetSelected(Pic().FindByLongName((name.isValid() ? name.toString() : cbObjekti->currentText()).toStdString()));
   } catch (...) {
-    slika_->SetSelected(old);
+    Pic().SetSelected(old);
     throw;
   }
 }

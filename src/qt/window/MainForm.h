@@ -16,6 +16,7 @@
 #include "formula/RealPoint.h"
 #include "model/ElementKinds.h"
 #include "qt/window/Commands.h"
+#include "qt/window/DocumentController.h"
 #include "model/PictureView.h"
 #include "model/UndoHistory.h"
 
@@ -68,7 +69,7 @@ class TMainForm : public QWidget {
  public:
   // The answer to "save the changes?" before the window closes or another
   // document is loaded.
-  enum class TSaveAnswer { Save, Discard, Cancel };
+  using TSaveAnswer = TDocumentController::TSaveAnswer;
 
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -133,7 +134,8 @@ class TMainForm : public QWidget {
   TEditor* Editor = nullptr;
   QWidget* ToolBoxHost = nullptr;
 
-  TSlika& Slika() const { return *slika_; }
+  TSlika& Slika() const { return doc_->Picture(); }
+  TDocumentController& Document() const { return *doc_; }
   bool Snap() const { return snap_; }
 
   // Where the document commands ask the user. Each starts as the real dialog
@@ -191,7 +193,7 @@ class TMainForm : public QWidget {
   // step, recorded once the command that made it has finished.
   void sbUndoClick();
   void sbRedoClick();
-  const TUndoHistory& History() const { return history_; }
+  const TUndoHistory& History() const { return doc_->History(); }
   // True when the picture differs from what was last loaded or saved.
   bool Modified() const;
   // Opens a recent document, after the question about unsaved changes; a
@@ -241,9 +243,10 @@ class TMainForm : public QWidget {
   // own (a text field) is the window's, not text for that control: true
   // when the event was handled so.
   bool TakeDocumentDrop(QObject* watched, QEvent* event);
+  // The window's events on a picture the document controller is about to
+  // show.
   void BindPicture(TSlika& picture);
-  void ReplacePicture(std::unique_ptr<TSlika> picture);
-  void RememberSaved();
+  TSlika& Pic() const { return doc_->Picture(); }
   // The history starts over with the picture as it is now (New, Load).
   void ResetHistory();
   // A step is recorded from the event loop, after the command that changed
@@ -287,13 +290,11 @@ class TMainForm : public QWidget {
   // Runs a command and shows the message of whatever it raises.
   void Guarded(const std::function<void()>& command);
 
-  std::unique_ptr<TSlika> slika_;
   std::unique_ptr<TComboElementList> elementList_;
+  std::unique_ptr<TDocumentController> doc_;
   std::array<QAction*, kCommandCount> actions_{};
   std::vector<std::pair<TElementKind, QAction*>> tools_;
   QActionGroup* elementTools_ = nullptr;
-  std::vector<std::uint8_t> savedBytes_;
-  TUndoHistory history_;
   bool stepPending_ = false;
   QString statusMessage_;
   int statusMessageCount_ = 0;

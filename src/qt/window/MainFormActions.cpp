@@ -236,7 +236,7 @@ void TMainForm::BuildMenuBar() {
 }
 
 void TMainForm::UpdateButtons() {
-  Telement* selected = slika_->Selected();
+  Telement* selected = Pic().Selected();
   const TElementKindRow& kind = KindRow(KindOf(selected));
   if (QAction* tool = ToolAction(kind.tool)) {
     tool->setChecked(true);
@@ -247,13 +247,13 @@ void TMainForm::UpdateButtons() {
     elementTools_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   }
   // The tools that add in a coordinate system need one.
-  const bool hasKS = slika_->NextOfClass<TKoordinatniS>(nullptr) != nullptr;
+  const bool hasKS = Pic().NextOfClass<TKoordinatniS>(nullptr) != nullptr;
   for (const auto& [k, action] : tools_)
     if (KindRow(k).createInKS) action->setEnabled(hasKS);
   Action(TCommand::Delete)->setEnabled(kind.deletable);
-  Action(TCommand::Save)->setEnabled(!slika_->FileName.empty());
-  Action(TCommand::Undo)->setEnabled(history_.CanUndo());
-  Action(TCommand::Redo)->setEnabled(history_.CanRedo());
+  Action(TCommand::Save)->setEnabled(!Pic().FileName.empty());
+  Action(TCommand::Undo)->setEnabled(doc_->History().CanUndo());
+  Action(TCommand::Redo)->setEnabled(doc_->History().CanRedo());
 }
 
 void TMainForm::ShowHelp() {

@@ -22,51 +22,20 @@
 #include "qt/zoom/Uzoom.h"
 
 namespace {
-// The picture keeps its path in UTF-8; the file system gets it in its own
-// encoding.
-std::string LocalPath(const std::string& path) {
-  return QFile::encodeName(QString::fromStdString(path)).toStdString();
-}
 QString ShownPath(const std::string& path) { return QString::fromStdString(path); }
 }  // namespace
 
 void TMainForm::BindPicture(TSlika& picture) {
   picture.OnSelect = [this](TSlika&) { PictureSelected(); };
   picture.OnChange = [this](TSlika&) { ScheduleStep(); };
-  picture.SetElementList(elementList_.get());
-  picture.SetView(zoomBox);
 }
 
-void TMainForm::ReplacePicture(std::unique_ptr<TSlika> picture) {
-  // The new picture is bound to the view and the list before the old one
-  // goes, so neither ever shows a picture that is being destroyed.
-  std::unique_ptr<TSlika> old = std::move(slika_);
-  slika_ = std::move(picture);
-  zoomBox->ClearOverlay();
-  if (old) old->OnChange = nullptr;
-  old.reset();
-}
-
-void TMainForm::RememberSaved() { savedBytes_ = SaveDocumentBytes(*slika_); }
-
-bool TMainForm::Modified() const {
-  // What a save would write, compared with what was loaded or saved last:
-  // selecting, zooming and scrolling change nothing here.
-  return SaveDocumentBytes(*slika_) != savedBytes_;
-}
+bool TMainForm::Modified() const { return doc_->Modified(); }
 
 bool TMainForm::MaybeSave() {
   UpdateEditor();
-  if (!Modified()) return true;
-  switch (AskSaveChanges()) {
-    case TSaveAnswer::Save:
-      return slika_->FileName.empty() ? sbSaveDataAsClick() : sbSaveDataClick();
-    case TSaveAnswer::Discard:
-      return true;
-    case TSaveAnswer::Cancel:
-      break;
-  }
-  return false;
+  return doc_->MayDiscard(AskSaveChanges,
+                          [this] { return Pic().FileName.empty() ? sbSaveDataAsClick() : sbSaveDataClick(); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -86,25 +55,24 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::sbFileNewClick() {
   if (!AskYesNo(tr("Ali želiš resnično kreirati nov graf (ne pozabi shraniti starega)?").toStdString())) return;
   try {
-    slika_->SetSelected(nullptr);
+    Pic().SetSelected(nullptr);
     UpdateEditor();
-    auto picture = std::make_unique<TSlika>(zoomBox, elementList_.get());
-    BindPicture(*picture);
-    ReplacePicture(std::move(picture));
+    stepPending_ = false;
+    doc_->New();
+    zoomBox->ClearOverlay();
     // The view keeps its zoom for the new page, unless the zoom field says
     // the whole page is shown: then the new page is fitted, so the field
     // stays true.
     KeepWholePage();
-    RememberSaved();
-    ResetHistory();
+    UpdateButtons();
   } catch (...) {
-    slika_->RefreshList();
+    Pic().RefreshList();
     UpdateEditor();
     UpdateButtons();
     UpdateCaption();
     throw;
   }
-  slika_->RefreshList();
+  Pic().RefreshList();
   UpdateEditor();
   UpdateButtons();
   UpdateCaption();
@@ -112,12 +80,12 @@ void TMainForm::sbFileNewClick() {
 
 void TMainForm::sbLoadDataClick() {
   if (!MaybeSave()) return;
-  const QString path = ChooseLoadPath(DocumentDialogStart(ShownPath(slika_->FileName), RecentFiles()));
+  const QString path = ChooseLoadPath(DocumentDialogStart(ShownPath(Pic().FileName), doc_->Recent()));
   if (!path.isEmpty()) LoadFile(path);
 }
 
 bool TMainForm::LoadFile(const QString& path) {
-  slika_->SetSelected(nullptr);
+  Pic().SetSelected(nullptr);
   UpdateEditor();
   bool loaded = false;
   // What the document's elements say while they are read (a faulty formula
@@ -125,20 +93,12 @@ bool TMainForm::LoadFile(const QString& path) {
   // element.
   std::vector<std::string> notes;
   try {
-    std::unique_ptr<TSlika> picture;
-    {
-      TMessageScope collect([&notes](const std::string& text) { notes.push_back(text); });
-      picture = LoadDocumentFile(LocalPath(path.toStdString()));
-    }
-    picture->FileName = path.toStdString();
-    BindPicture(*picture);
-    ReplacePicture(std::move(picture));
+    stepPending_ = false;
+    doc_->Load(path, notes);
+    zoomBox->ClearOverlay();
     KeepWholePage();
-    RememberSaved();
-    ResetHistory();
-    slika_->RefreshList();
+    Pic().RefreshList();
     UpdateCaption();
-    AddRecentFile(path);
     loaded = true;
     if (!notes.empty()) ShowMessage(CombineMessages(notes));
   } catch (const std::exception& e) {
@@ -152,9 +112,9 @@ bool TMainForm::LoadFile(const QString& path) {
 }
 
 bool TMainForm::sbSaveDataAsClick() {
-  const QString path = ChooseSavePath(DocumentDialogStart(ShownPath(slika_->FileName), RecentFiles()));
+  const QString path = ChooseSavePath(DocumentDialogStart(ShownPath(Pic().FileName), doc_->Recent()));
   if (path.isEmpty()) return false;
-  slika_->FileName = path.toStdString();
+  Pic().FileName = path.toStdString();
   UpdateCaption();
   return sbSaveDataClick();
 }
@@ -171,9 +131,7 @@ bool TMainForm::sbSaveDataClick() {
     }
     // Written beside the document and renamed over it only when complete,
     // so a failed save keeps the old file.
-    SaveDocumentFile(*slika_, LocalPath(slika_->FileName));
-    RememberSaved();
-    AddRecentFile(ShownPath(slika_->FileName));
+    doc_->Save();
     saved = true;
   } catch (const std::exception& e) {
     ShowMessage(e.what());
@@ -208,7 +166,7 @@ void TMainForm::BuildRecentMenu() {
 
 void TMainForm::FillRecentMenu() {
   recentMenu->clear();
-  const QStringList files = RecentFiles();
+  const QStringList files = doc_->Recent();
   if (files.isEmpty()) {
     recentMenu->addAction(tr("Ni zadnjih grafov"))->setEnabled(false);
     return;
@@ -229,7 +187,7 @@ void TMainForm::FillRecentMenu() {
 
 void TMainForm::OpenRecent(const QString& path) {
   if (!QFileInfo(path).isFile()) {
-    RemoveRecentFile(path);
+    doc_->ForgetRecent(path);
     ShowMessage(tr("Datoteke %1 ni več, zato je odstranjena s seznama zadnjih grafov.")
                     .arg(path)
                     .toStdString());

@@ -23,7 +23,7 @@
 
 void TMainForm::ResetHistory() {
   stepPending_ = false;
-  history_.Reset(CaptureSnapshot(*slika_), !Modified());
+  doc_->ResetHistory();
   UpdateButtons();
 }
 
@@ -37,7 +37,7 @@ void TMainForm::ScheduleStep() {
 
 void TMainForm::RecordStep() {
   stepPending_ = false;
-  history_.Record(CaptureSnapshot(*slika_));
+  doc_->History().Record(CaptureSnapshot(Pic()));
   UpdateButtons();
 }
 
@@ -52,24 +52,24 @@ void TMainForm::StepHistory(bool back) {
   // keeps it, with its message, and nothing is undone.
   if (Editor) Editor->Apply();
   stepPending_ = false;
-  TSnapshot now = CaptureSnapshot(*slika_);
+  TSnapshot now = CaptureSnapshot(Pic());
   const TSnapshot* step = nullptr;
-  if (now.document == history_.Current().document) {
-    history_.Record(std::move(now));  // keeps the selection of the step
-    step = back ? history_.Undo() : history_.Redo();
+  if (now.document == doc_->History().Current().document) {
+    doc_->History().Record(std::move(now));  // keeps the selection of the step
+    step = back ? doc_->History().Undo() : doc_->History().Redo();
   } else if (!back) {
     // What was stored just now is the newest change: nothing is left to redo.
-    history_.Record(std::move(now));
-  } else if ((step = history_.Undo()) && step->document == now.document) {
+    doc_->History().Record(std::move(now));
+  } else if ((step = doc_->History().Undo()) && step->document == now.document) {
     // The store took the newest step back by itself (a point row inserted
     // and left empty goes again): the picture is the step before, and the
     // newest step stays on the redo side.
   } else {
     // The stored input is a step of its own, and undo takes it back, so that
     // redo brings the typed values again.
-    if (step) history_.Redo();
-    history_.Record(std::move(now));
-    step = history_.Undo();
+    if (step) doc_->History().Redo();
+    doc_->History().Record(std::move(now));
+    step = doc_->History().Undo();
   }
   UpdateButtons();
   if (!step) return;
@@ -85,7 +85,6 @@ void TMainForm::StepHistory(bool back) {
 
 void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
   std::unique_ptr<TSlika> picture = RestoreSnapshot(snapshot);
-  picture->FileName = slika_->FileName;
   // The new panel takes the focus when it is shown; the focus goes back to
   // where it was, so that Ctrl+Z pressed again undoes again.
   const QPointer<QWidget> focus = QApplication::focusWidget();
@@ -99,9 +98,9 @@ void TMainForm::ShowSnapshot(const TSnapshot& snapshot) {
     delete Editor;
     Editor = nullptr;
   }
-  BindPicture(*picture);
-  ReplacePicture(std::move(picture));
-  slika_->RefreshList();
+  doc_->Replace(std::move(picture));
+  zoomBox->ClearOverlay();
+  Pic().RefreshList();
   restoring_ = false;
   UpdateEditor();
   UpdateButtons();

@@ -13,7 +13,7 @@ void TMainForm::sbUvoziTockeClick() {
     return;
   }
   const QString start =
-      slika_->FileName.empty() ? QString() : QFileInfo(QString::fromStdString(slika_->FileName)).absolutePath();
+      Pic().FileName.empty() ? QString() : QFileInfo(QString::fromStdString(Pic().FileName)).absolutePath();
   const QString path = ChooseImportPath ? ChooseImportPath(start) : RunPointFileDialog(this, start);
   if (path.isEmpty()) return;
   const TPointColumns read = ReadPointFile(path);
@@ -23,7 +23,7 @@ void TMainForm::sbUvoziTockeClick() {
     return;
   }
   AddInCurrentKS([&](TKoordinatniS* ks) {
-    TTocke* set = TTocke::Create(slika_.get(), ks);
+    TTocke* set = TTocke::Create(&Pic(), ks);
     for (TRealPoint p : read.points) set->SetPoint(set->Count(), p);
     set->Changed();
     return set;

@@ -35,8 +35,8 @@ void TMainForm::sbShraniClick() {
   // A document proposes its own name with the extension of the last export's
   // format (the metafile's at first); a new picture the name of the last
   // export.
-  if (!slika_->FileName.empty()) {
-    QString proposal = QString::fromStdString(ProposeExportName(slika_->FileName));
+  if (!Pic().FileName.empty()) {
+    QString proposal = QString::fromStdString(ProposeExportName(Pic().FileName));
     const TOutputFormat& last = ExportFormatOf(lastExportPath_);
     if (proposal.endsWith(QLatin1String(".WMF")) && &last != &OutputFormats().front())
       proposal = proposal.chopped(3) + QString::fromStdString(last.extension);
@@ -46,14 +46,14 @@ void TMainForm::sbShraniClick() {
   if (path.isEmpty()) return;
   lastExportPath_ = path;
   try {
-    ExportByExtension(*slika_, path);
+    ExportByExtension(Pic(), path);
   } catch (const std::exception& e) {
     ShowMessage(e.what());
   }
 }
 
 void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
-  const std::string refusal = PrintPicture(*slika_, printer);
+  const std::string refusal = PrintPicture(Pic(), printer);
   if (refusal.empty()) return;
   // The preview keeps the pages it was last given and shows them again when
   // nothing is drawn; a refused page leaves it one empty sheet instead, so
@@ -83,6 +83,6 @@ void TMainForm::sbPreviewClick() {
 }
 
 void TMainForm::sbCopyClick() {
-  QApplication::clipboard()->setMimeData(PictureMimeData(*slika_));
+  QApplication::clipboard()->setMimeData(PictureMimeData(Pic()));
   ShowStatusMessage(tr("Slika je kopirana na odložišče."));
 }

@@ -109,7 +109,7 @@ void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons buttons
   QString hint, mmText, worldText;
   TCursor cursor = crDefault;
   TRealPoint p, w;
-  const bool inside = slika_->DeviceToPage({x, y}, p);
+  const bool inside = Pic().DeviceToPage({x, y}, p);
   if (!zoomBox->Dragging()) {
     // The hot spot under the pointer becomes draggable: the view then starts
     // a drag when the left button goes down on it.
@@ -129,7 +129,7 @@ void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons buttons
         Editor->SetCurrent(nullptr);
     }
     if (zoomBox->Dragging()) return;
-    ComputeStatus(*slika_, inside, snap_, p, w, mmText, worldText);
+    ComputeStatus(Pic(), inside, snap_, p, w, mmText, worldText);
     SetStatusHint(hint, mmText, worldText);
   }
   if (zoomBox->CursorId() != cursor) zoomBox->SetCursorId(cursor);
@@ -140,14 +140,14 @@ void TMainForm::zoomBoxDragOver(int x, int y, bool leaving, bool& accept) {
   THotSpot* h = Editor ? Editor->Current() : nullptr;
   if (!h) return;
   TRealPoint p, w;
-  const bool inside = slika_->DeviceToPage({x, y}, p);
+  const bool inside = Pic().DeviceToPage({x, y}, p);
   accept = inside;
   // The hot spot's hint stays in the hint panel while it is dragged.
   ShowPrompt(h->Hint);
   if (inside) {
     QString mmText, worldText;
     h->Constrain(p);
-    ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
+    ComputeStatus(Pic(), true, snap_, p, w, mmText, worldText);
     h->ShowDragImage(*zoomBox->Canvas(), p);
     SetStatusHint(QString::fromStdString(h->Hint), mmText, worldText);
   }
@@ -162,10 +162,10 @@ void TMainForm::zoomBoxEndDrag(int x, int y, bool accepted) {
   // Escape, a lost focus), its image goes with it.
   h->HideDragImage(*zoomBox->Canvas());
   TRealPoint p, w;
-  if (!slika_->DeviceToPage({x, y}, p)) return;
+  if (!Pic().DeviceToPage({x, y}, p)) return;
   QString mmText, worldText;
   h->Constrain(p);
-  ComputeStatus(*slika_, true, snap_, p, w, mmText, worldText);
+  ComputeStatus(Pic(), true, snap_, p, w, mmText, worldText);
   if (accepted) Guarded([&] { h->Drop(p); });
   // The drop moved what lies under the pointer.
   RefreshPointer();
