@@ -329,6 +329,26 @@
         <source>Vnesi funkcijo spremenljivke x, na primer sin(x)/x</source>
         <translation>Enter a function of x, for example sin(x)/x</translation>
     </message>
+    <message>
+        <source>Brez točk: formula je prazna</source>
+        <translation>No points: the formula is empty</translation>
+    </message>
+    <message>
+        <source>Brez točk: območje X je prazno</source>
+        <translation>No points: the X range is empty</translation>
+    </message>
+    <message>
+        <source>Brez točk: vse so zunaj osi Y</source>
+        <translation>No points: all lie outside the Y axis</translation>
+    </message>
+    <message>
+        <source>Brez točk: formula nima vrednosti</source>
+        <translation>No points: the formula has no value</translation>
+    </message>
+    <message>
+        <source>Formula ima %1 znakov, največ jih sme imeti %2.</source>
+        <translation>The formula has %1 characters; it may have at most %2.</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>

@@ -8,9 +8,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "editing/EditText.h"
+#include "formula/MathParser.h"
+#include "formula/Real48.h"
 #include "model/Elementi.h"
 #include "platform/Translate.h"
 #include "qt/controls/Ccolor.h"
@@ -62,6 +66,8 @@ TFunkcijaPanel::TFunkcijaPanel(QWidget* parent) : TeditorBox(PanelText(QT_TRANSL
                       QT_TRANSLATE_NOOP("Editors", "Naslednja skupina točk"));
   btnGoTocke->hide();
   connect(btnGoTocke, &QPushButton::clicked, this, [this] { SelectPointsOrLine(Editor); });
+  funcStanje = Place(new QLabel(p), "funcStanje", 16, 114, 153, 17);
+  funcStanje->setStyleSheet(QStringLiteral("color: #b00000"));
   Label(p, "labelx", QT_TRANSLATE_NOOP("Editors", "Min X"), 33, 143);
   funcXMin = NumberEdit(p, "funcXMin", 72, 136, 98);
   Label(p, "Label15", QT_TRANSLATE_NOOP("Editors", "Max X"), 29, 171);
@@ -82,6 +88,43 @@ void TFunkcijaPanel::DoRobaClick() {
   funcXMin->setEnabled(free);
   funcXMax->setEnabled(free);
 }
+
+QString GraphFault(const TFunkcija& f) {
+  if (f.funkcija().empty()) return {};
+  TMathParser parser;
+  try {
+    parser.Prepare(f.funkcija());
+  } catch (const EMathParser& e) {
+    return QString::fromStdString(e.Message());
+  }
+  if (parser.IsEmpty()) return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: formula je prazna"));
+  const TKoordinatniS* ks = f.KS();
+  if (!ks || !ks->HasAxes()) return {};
+  const double n = f.SampleCount();
+  const double lo = f.xMin(), hi = f.xMax();
+  const double step = n > 0 ? Round48Saturate((static_cast<long double>(hi) - lo) / n) : 0;
+  if (n <= 0 || step == 0 || !(std::trunc(n) <= INT_MAX))
+    return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: območje X je prazno"));
+  // The samples as the graph takes them, a few thousand at most: a graph
+  // with a value in the Y range somewhere has one among them.
+  const long long count = static_cast<long long>(std::trunc(n));
+  const long long stride = std::max<long long>(1, count / 4096);
+  bool anyValue = false;
+  for (long long i = 0; i <= count; i += stride) {
+    const double x = Round48Saturate(lo + static_cast<long double>(step) * i);
+    double y = 0;
+    const TMathFault fault = parser.TryEvaluate(x, y);
+    if (fault != TMathFault::None && !IsMathError(fault)) return QString::fromStdString(MathFaultMessage(fault));
+    if (fault != TMathFault::None) continue;
+    anyValue = true;
+    if (y >= ks->YMin() && y <= ks->YMax()) return {};
+  }
+  return anyValue ? PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: vse so zunaj osi Y"))
+                  : PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: formula nima vrednosti"));
+}
+
+// The longest formula a graph keeps (a document's string).
+constexpr qsizetype kMaxFormulaLength = 255;
 
 // More samples per centimetre than this are refused: beyond it a graph
 // takes longer to draw than any screen or printer can show.
@@ -116,6 +159,11 @@ void TFunkcijaEditor::LoadControls() {
   f->funkcijaNazaj->setEnabled(many);
   f->funkcijaNaprej->setEnabled(many);
   f->btnGoTocke->setVisible(regression);
+  // The line under the formula; a regression line has its button there.
+  const QString fault = regression ? QString() : GraphFault(*fn);
+  f->funcStanje->setText(f->funcStanje->fontMetrics().elidedText(fault, Qt::ElideRight, f->funcStanje->width()));
+  f->funcStanje->setToolTip(fault);
+  f->funcStanje->setVisible(!fault.isEmpty());
   f->funcFunkcija->setReadOnly(regression);
 }
 
@@ -128,6 +176,12 @@ void TFunkcijaEditor::StoreControls() {
   // although nobody touched it: it is set only when its text was changed.
   const QString text = f->funcFunkcija->toPlainText();
   if (shownFor_ != fn || text != shownFormula_) {
+    // A graph keeps at most 255 characters of its formula: a longer one is
+    // refused rather than cut where the user cannot see it.
+    const qsizetype length = text.trimmed().toUcs4().size();
+    if (length > kMaxFormulaLength)
+      throw Exception(FillIn(Translate("Editors", "Formula ima %1 znakov, največ jih sme imeti %2."),
+                             {std::to_string(length), std::to_string(kMaxFormulaLength)}));
     fn->SetFunkcija(ElementText(text));
     shownFormula_ = text;
     shownFor_ = fn;

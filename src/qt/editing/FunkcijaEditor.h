@@ -7,6 +7,7 @@
 #include "qt/editing/Ceditor.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,6 +25,8 @@ class TFunkcijaPanel : public TeditorBox {
   QPushButton* funkcijaNaprej = nullptr;
   QPlainTextEdit* funcFunkcija = nullptr;
   QPushButton* btnGoTocke = nullptr;
+  // Under the formula, where a graph that draws nothing says why.
+  QLabel* funcStanje = nullptr;
   QLineEdit* funcXMin = nullptr;
   QLineEdit* funcXMax = nullptr;
   QLineEdit* funcTockNaCm = nullptr;
@@ -37,6 +40,14 @@ class TFunkcijaPanel : public TeditorBox {
   // stored until the next store of the panel.
   void DoRobaClick();
 };
+
+class TFunkcija;
+
+// Why the graph draws nothing: its formula's fault ("Napaka v formuli",
+// "Manjka zaklepaj", ...), an empty x range, no value anywhere in the range,
+// or every value outside the Y axis. Empty when it draws, or has no formula.
+// Asks a parser of its own: the element and its messages are left alone.
+QString GraphFault(const TFunkcija& f);
 
 class TFunkcijaEditor : public TEditor {
  public:

@@ -112,6 +112,7 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
   ExpectPlaces(&func, {185, 323},
                {{"funkcijaNazaj", 144, 0, 17, 17}, {"funkcijaNaprej", 160, 0, 17, 17},
                 {"funcFunkcija", 14, 24, 156, 89}, {"btnGoTocke", 16, 114, 153, 17},
+                {"funcStanje", 16, 114, 153, 17},
                 {"labelx", 33, 143, 0, 0},         {"funcXMin", 72, 136, 98, 22},
                 {"Label15", 29, 171, 0, 0},        {"funcXMax", 72, 168, 98, 22},
                 {"Label14", 16, 203, 0, 0},        {"funcTockNaCm", 72, 200, 98, 22},

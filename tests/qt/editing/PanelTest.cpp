@@ -5,12 +5,14 @@
 #include "qt/ShownPanel.h"
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include "EditorFixture.h"
+#include "formula/Utils.h"
 #include "platform/Settings.h"
 
 namespace {
@@ -315,6 +317,67 @@ TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
   EXPECT_TRUE(t.messages.empty());
   EXPECT_EQ(t.f->barva(), clBlue);
   EXPECT_EQ(t.f->tockNaCm(), 5000);
+}
+
+TEST(FuncPanel, AGraphThatDrawsNothingSaysWhyUnderTheFormula) {
+  struct Row {
+    const char* formula;
+    const char* line;  // "" hidden
+  } rows[] = {
+      {"x", ""},
+      {"1/0", "Brez točk: formula nima vrednosti"},
+      {"ln(-1)", "Brez točk: formula nima vrednosti"},
+      {"100", "Brez točk: vse so zunaj osi Y"},
+      {"x+q", "Napaka v formuli"},
+      {"(x", "Manjka zaklepaj"},
+      {"1/x", ""},
+      {"", ""},
+  };
+  FuncFixture t;
+  TFunkcijaPanel* panel = ShownPanel<TFunkcijaPanel>();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.formula);
+    EditorFixture::TypeMemo(panel->funcFunkcija, r.formula);
+    EXPECT_EQ(panel->funcStanje->toolTip().toStdString(), r.line);
+    EXPECT_EQ(panel->funcStanje->isVisibleTo(panel), *r.line != 0);
+  }
+  // An empty range of its own.
+  EditorFixture::TypeMemo(panel->funcFunkcija, "x");
+  EditorFixture::Click(panel->funcDoRoba);
+  panel->funcXMin->setText("2");
+  EditorFixture::Type(panel->funcXMax, "2");
+  EXPECT_EQ(panel->funcStanje->toolTip().toStdString(), "Brez točk: območje X je prazno");
+  // The panel only looked: the element says nothing more than it did.
+  t.messages.clear();
+  t.editor->Refresh();
+  EXPECT_TRUE(t.messages.empty());
+}
+
+TEST(FuncPanel, AFormulaLongerThanAGraphKeepsIsRefusedNotCut) {
+  FuncFixture t;
+  TFunkcijaPanel* panel = ShownPanel<TFunkcijaPanel>();
+  struct Row {
+    std::string formula;
+    bool taken;
+  } rows[] = {
+      {std::string(254, '1') + "+x", false},  // 256 characters
+      {std::string(253, '1') + "+x", true},   // 255
+      {" " + std::string(253, '2') + "+x ", true},  // blanks at the ends do not count
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.formula.size());
+    t.messages.clear();
+    const std::string before = t.f->funkcija();
+    panel->funcFunkcija->setPlainText(QString::fromStdString(r.formula));
+    EditorFixture::Type(panel->funcTockNaCm, "10");
+    if (r.taken) {
+      EXPECT_TRUE(t.messages.empty());
+      EXPECT_EQ(t.f->funkcija(), TrimBlanks(r.formula));
+    } else {
+      EXPECT_EQ(t.messages, Strings{"Formula ima 256 znakov, največ jih sme imeti 255."});
+      EXPECT_EQ(t.f->funkcija(), before);
+    }
+  }
 }
 
 TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
