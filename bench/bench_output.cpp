@@ -58,6 +58,15 @@ void BM_Png300(benchmark::State& state) {
 BENCHMARK(BM_Metafile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Svg)->Unit(benchmark::kMillisecond);
+// The drawing of the PNG alone, without its compression.
+void BM_Image300(benchmark::State& state) {
+  for (auto _ : state) {
+    const QImage image = PictureImage(Busy(), 300);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
+BENCHMARK(BM_Image300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Png300)->Unit(benchmark::kMillisecond);
 
 }  // namespace

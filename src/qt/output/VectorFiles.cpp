@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -362,16 +361,10 @@ void PaintVectorPicture(const TVectorPicture& picture, const TOutputBox& box, QP
       }
       painter.setPen(pen);
       std::vector<QLineF> lines;
-      for (const std::vector<TPoint>& run : s.runs) {
-        if (run.size() == 2) {
-          lines.emplace_back(device(run[0]), device(run[1]));
-          continue;
-        }
-        QPolygonF poly;
-        poly.reserve(static_cast<qsizetype>(run.size()));
-        for (const TPoint& p : run) poly << device(p);
-        painter.drawPolyline(poly);
-      }
+      // A run as its lines, not a polyline: the stroker takes many times
+      // longer over a polyline (wide pens end round, so the joints look alike).
+      for (const std::vector<TPoint>& run : s.runs)
+        for (std::size_t i = 1; i < run.size(); ++i) lines.emplace_back(device(run[i - 1]), device(run[i]));
       for (const TVectorPicture::Use& u : s.uses) {
         const TVectorPicture::Cross& c = picture.Shapes()[u.shape];
         lines.emplace_back(device(u.at), device({u.at.x + c.dx, u.at.y + c.dy}));
