@@ -330,20 +330,20 @@
         <translation>Enter a function of x, for example sin(x)/x</translation>
     </message>
     <message>
-        <source>Brez točk: formula je prazna</source>
-        <translation>No points: the formula is empty</translation>
+        <source>Brez točk: prazna formula</source>
+        <translation>No points: empty formula</translation>
     </message>
     <message>
-        <source>Brez točk: območje X je prazno</source>
-        <translation>No points: the X range is empty</translation>
+        <source>Brez točk: prazno območje X</source>
+        <translation>No points: empty X range</translation>
     </message>
     <message>
-        <source>Brez točk: vse so zunaj osi Y</source>
-        <translation>No points: all lie outside the Y axis</translation>
+        <source>Brez točk: zunaj osi Y</source>
+        <translation>No points: outside the Y axis</translation>
     </message>
     <message>
-        <source>Brez točk: formula nima vrednosti</source>
-        <translation>No points: the formula has no value</translation>
+        <source>Brez točk: ni vrednosti</source>
+        <translation>No points: no values</translation>
     </message>
     <message>
         <source>Formula ima %1 znakov, največ jih sme imeti %2.</source>

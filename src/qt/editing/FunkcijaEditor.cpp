@@ -68,6 +68,9 @@ TFunkcijaPanel::TFunkcijaPanel(QWidget* parent) : TeditorBox(PanelText(QT_TRANSL
   connect(btnGoTocke, &QPushButton::clicked, this, [this] { SelectPointsOrLine(Editor); });
   funcStanje = Place(new QLabel(p), "funcStanje", 16, 114, 153, 17);
   funcStanje->setStyleSheet(QStringLiteral("color: #b00000"));
+  QFont small = PanelFont();
+  small.setPixelSize(12);
+  funcStanje->setFont(small);
   Label(p, "labelx", QT_TRANSLATE_NOOP("Editors", "Min X"), 33, 143);
   funcXMin = NumberEdit(p, "funcXMin", 72, 136, 98);
   Label(p, "Label15", QT_TRANSLATE_NOOP("Editors", "Max X"), 29, 171);
@@ -97,14 +100,14 @@ QString GraphFault(const TFunkcija& f) {
   } catch (const EMathParser& e) {
     return QString::fromStdString(e.Message());
   }
-  if (parser.IsEmpty()) return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: formula je prazna"));
+  if (parser.IsEmpty()) return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: prazna formula"));
   const TKoordinatniS* ks = f.KS();
   if (!ks || !ks->HasAxes()) return {};
   const double n = f.SampleCount();
   const double lo = f.xMin(), hi = f.xMax();
   const double step = n > 0 ? Round48Saturate((static_cast<long double>(hi) - lo) / n) : 0;
   if (n <= 0 || step == 0 || !(std::trunc(n) <= INT_MAX))
-    return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: območje X je prazno"));
+    return PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: prazno območje X"));
   // The samples as the graph takes them, a few thousand at most: a graph
   // with a value in the Y range somewhere has one among them.
   const long long count = static_cast<long long>(std::trunc(n));
@@ -119,8 +122,8 @@ QString GraphFault(const TFunkcija& f) {
     anyValue = true;
     if (y >= ks->YMin() && y <= ks->YMax()) return {};
   }
-  return anyValue ? PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: vse so zunaj osi Y"))
-                  : PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: formula nima vrednosti"));
+  return anyValue ? PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: zunaj osi Y"))
+                  : PanelText(QT_TRANSLATE_NOOP("Editors", "Brez točk: ni vrednosti"));
 }
 
 // The longest formula a graph keeps (a document's string).

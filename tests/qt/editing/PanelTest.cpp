@@ -325,9 +325,9 @@ TEST(FuncPanel, AGraphThatDrawsNothingSaysWhyUnderTheFormula) {
     const char* line;  // "" hidden
   } rows[] = {
       {"x", ""},
-      {"1/0", "Brez točk: formula nima vrednosti"},
-      {"ln(-1)", "Brez točk: formula nima vrednosti"},
-      {"100", "Brez točk: vse so zunaj osi Y"},
+      {"1/0", "Brez točk: ni vrednosti"},
+      {"ln(-1)", "Brez točk: ni vrednosti"},
+      {"100", "Brez točk: zunaj osi Y"},
       {"x+q", "Napaka v formuli"},
       {"(x", "Manjka zaklepaj"},
       {"1/x", ""},
@@ -346,7 +346,7 @@ TEST(FuncPanel, AGraphThatDrawsNothingSaysWhyUnderTheFormula) {
   EditorFixture::Click(panel->funcDoRoba);
   panel->funcXMin->setText("2");
   EditorFixture::Type(panel->funcXMax, "2");
-  EXPECT_EQ(panel->funcStanje->toolTip().toStdString(), "Brez točk: območje X je prazno");
+  EXPECT_EQ(panel->funcStanje->toolTip().toStdString(), "Brez točk: prazno območje X");
   // The panel only looked: the element says nothing more than it did.
   t.messages.clear();
   t.editor->Refresh();
