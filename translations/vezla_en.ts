@@ -349,6 +349,110 @@
         <source>Formula ima %1 znakov, največ jih sme imeti %2.</source>
         <translation>The formula has %1 characters; it may have at most %2.</translation>
     </message>
+    <message>
+        <source>Napis</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Predhodni napis</source>
+        <translation>Previous label</translation>
+    </message>
+    <message>
+        <source>Naslednji napis</source>
+        <translation>Next label</translation>
+    </message>
+    <message>
+        <source>Besedilo napisa. Shift+Enter začne novo vrstico; m/s^2 dvigne, v_0 spusti znak, x_{max} skupino</source>
+        <translation>The label&apos;s text. Shift+Enter starts a new line; m/s^2 raises, v_0 lowers a character, x_{max} a group</translation>
+    </message>
+    <message>
+        <source>Mesto</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>na strani</source>
+        <translation>on the page</translation>
+    </message>
+    <message>
+        <source>Ali je napis na strani ali v koordinatnem sistemu, s katerim se premika</source>
+        <translation>Whether the label is on the page or in a coordinate system, with which it moves</translation>
+    </message>
+    <message>
+        <source>Lega napisa: v mm na strani ali v enotah koordinatnega sistema</source>
+        <translation>The label&apos;s position: in mm on the page or in the units of the coordinate system</translation>
+    </message>
+    <message>
+        <source>Poravnava</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>levo</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>sredina</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>desno</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Kje je točka napisa vodoravno</source>
+        <translation>Where the label&apos;s point is horizontally</translation>
+    </message>
+    <message>
+        <source>spodaj</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>zgoraj</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>Kje je točka napisa navpično</source>
+        <translation>Where the label&apos;s point is vertically</translation>
+    </message>
+    <message>
+        <source>Navpičen (90°)</source>
+        <translation>Vertical (90°)</translation>
+    </message>
+    <message>
+        <source>Ali naj napis teče navzgor, kot ime osi Y</source>
+        <translation>Whether the label runs upwards, as a Y axis name</translation>
+    </message>
+    <message>
+        <source>Pisava</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Prozoren</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Ali naj bo napis brez bele podlage</source>
+        <translation>Whether the label has no white box behind it</translation>
+    </message>
+    <message>
+        <source>Višina črk v desetinkah milimetra</source>
+        <translation>Height of the letters in tenths of a millimetre</translation>
+    </message>
+    <message>
+        <source>Barva napisa</source>
+        <translation>Colour of the label</translation>
+    </message>
+    <message>
+        <source>Dodaj napis z imenom osi ob njeni puščici</source>
+        <translation>Add a label with the axis name at its arrow</translation>
+    </message>
+    <message>
+        <source>Ime osi X</source>
+        <translation>X axis name</translation>
+    </message>
+    <message>
+        <source>Ime osi Y</source>
+        <translation>Y axis name</translation>
+    </message>
 </context>
 <context>
     <name>Elements</name>
@@ -479,6 +583,10 @@
     <message>
         <source>Pozitivni del Y osi</source>
         <translation>Positive part of the Y axis</translation>
+    </message>
+    <message>
+        <source>Premik napisa</source>
+        <translation>Move the label</translation>
     </message>
 </context>
 <context>
@@ -886,6 +994,14 @@
     <message>
         <source>Graf ni shranjen.</source>
         <translation>The graph was not saved.</translation>
+    </message>
+    <message>
+        <source>Napis | F11 - Dodaj napis: naslov, ime osi ali opombo</source>
+        <translation>Label | F11 - Add a label: a title, an axis name or a note</translation>
+    </message>
+    <message>
+        <source>Izberi mesto napisa</source>
+        <translation>Choose the place of the label</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,9 @@ struct TElementKindRow {
   // A new element of this kind in the picture for a coordinate system, as
   // its tool makes it; null where its tool does something else.
   Telement* (*createInKS)(TSlika* picture, TKoordinatniS* ks);
+  // A new element of this kind at a page point, as its tool places it by a
+  // click; null where its tool places none.
+  Telement* (*createAt)(TSlika* picture, TRealPoint at);
   // The kind whose tool shows the element as selected (a regression line's
   // is the function tool); None when no tool does.
   TElementKind tool;

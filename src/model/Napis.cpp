@@ -120,6 +120,37 @@ TNapis* TNapis::Create(TComponent* owner, TRealPoint at, TKoordinatniS* ks) {
   return label.release();
 }
 
+TNapis* TNapis::CreateAxisName(TComponent* owner, TKoordinatniS* ks, bool xAxis) {
+  auto label = Construct<TNapis>(owner);
+  label->fontName_ = ks->FontName();
+  label->fontStyle_ = ks->FontStyle();
+  label->barva_ = ks->barva();
+  label->prozorne_ = ks->prozorne();
+  // The height the numbers have on a screen of 96 pixels per inch.
+  TFont numbers;
+  numbers.Size = ks->FontSize();
+  label->fontSize_ = static_cast<std::int16_t>(std::max(1, numbers.HeightUnits()));
+  label->SetKS(ks);
+  const TRealPoint o = ks->GetOrigin();
+  // A 3 mm gap from the axis line, beyond the arrow's reach of 1.5 mm.
+  constexpr double kGap = 30;
+  if (xAxis) {
+    const TPoint end = ks->WorldToPage({ks->XMax(), 0});
+    label->napis_ = "x";
+    label->vodoravno_ = end.x >= o.x ? TVodoravno::Desno : TVodoravno::Levo;
+    label->navpicno_ = TNavpicno::Spodaj;
+    label->MoveToPage({double(end.x), o.y + kGap});
+  } else {
+    const TPoint end = ks->WorldToPage({0, ks->YMax()});
+    label->napis_ = "y";
+    label->zasukan_ = true;
+    label->vodoravno_ = end.y >= o.y ? TVodoravno::Desno : TVodoravno::Levo;
+    label->navpicno_ = TNavpicno::Zgoraj;
+    label->MoveToPage({o.x + kGap, double(end.y)});
+  }
+  return label.release();
+}
+
 std::vector<std::vector<TNapis::Run>> TNapis::Parse(const std::string& text) {
   std::vector<std::vector<Run>> lines;
   for (const std::string& line : Lines(text)) lines.push_back(ParseLine(line));

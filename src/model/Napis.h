@@ -22,6 +22,11 @@ class TNapis : public Telement {
   // The program's constructor: a label at the point, in page units, or in
   // the system's values when a system is given.
   static TNapis* Create(TComponent* owner, TRealPoint at, TKoordinatniS* ks = nullptr);
+  // The name of an axis, tied to its system at the axis's arrow: the X
+  // axis's above the axis, ending at the arrow; the Y axis's turned, right
+  // of the axis, ending at the arrow. In the font, colour and background of
+  // the axis numbers, with the axis letter as its text.
+  static TNapis* CreateAxisName(TComponent* owner, TKoordinatniS* ks, bool xAxis);
 
   const char* ClassName() const override { return "TNapis"; }
   void Draw(TCanvas& canvas) override;

@@ -9,6 +9,7 @@
 
 #include "../model/TestSupport.h"
 #include "editing/HotSpotOwner.h"
+#include "editing/NapisHotSpot.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
 
@@ -292,3 +293,41 @@ TEST(PointHotSpot, DestroyingTheCurrentOneUnhighlightsIt) {
 }
 
 }  // namespace
+
+// A label's one handle lies on its point; a drop places the label there, in
+// its system's values when it is tied to one, and shows them in the panel.
+TEST(LabelHotSpot, LiesOnTheLabelAndADropMovesIt) {
+  Page page;
+  auto* onPage = TNapis::Create(&page.picture, {120, 80});
+  auto* inSystem = TNapis::Create(&page.picture, {2, 1}, page.ks);  // page (500, 500)
+  const struct {
+    TNapis* label;
+    TRealPoint at, dropped, stored;
+  } rows[] = {
+      {onPage, {120, 80}, {650, 700}, {650, 700}},
+      {inSystem, {500, 500}, {350, 300}, {0.5, -1}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.label->Name());
+    RecordingOwner owner{r.label};
+    owner.SetHotSpots(MakeNapisHotSpotList(&owner, r.label));
+    ASSERT_EQ(owner.HotSpots()->Count(), 1);
+    THotSpot* h = owner.HotSpots()->Items(0);
+    EXPECT_EQ(h->Hint, "Premik napisa");
+    EXPECT_EQ(h->GetCursor(), crSize);
+    EXPECT_EQ(h->Position.x, r.at.x);
+    EXPECT_EQ(h->Position.y, r.at.y);
+    TRealPoint free = r.dropped;
+    h->Constrain(free);  // moves freely
+    EXPECT_EQ(free.x, r.dropped.x);
+    EXPECT_EQ(free.y, r.dropped.y);
+    EXPECT_EQ(owner.HotSpotAt(r.at, 10), h);
+    h->Drop(r.dropped);
+    EXPECT_EQ(r.label->x(), r.stored.x);
+    EXPECT_EQ(r.label->y(), r.stored.y);
+    EXPECT_EQ(r.label->PagePoint().x, r.dropped.x);
+    EXPECT_EQ(r.label->PagePoint().y, r.dropped.y);
+    EXPECT_EQ(h->Position.x, r.dropped.x);
+    EXPECT_EQ(owner.refreshes, 1);
+  }
+}

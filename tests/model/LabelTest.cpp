@@ -434,3 +434,49 @@ TEST(Label, APictureDrawsItsLabelsInTheirSystemsValues) {
     if (t->text == "P") at.push_back(t->points[0]);
   EXPECT_EQ(at, (std::vector<TPoint>{{500, 610}}));
 }
+
+// An axis's name lies at its arrow, beside the axis on the side without
+// numbers, in the numbers' font and colour, and moves with the system.
+TEST(Label, AxisNamesLieAtTheArrowsAndMoveWithTheSystem) {
+  TSlika picture(nullptr, nullptr);
+  auto* ks = TKoordinatniS::Create(&picture, {300, 400});  // X 50 … 950, Y 50 … 950
+  ks->SetFontName("Arial CE");
+  ks->SetFontStyle(fsBold);
+  ks->SetBarva(clNavy);
+  ks->SetProzorne(false);
+  auto* reversed = TKoordinatniS::Create(&picture, {500, 500});
+  reversed->X()->SetObrnjena(true);
+  reversed->Y()->SetObrnjena(true);
+  const struct {
+    const char* name;
+    TKoordinatniS* ks;
+    bool x;
+    TRealPoint at;
+    TVodoravno horizontal;
+    TNavpicno vertical;
+    bool turned;
+  } rows[] = {
+      {"X", ks, true, {950, 430}, TVodoravno::Desno, TNavpicno::Spodaj, false},
+      {"Y", ks, false, {330, 950}, TVodoravno::Desno, TNavpicno::Zgoraj, true},
+      {"ReversedX", reversed, true, {50, 530}, TVodoravno::Levo, TNavpicno::Spodaj, false},
+      {"ReversedY", reversed, false, {530, 50}, TVodoravno::Levo, TNavpicno::Zgoraj, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    TNapis* name = TNapis::CreateAxisName(&picture, r.ks, r.x);
+    EXPECT_EQ(name->KS(), r.ks);
+    EXPECT_EQ(name->napis(), r.x ? "x" : "y");
+    EXPECT_EQ(name->PagePoint(), r.at);
+    EXPECT_EQ(name->vodoravno(), r.horizontal);
+    EXPECT_EQ(name->navpicno(), r.vertical);
+    EXPECT_EQ(name->zasukan(), r.turned);
+    EXPECT_EQ(name->FontSize(), 27);  // the numbers' 20 points on a 96-dpi screen
+    EXPECT_EQ(name->FontName(), r.ks->FontName());
+    EXPECT_EQ(name->FontStyle(), r.ks->FontStyle());
+    EXPECT_EQ(name->barva(), r.ks->barva());
+    EXPECT_EQ(name->prozorne(), r.ks->prozorne());
+  }
+  auto* xName = dynamic_cast<TNapis*>(picture.FindComponent("Napis"));
+  ks->SetOrigin({200, 300});
+  EXPECT_EQ(xName->PagePoint(), (TRealPoint{850, 330}));
+}

@@ -72,6 +72,11 @@ TKoordinatniSPanel::TKoordinatniSPanel(QWidget* parent)
   koFontStyle->onChange = changed;
   for (QComboBox* c : std::initializer_list<QComboBox*>{koFontSize, koFontName, koFontStyle})
     c->setFont(PanelFont());
+  const char* nameHint = QT_TRANSLATE_NOOP("Editors", "Dodaj napis z imenom osi ob njeni puščici");
+  koImeX = Button(p, "koImeX", QT_TRANSLATE_NOOP("Editors", "Ime osi X"), 8, 443, 84, 20, nameHint);
+  koImeY = Button(p, "koImeY", QT_TRANSLATE_NOOP("Editors", "Ime osi Y"), 93, 443, 84, 20, nameHint);
+  connect(koImeX, &QPushButton::clicked, this, [this] { AxisName(true); });
+  connect(koImeY, &QPushButton::clicked, this, [this] { AxisName(false); });
   BreakBevels(p);
   firstControl = ProstorIX;
 }
@@ -86,6 +91,16 @@ void TKoordinatniSPanel::Stretch(bool x) {
   });
 }
 
+void TKoordinatniSPanel::AxisName(bool x) {
+  if (!Changed()) return;
+  RunReported([&] {
+    TEditor* e = Editor;
+    auto* ks = e && KindOf(e->Element) == TElementKind::KoordinatniS ? static_cast<TKoordinatniS*>(e->Element) : nullptr;
+    TSlika* picture = e ? e->Picture() : nullptr;
+    if (!ks || !ks->HasAxes() || !picture) return;
+    picture->SetSelected(TNapis::CreateAxisName(picture, ks, x));
+  });
+}
 
 TKoordinatniSEditor::TKoordinatniSEditor(Telement* element, QWidget* host)
     : TEditor(element, host) {

@@ -18,7 +18,7 @@ class TKoordinatniSPanel : public TeditorBox {
   Q_OBJECT
  public:
   explicit TKoordinatniSPanel(QWidget* parent = nullptr);
-  static constexpr int kWidth = 185, kHeight = 441;
+  static constexpr int kWidth = 185, kHeight = 472;
 
   QLineEdit* ProstorIX = nullptr;
   QLineEdit* ProstorIY = nullptr;
@@ -37,11 +37,17 @@ class TKoordinatniSPanel : public TeditorBox {
   TFontSizeCombo* koFontSize = nullptr;
   TFontNameCombo* koFontName = nullptr;
   TFontStyleCombo* koFontStyle = nullptr;
+  // Add a label with the axis's name at its arrow.
+  QPushButton* koImeX = nullptr;
+  QPushButton* koImeY = nullptr;
 
  private:
   // The stretch buttons: the axis reaches to 5 mm inside both page edges;
   // typed fields are neither stored nor reloaded.
   void Stretch(bool x);
+  // The typed fields are stored first; the new label is then selected, so
+  // that its panel opens with its text ready to be typed over.
+  void AxisName(bool x);
 };
 
 class TKoordinatniSEditor : public TEditor {

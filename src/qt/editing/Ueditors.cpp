@@ -3,5 +3,6 @@
 #include <algorithm>
 
 int TallestPanelHeight() {
-  return std::max({TProstorPanel::kHeight, TKoordinatniSPanel::kHeight, TFunkcijaPanel::kHeight, TTockePanel::kHeight});
+  return std::max({TProstorPanel::kHeight, TKoordinatniSPanel::kHeight, TFunkcijaPanel::kHeight, TTockePanel::kHeight,
+                   TNapisPanel::kHeight});
 }

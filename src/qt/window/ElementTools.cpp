@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "qt/editing/NapisEditor.h"
 #include "qt/editing/Ueditors.h"
 
 namespace {
@@ -25,6 +26,9 @@ std::vector<TElementToolRow> MakeTable() {
       // its button.
       {K::Tocke, "sbTocke", I::Tocke, QT_TRANSLATE_NOOP("TMainForm", "Točke | F8 - Dodaj novo skupino točk"), {},
        TToolUse::Add, &MakePanel<TTockeEditor>},
+      {K::Napis, "sbNapis", I::Napis,
+       QT_TRANSLATE_NOOP("TMainForm", "Napis | F11 - Dodaj napis: naslov, ime osi ali opombo"),
+       {QKeySequence(Qt::Key_F11)}, TToolUse::Place, &MakePanel<TNapisEditor>},
       // A regression line is edited in the function's panel and shown by the
       // function's tool.
       {K::Regresija, nullptr, std::nullopt, nullptr, {}, TToolUse::None, &MakePanel<TFunkcijaEditor>},

@@ -23,6 +23,7 @@ enum class TToolUse {
   NextOrPlace,   // selects the next element of the kind, or places a new one by a click
   AddWhenDown,   // adds one in the current coordinate system, only when the tool is down
   Add,           // adds one in the current coordinate system
+  Place,         // places a new one by a click
 };
 
 struct TElementToolRow {

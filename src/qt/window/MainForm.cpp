@@ -215,8 +215,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   outer->addWidget(HintPanel->parentWidget());
 
   zoomBox->OnPaint = [this](TZoom&, TZoomCanvas& canvas) { zoomBoxPaint(canvas); };
-  zoomBox->OnPointSelected = [this](TZoom&, void*, int, TPoint koor, bool aborted) {
-    zoomBoxPointSelected(koor, aborted);
+  zoomBox->OnPointSelected = [this](TZoom&, void*, int tip, TPoint koor, bool aborted) {
+    zoomBoxPointSelected(tip, koor, aborted);
   };
   zoomBox->OnMouseMove = [this](TZoom&, Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x,
                                 int y) { zoomBoxMouseMove(shift, buttons, x, y); };
@@ -413,17 +413,25 @@ void TMainForm::sbKoordinatniSClick() {
       SelectFromToolBar(ks);
       UpdateEditor();
     } else {
-      SetSnap(true);
-      // Raises while a selection already runs; the tool bar then stays.
-      zoomBox->BeginPointSelection(Pic().Prostor(), 0, Translate("TMainForm", "Izberi koordinatno izhodišče"));
-      // The position under a still pointer is shown snapped at once.
-      RefreshPointer();
+      PlaceTool(TElementKind::KoordinatniS);
     }
   }
   UpdateButtons();
 }
 
-void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
+void TMainForm::PlaceTool(TElementKind kind) {
+  if (!ToolAction(kind)->isChecked()) return;
+  const char* prompt = kind == TElementKind::KoordinatniS ? QT_TRANSLATE_NOOP("TMainForm", "Izberi koordinatno izhodišče")
+                                                          : QT_TRANSLATE_NOOP("TMainForm", "Izberi mesto napisa");
+  SetSnap(true);
+  // Raises while a selection already runs; the tool bar then stays.
+  zoomBox->BeginPointSelection(Pic().Prostor(), static_cast<int>(kind), Translate("TMainForm", prompt));
+  // The position under a still pointer is shown snapped at once.
+  RefreshPointer();
+  UpdateButtons();
+}
+
+void TMainForm::zoomBoxPointSelected(int tip, TPoint koor, bool aborted) {
   if (aborted) {
     // The snapping switched on for the selection stays until Ctrl is next
     // pressed or released.
@@ -433,8 +441,8 @@ void TMainForm::zoomBoxPointSelected(TPoint koor, bool aborted) {
   TRealPoint p;
   Pic().DeviceToPage(koor, p);
   if (snap_) p = SnapToRaster(p);
-  TKoordinatniS* ks = TKoordinatniS::Create(&Pic(), p);
-  Pic().SetSelected(ks);
+  const auto create = KindRow(static_cast<TElementKind>(tip)).createAt;
+  if (create) Pic().SetSelected(create(&Pic(), p));
   SetSnap(false);
   RefreshPointer();
 }

@@ -93,6 +93,7 @@ class TMainForm : public QWidget {
   QToolButton* sbKoordinatniS = nullptr;
   QToolButton* sbFunkcija = nullptr;
   QToolButton* sbTocke = nullptr;
+  QToolButton* sbNapis = nullptr;
   QToolButton* sbUvoziTocke = nullptr;
   QToolButton* sbPrev = nullptr;
   QToolButton* sbNext = nullptr;
@@ -155,6 +156,8 @@ class TMainForm : public QWidget {
   void sbKoordinatniSClick();
   void sbFunkcijaClick();
   void sbTockeClick();
+  // Starts the choice of the page point where a new element of the kind goes.
+  void PlaceTool(TElementKind kind);
   // A point file read as a new point set in the current coordinate system;
   // rows that are not two numbers are listed in one message.
   void sbUvoziTockeClick();
@@ -265,7 +268,8 @@ class TMainForm : public QWidget {
   bool MaybeSave();
   void PictureSelected();
   void zoomBoxPaint(TZoomCanvas& canvas);
-  void zoomBoxPointSelected(TPoint koor, bool aborted);
+  // tip: the kind of element that the chosen point places.
+  void zoomBoxPointSelected(int tip, TPoint koor, bool aborted);
   void zoomBoxMouseMove(Qt::KeyboardModifiers shift, Qt::MouseButtons buttons, int x, int y);
   void zoomBoxDragOver(int x, int y, bool leaving, bool& accept);
   void zoomBoxEndDrag(int x, int y, bool accepted);

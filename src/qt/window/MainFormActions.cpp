@@ -74,6 +74,7 @@ void TMainForm::UseTool(TElementKind kind) {
       case TToolUse::NextOrPlace: sbKoordinatniSClick(); break;
       case TToolUse::AddWhenDown: AddTool(kind, true); break;
       case TToolUse::Add: AddTool(kind, false); break;
+      case TToolUse::Place: PlaceTool(kind); break;
       case TToolUse::None: break;
     }
   });
@@ -143,6 +144,7 @@ void TMainForm::BuildToolBar() {
   sbKoordinatniS = toolButton(TElementKind::KoordinatniS);
   sbFunkcija = toolButton(TElementKind::Funkcija);
   sbTocke = toolButton(TElementKind::Tocke);
+  sbNapis = toolButton(TElementKind::Napis);
   button(sbUvoziTocke, TCommand::ImportPoints);
   gap();
   button(sbPrev, TCommand::Prev);

@@ -279,6 +279,29 @@ void Paint(TToolIcon which, QPainter& p) {
       }
       break;
     }
+    case TToolIcon::Napis: {
+      // A serif A standing on a line of millimetre paper.
+      QPainterPath a;
+      a.moveTo(4, 18);
+      a.lineTo(11, 3.5);
+      a.lineTo(13, 3.5);
+      a.lineTo(20, 18);
+      a.lineTo(16.8, 18);
+      a.lineTo(14.9, 13.8);
+      a.lineTo(9.1, 13.8);
+      a.lineTo(7.2, 18);
+      a.closeSubpath();
+      a.moveTo(10, 11.5);
+      a.lineTo(14, 11.5);
+      a.lineTo(12, 6.8);
+      a.closeSubpath();
+      p.setPen(QPen(QColor(20, 20, 60), 0.8));
+      p.setBrush(QColor(40, 50, 120));
+      p.drawPath(a);
+      p.setPen(QPen(QColor(200, 60, 60), 1.4));
+      p.drawLine(QPointF(2, 20.5), QPointF(22, 20.5));
+      break;
+    }
   }
 }
 

@@ -27,6 +27,7 @@ enum class TToolIcon {
   Settings,        // sliders
   Info,            // "i" in a circle
   UvoziTocke,      // measured points with an arrow bringing them in
+  Napis,           // a letter A written on a line
 };
 
 QIcon ToolIcon(TToolIcon which);

@@ -99,7 +99,8 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
                 {"prostor5CMw", 16, 218, 145, 22}, {"prostor5CMc", 16, 250, 145, 22}, {"Label11", 16, 282, 0, 0},
                 {"prostorMMw", 16, 306, 145, 22}, {"prostorMMc", 16, 338, 145, 22}});
   TKoordinatniSPanel ks;
-  ExpectPlaces(&ks, {185, 441},
+  // Two buttons under the font add the axes' names.
+  ExpectPlaces(&ks, {185, 472},
                {{"Label3", 12, 30, 0, 0},       {"ProstorIX", 96, 24, 81, 22},    {"Label4", 13, 59, 0, 0},
                 {"ProstorIY", 96, 56, 81, 22},   {"koDebelina", 8, 93, 169, 22},   {"koBarva", 8, 125, 169, 22},
                 {"Label5", 16, 152, 0, 0},       {"koXoznake", 56, 152, 73, 17},   {"koObrnjenaX", 16, 170, 97, 17},
@@ -107,7 +108,8 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
                 {"Label6", 16, 232, 0, 0},       {"koYoznake", 57, 231, 72, 17},   {"koObrnjenaY", 16, 248, 97, 17},
                 {"koRaztegniY", 96, 248, 81, 17}, {"Label8", 16, 280, 0, 0},       {"koMeriloY", 64, 272, 113, 22},
                 {"Label12", 16, 306, 0, 0},      {"koProzorne", 16, 324, 81, 17},  {"Label13", 16, 347, 0, 0},
-                {"koFontSize", 96, 341, 72, 22}, {"koFontName", 16, 373, 153, 22}, {"koFontStyle", 16, 409, 153, 22}});
+                {"koFontSize", 96, 341, 72, 22}, {"koFontName", 16, 373, 153, 22}, {"koFontStyle", 16, 409, 153, 22},
+                {"koImeX", 8, 443, 84, 20},      {"koImeY", 93, 443, 84, 20}});
   TFunkcijaPanel func;
   ExpectPlaces(&func, {185, 323},
                {{"funkcijaNazaj", 144, 0, 17, 17}, {"funkcijaNaprej", 160, 0, 17, 17},
@@ -126,6 +128,18 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
                 {"MyGrid1", 16, 24, 153, 217},         {"tockaLineW", 16, 253, 154, 22},
                 {"tockaColor", 16, 285, 154, 22},      {"cbDrawRegresija", 16, 320, 97, 17},
                 {"btnGoRegresija", 16, 344, 153, 17},  {"lblRegresija", 16, 366, 153, 34}});
+  TNapisPanel napis;
+  ExpectPlaces(&napis, {185, 390},
+               {{"napisNazaj", 144, 0, 17, 17},        {"napisNaprej", 160, 0, 17, 17},
+                {"napisBesedilo", 14, 24, 156, 64},    {"napisLabelMesto", 16, 100, 0, 0},
+                {"napisMesto", 64, 96, 106, 22},       {"napisLabelX", 16, 131, 0, 0},
+                {"napisX", 30, 126, 60, 22},           {"napisLabelY", 96, 131, 0, 0},
+                {"napisY", 110, 126, 60, 22},          {"napisLabelPoravnava", 16, 158, 0, 0},
+                {"napisVodoravno", 16, 178, 75, 22},   {"napisNavpicno", 95, 178, 75, 22},
+                {"napisZasukan", 16, 208, 150, 17},    {"napisLabelPisava", 16, 232, 0, 0},
+                {"napisProzoren", 16, 250, 150, 17},   {"napisLabelVelikost", 16, 277, 0, 0},
+                {"napisFontSize", 96, 271, 72, 22},    {"napisFontName", 16, 303, 153, 22},
+                {"napisFontStyle", 16, 333, 153, 22},  {"napisBarva", 16, 363, 153, 22}});
 }
 
 // Tab goes through each panel's fields in the order of their places.
@@ -138,6 +152,7 @@ TEST(PanelLook, TabGoesThroughTheFieldsInOrder) {
   TKoordinatniSPanel ks;
   TFunkcijaPanel func;
   TTockePanel tocke;
+  TNapisPanel napis;
   const Row rows[] = {
       {&prostor, {"ProstorSirina", "ProstorVisina", "ProstorRisiVezla", "prostorCMw", "prostorCMc", "prostor5CMw",
                   "prostor5CMc", "prostorMMw", "prostorMMc"}},
@@ -145,6 +160,8 @@ TEST(PanelLook, TabGoesThroughTheFieldsInOrder) {
              "koObrnjenaY", "koMeriloY", "koProzorne", "koFontSize", "koFontName", "koFontStyle"}},
       {&func, {"funcFunkcija", "funcXMin", "funcXMax", "funcTockNaCm", "funcDoRoba", "funcDebelina", "funcBarva"}},
       {&tocke, {"MyGrid1", "tockaLineW", "tockaColor", "cbDrawRegresija"}},
+      {&napis, {"napisBesedilo", "napisMesto", "napisX", "napisY", "napisVodoravno", "napisNavpicno", "napisZasukan",
+                "napisProzoren", "napisFontSize", "napisFontName", "napisFontStyle", "napisBarva"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.panel->objectName().toStdString());

@@ -56,6 +56,7 @@ TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
       {"F7", QKeySequence(Qt::Key_F7), "sbFunkcija"},
       {"F9", QKeySequence(Qt::Key_F9), "sbPrev"},
       {"F10", QKeySequence(Qt::Key_F10), "sbNext"},
+      {"F11", QKeySequence(Qt::Key_F11), "sbNapis"},
   };
   for (bool fromField : {false, true}) {
     for (const TKeyCase& c : cases) {
@@ -75,6 +76,9 @@ TEST_F(CommandsTest, EachKeyTriggersItsCommandFromTheViewAndFromAPanelField) {
       QTest::keyClick(target, k.key(), k.keyboardModifiers());
       EXPECT_EQ(spy.count(), 1);
       answers.clear();
+      // The label's tool waits for its place: a right click ends that.
+      if (form->zoomBox->Selecting())
+        QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, form->zoomBox->rect().center());
     }
   }
   EXPECT_TRUE(messages.empty()) << messages.front();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTimer>
 #include <QAction>
@@ -12,6 +13,7 @@
 
 #include "qt/controls/Mysgrid.h"
 #include "qt/editing/Ceditor.h"
+#include "qt/editing/NapisEditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/MessageBoxes.h"
 #include "qt/window/StatusLine.h"
@@ -289,6 +291,34 @@ TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaste
   EXPECT_TRUE(form->sbTocke->isEnabled());
   EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Koordinatni sistem"}));
   EXPECT_EQ(form->cbObjekti->currentText(), "Koordinatni sistem");
+}
+
+TEST_F(WindowTest, F11PlacesALabelByALeftClickAndOpensItsPanelToTypeIn) {
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(form->zoomBox->Selecting());
+  EXPECT_EQ(form->HintPanel->text(), "Izberi mesto napisa");
+  const QPoint click = PixelOf({523, 388});
+  TRealPoint page;
+  Picture().DeviceToPage({click.x(), click.y()}, page);
+  QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, click);
+  EXPECT_FALSE(form->zoomBox->Selecting());
+  auto* label = dynamic_cast<TNapis*>(Picture().Selected());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->x(), std::nearbyint(page.x / 50) * 50);
+  EXPECT_EQ(label->y(), std::nearbyint(page.y / 50) * 50);
+  EXPECT_EQ(label->napis(), "Napis");
+  EXPECT_TRUE(form->sbNapis->isChecked());
+  EXPECT_TRUE(form->sbDelete->isEnabled());
+  EXPECT_EQ(form->Editor->Box, ShownPanel<TNapisPanel>());
+  EXPECT_TRUE(ShownPanel<TNapisPanel>()->napisBesedilo->hasFocus());
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor", "Napis"}));
+  // What is typed replaces the text; Delete takes the label away again.
+  QTest::keyClicks(ShownPanel<TNapisPanel>()->napisBesedilo, "Prosti pad");
+  QTest::keyClick(ShownPanel<TNapisPanel>()->napisBesedilo, Qt::Key_Return);
+  EXPECT_EQ(label->napis(), "Prosti pad");
+  form->Action(TCommand::Delete)->trigger();
+  EXPECT_EQ(Picture().NextOfClass<TNapis>(nullptr), nullptr);
+  EXPECT_EQ(Items(), (std::vector<std::string>{"Prostor"}));
 }
 
 TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
