@@ -1,7 +1,11 @@
 #include "qt/window/RunWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "model/Elementi.h"
 #include "qt/Fonts.h"
@@ -13,11 +17,35 @@
 #include "qt/window/StoredSettings.h"
 #include "qt/zoom/ZoomCanvas.h"
 
+namespace {
+// Runs once, queued behind the program's first paint: what the first page on
+// the screen does not need waits until it is there.
+class TAfterFirstPaint : public QObject {
+ public:
+  explicit TAfterFirstPaint(std::function<void()> run) : run_(std::move(run)) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && run_) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, std::exchange(run_, nullptr));
+      deleteLater();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> run_;
+};
+}  // namespace
+
 int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(TMainForm::kTitle);
   QCoreApplication::setApplicationName(TMainForm::kTitle);
-  InstallProgramIdentity();
+  // The window icon is read from its pictures after the first paint; the
+  // window manager takes it whenever it comes.
+  new TAfterFirstPaint(&InstallProgramIdentity);
   InstallFontSubstitutes();
   SetTextMeasure(&MeasureTextWithQt);
   InstallMessageBoxes();
