@@ -352,9 +352,10 @@ std::string CommandLineHelp() {
          "  --help           show this help and exit\n"
          "  --version        show the version and exit\n"
          "\n"
-         "A faulty formula in the document is reported as a warning and the\n"
-         "export goes on without its graph. Nothing is written when the export\n"
-         "fails, and an existing OUT is then left as it was.\n"
+         "Each faulty formula in the document is one warning that names its\n"
+         "graph, the formula and the fault; the export goes on without that\n"
+         "graph. Nothing is written when the export fails, and an existing OUT\n"
+         "is then left as it was.\n"
          "\n"
          "Exit status: 0 on success, 1 when reading or writing fails, 2 when the\n"
          "arguments are wrong.\n";
