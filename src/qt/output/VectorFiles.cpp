@@ -54,6 +54,12 @@ Cell CellOf(const TVectorPicture::Text& t) {
 
 TVectorPicture::Box TextBox(const TVectorPicture::Text& t) {
   const Cell c = CellOf(t);
+  if (t.font.Escapement % 3600 != 0) {
+    // A turned text: whatever its angle, it lies within its length and
+    // height of its point.
+    const int r = static_cast<int>(std::ceil(c.width + c.ascent + c.descent)) + 1;
+    return {t.at.x - r, t.at.y - r, t.at.x + r, t.at.y + r};
+  }
   // y up on the page: the cell hangs from baseline − ascent down to
   // baseline + descent below the anchor.
   return {static_cast<int>(std::floor(t.at.x + c.left)) - 1,
@@ -90,7 +96,10 @@ std::string Escaped(const std::string& text) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      default: out += ch;
+      // XML holds no control characters but these.
+      case '\t': case '\n': case '\r': out += ch; break;
+      default:
+        if (static_cast<unsigned char>(ch) >= 0x20) out += ch;
     }
   }
   return out;
@@ -210,6 +219,18 @@ class SvgWriter {
   void Text(std::string& out, const TVectorPicture::Text& t) const {
     const Cell c = CellOf(t);
     const double x = static_cast<double>(t.at.x) - left_, y = static_cast<double>(top_) - t.at.y;
+    // A turned text turns about its point, counter-clockwise on the page
+    // (y grows down in the file).
+    std::string turn;
+    if (t.font.Escapement % 3600 != 0) {
+      turn = " transform=\"rotate(";
+      Num(turn, -t.font.Escapement / 10.0);
+      turn += ' ';
+      Num(turn, x);
+      turn += ' ';
+      Num(turn, y);
+      turn += ")\"";
+    }
     if (t.brush.Style == TBrushStyle::Solid) {
       out += "<rect x=\"";
       Num(out, x + c.left);
@@ -219,7 +240,7 @@ class SvgWriter {
       Num(out, c.width);
       out += "\" height=\"";
       Num(out, c.ascent + c.descent);
-      out += "\" fill=\"" + Colour(t.brush.Color) + "\"/>\n";
+      out += "\" fill=\"" + Colour(t.brush.Color) + "\"" + turn + "/>\n";
     }
     std::string face;
     for (const char ch : t.font.Name)
@@ -242,7 +263,7 @@ class SvgWriter {
       case TA_RIGHT: out += " text-anchor=\"end\""; break;
       default: break;
     }
-    out += " fill=\"" + Colour(t.font.Color) + "\" xml:space=\"preserve\">" + Escaped(t.text) + "</text>\n";
+    out += " fill=\"" + Colour(t.font.Color) + "\"" + turn + " xml:space=\"preserve\">" + Escaped(t.text) + "</text>\n";
   }
 
   const TVectorPicture& p_;

@@ -15,6 +15,7 @@
 #include <QPdfWriter>
 
 #include "qt/OutsideTools.h"
+#include "qt/output/Output.h"
 #include "qt/output/PdfShapes.h"
 #include "qt/output/VectorFiles.h"
 #include "support/TempDir.h"
@@ -154,6 +155,26 @@ const ShapeCase kShapes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Calls, VectorShapes, testing::ValuesIn(kShapes),
                          [](const testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.name); });
+
+TEST(VectorSvg, TurnedTextsTurnAboutTheirPointAndControlCharactersAreLeftOut) {
+  TMeasuredVectorPicture p;
+  p.Font.Name = "Arial CE";
+  p.Font.Escapement = 900;  // upwards
+  p.SetTextAlign(TA_LEFT | TA_BASELINE);
+  p.TextOut(100, 200, "a<b\x01&\x1f");
+  p.Font.Escapement = 0;
+  p.TextOut(300, 200, "c");
+  p.Finish();
+  const std::string svg = SvgDocument(p, TOutputBox{0, 0, 1000, 1000}, "t", "d").toStdString();
+  EXPECT_NE(svg.find("<text x=\"100\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" "
+                     "fill=\"#000000\" transform=\"rotate(-90 100 800)\" xml:space=\"preserve\">a&lt;b&amp;</text>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<text x=\"300\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" "
+                     "fill=\"#000000\" xml:space=\"preserve\">c</text>"),
+            std::string::npos)
+      << svg;
+}
 
 TEST(VectorFonts, AFaceIsFollowedByTheGenericFamilyItBelongsTo) {
   const std::pair<const char*, const char*> cases[] = {
