@@ -240,6 +240,15 @@ TEST(PdfShapes, MarkersBecomeUsesOfOneFormAndThePageLooksTheSame) {
   EXPECT_EQ(shaped.find("/Vz1 "), std::string::npos);
   // Nothing else to make uses of: the file stays as it was.
   EXPECT_EQ(UsePdfShapes(shaped), shaped);
+  // Every entry of the new cross-reference table finds its object.
+  const std::size_t table = std::stoul(shaped.substr(shaped.rfind("startxref") + 10));
+  ASSERT_EQ(shaped.compare(table, 7, "xref\n0 "), 0);
+  const std::size_t count = std::stoul(shaped.substr(table + 7));
+  const std::size_t first = shaped.find('\n', table + 7) + 1;
+  for (std::size_t n = 1; n < count; ++n) {
+    const std::size_t offset = std::stoul(shaped.substr(first + 20 * n, 10));
+    EXPECT_EQ(shaped.compare(offset, std::to_string(n).size() + 6, std::to_string(n) + " 0 obj"), 0) << n;
+  }
   if (!Have("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
   TempDir dir("vezla-shapes");
   const QImage before = Rendered(pdf, dir, "before.pdf"), after = Rendered(shaped, dir, "after.pdf");
