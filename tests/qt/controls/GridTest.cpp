@@ -119,6 +119,76 @@ TEST_F(GridTest, TypedTextIsInTheCellAtOnceAndEnterGoesToTheOwner) {
   EXPECT_EQ(Column(1), std::vector<QString>{"2"});
 }
 
+TEST_F(GridTest, HomeEndAndDeleteEditTheOpenCell) {
+  Fill({{"123", "4"}, {"5", "6"}});
+  struct Row {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int caret;         // after the key, in cell (0, 1)
+    const char* text;  // of cell (0, 1)
+  } rows[] = {
+      {Qt::Key_End, Qt::NoModifier, 3, "123"},
+      {Qt::Key_Home, Qt::NoModifier, 0, "123"},
+      {Qt::Key_Delete, Qt::NoModifier, 0, "23"},
+      {Qt::Key_End, Qt::NoModifier, 2, "23"},
+      {Qt::Key_Home, Qt::ShiftModifier, 0, "23"},  // selects the text
+      {Qt::Key_Delete, Qt::NoModifier, 0, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.key);
+    Key(r.key, r.modifiers);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Col(), 0);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(grid->Editor()->cursorPosition(), r.caret);
+    EXPECT_EQ(grid->Cells(0, 1), r.text);
+  }
+  // With Ctrl they move to the first and the last cell.
+  Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 1);
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->Col(), 0);
+}
+
+TEST_F(GridTest, KeysOnTheGridWithoutAnOpenEditorMoveAndType) {
+  Fill({{"1", "2"}, {"3", "4"}, {"5", "6"}});
+  after->setFocus();
+  ASSERT_EQ(grid->Editor(), nullptr);
+  struct Row {
+    int key;
+    int col, row;
+  } moves[] = {
+      {Qt::Key_Down, 0, 2}, {Qt::Key_Right, 1, 2}, {Qt::Key_Up, 1, 1}, {Qt::Key_End, 1, 1},
+      {Qt::Key_Home, 0, 1}, {Qt::Key_PageDown, 0, 3},
+  };
+  for (const Row& m : moves) {
+    SCOPED_TRACE(m.key);
+    QTest::keyClick(grid, static_cast<Qt::Key>(m.key));
+    EXPECT_EQ(grid->Col(), m.col);
+    EXPECT_EQ(grid->Row(), m.row);
+  }
+  // A character opens the editor with it.
+  ASSERT_EQ(grid->Editor(), nullptr);
+  QTest::keyClicks(grid, "7");
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(grid->Cells(0, 3), "7");
+}
+
+TEST_F(GridTest, AClickOnTheCurrentCellOpensItsEditor) {
+  Fill({{"1", "2"}, {"3", "4"}});
+  grid->MoveTo(1, 2);
+  after->setFocus();
+  ASSERT_EQ(grid->Editor(), nullptr);
+  ClickCell(1, 2);
+  ASSERT_NE(grid->Editor(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), grid->Editor());
+  EXPECT_EQ(grid->Editor()->text(), "4");
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 1);
+}
+
 TEST_F(GridTest, LeftAndRightMoveTheCaretInsideTheTextFirst) {
   Fill({{"12", "34"}});
   Key(Qt::Key_End);  // caret to the end: no move

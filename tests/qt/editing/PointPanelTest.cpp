@@ -8,6 +8,7 @@
 #include "editing/EditText.h"
 #include "formula/Real48.h"
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -367,6 +368,81 @@ TEST(PointHotSpots, MovingToAnotherSetTakesTheHighlightOff) {
   auto* h = dynamic_cast<THSTocka*>(t.editor->Current());
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(h->Element, other);
+}
+
+// The markers a fresh drawing of the set puts on the page, by their centres.
+std::vector<TPoint> MarkerCentres(TTocke* points) {
+  TRecordingCanvas canvas;
+  points->Draw(canvas);
+  std::vector<TPoint> centres;
+  for (int i = 0; i < points->Count(); ++i) {
+    const TPoint c = points->KS()->WorldToPage(points->GetPoint(i));
+    for (const auto& s : canvas.Segments())
+      if (std::abs((s.from.x + s.to.x) / 2 - c.x) <= 1 && std::abs((s.from.y + s.to.y) / 2 - c.y) <= 1) {
+        centres.push_back(c);
+        break;
+      }
+  }
+  return centres;
+}
+
+TEST(PointPanel, ADeletedRowsPointGoesFromThePicture) {
+  struct Way {
+    const char* name;
+    std::function<void(PointFixture&)> remove;
+  } ways[] = {
+      {"Ctrl+Delete", [](PointFixture&) { PointFixture::Key(Qt::Key_Delete, Qt::ControlModifier); }},
+      {"emptied and left",
+       [](PointFixture& t) {
+         t.g->SetCells(0, 2, "");
+         t.g->SetCells(1, 2, "");
+         PointFixture::Key(Qt::Key_Up);
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    PointFixture u({{1, 1}, {2, 2}, {3, 3}});
+    ASSERT_EQ(MarkerCentres(u.points), (std::vector<TPoint>{{200, 200}, {300, 300}, {400, 400}}));
+    u.g->MoveTo(0, 2);
+    const int before = u.view.invalidations;
+    w.remove(u);
+    EXPECT_GT(u.view.invalidations, before);  // the view draws the picture again
+    EXPECT_EQ(MarkerCentres(u.points), (std::vector<TPoint>{{200, 200}, {400, 400}}));
+    EXPECT_TRUE(u.messages.empty());
+  }
+}
+
+TEST(PointHotSpots, ClosingThePointEditorTakesTheHighlightOff) {
+  struct Way {
+    const char* name;
+    std::function<void(PointFixture&)> close;
+  } ways[] = {
+      {"the space chosen", [](PointFixture& t) { t.Select(t.picture->Prostor()); }},
+      {"an axis chosen", [](PointFixture& t) { t.Select(t.ks->X()); }},
+      {"the set deleted",
+       [](PointFixture& t) {
+         t.editor->Detach();
+         delete t.editor;
+         t.editor = nullptr;
+       }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.name);
+    PointFixture t({{1, 1}, {2, 2}});
+    t.g->MoveTo(0, 2);
+    ASSERT_EQ(t.E()->Highlighted, 2);
+    t.view.canvas.Clear();
+    w.close(t);
+    // The point is drawn normal again, and nothing highlighted after it.
+    const auto drawn = t.view.canvas.Segments();
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& s : drawn) EXPECT_NE(s.pen.Color, clRed);
+    if (t.editor) {
+      TRecordingCanvas overlay;
+      t.editor->PaintOverlay(overlay);
+      EXPECT_TRUE(overlay.Segments().empty());
+    }
+  }
 }
 
 }  // namespace
