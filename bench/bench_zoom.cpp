@@ -2,7 +2,9 @@
 // page with the grid on, one coordinate system and 20 functions in a
 // 1600 × 1000 view, at fit-page and at 1000 %, with and without
 // antialiasing; and one frame of a drag (a mouse move whose handler moves an
-// exclusive-or cross through the overlay, and the paint that follows).
+// exclusive-or cross through the overlay, and the paint that follows); the
+// same repaints and drag frame over a large picture of 1000 graphs and
+// 100 000 points.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QScrollBar>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BusyPicture.h"
 #include "platform/Messages.h"
@@ -32,9 +35,9 @@ struct Window {
   TZoom* view = new TZoom(&form);
   QScrollBar* hsb = new QScrollBar(Qt::Horizontal, &form);
   QScrollBar* vsb = new QScrollBar(Qt::Vertical, &form);
-  std::unique_ptr<TSlika> picture = BusyPicture(3000, 2000, 0);
+  std::unique_ptr<TSlika> picture;
 
-  Window() {
+  explicit Window(std::unique_ptr<TSlika> shown = BusyPicture(3000, 2000, 0)) : picture(std::move(shown)) {
     form.resize(1700, 1100);
     view->SetScrollBars(hsb, vsb);
     view->setGeometry(0, 0, 1600, 1000);
@@ -89,8 +92,7 @@ void Cross(TCanvas& c, TPoint p) {
   c.LineTo(p.x, 32767);
 }
 
-void BM_DragFrame(benchmark::State& state) {
-  Window w;
+void DragFrames(benchmark::State& state, Window& w) {
   w.view->ZoomTo(0);
   w.view->repaint();
   bool drawn = false;
@@ -129,6 +131,57 @@ void BM_DragFrame(benchmark::State& state) {
   state.counters["paints/frame"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
   if (w.view->PictureRenders() != renders) state.SkipWithError("the drag drew the picture again");
 }
+void BM_DragFrame(benchmark::State& state) {
+  Window w;
+  DragFrames(state, w);
+}
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+// A large picture: the same page with 1000 graphs over the whole X axis and
+// 100 point sets of 1000 points each, 100 000 points in all, spread over the
+// axes. Names are given by hand: a class's own run out at 200.
+std::unique_ptr<TSlika> LargePicture() {
+  auto picture = BusyPicture(3000, 2000, 0);
+  auto* ks = picture->NextOfClass<TKoordinatniS>(nullptr);
+  for (int i = 0; i < 1000; ++i) {
+    auto* f = TFunkcija::Create(picture.get(), ks);
+    f->SetName("g" + std::to_string(i));
+    f->SetFunkcija("sin(x*" + std::to_string(i % 40 + 1) + "/8)*" + std::to_string(i % 4 + 1));
+    RequireDrawable(*f);
+  }
+  const double x0 = ks->XMin(), dx = (ks->XMax() - ks->XMin()) / 1000;
+  const double y0 = ks->YMin(), dy = (ks->YMax() - ks->YMin()) / 200;
+  for (int s = 0; s < 100; ++s) {
+    auto* set = TTocke::Create(picture.get(), ks);
+    set->SetName("t" + std::to_string(s));
+    std::vector<TRealPoint> points;
+    points.reserve(1000);
+    for (int i = 0; i < 1000; ++i) points.push_back({x0 + i * dx, y0 + ((i * 7 + s * 13) % 197) * dy});
+    set->ReplacePoints(std::move(points));
+  }
+  return picture;
+}
+
+// A full repaint of the large picture, at fit-page and at 1000 %.
+void BM_LargeRepaint(benchmark::State& state) {
+  Window w(LargePicture());
+  const double zoom = state.range(0) ? 10 : 0;
+  w.view->ZoomTo(zoom);
+  if (zoom) w.view->ZoomCanvas().SetOrigin({1200, 800});
+  w.view->repaint();
+  for (auto _ : state) {
+    w.view->Invalidate();
+    w.view->repaint();
+  }
+  state.SetLabel(zoom ? "1000 %" : "fit-page");
+}
+BENCHMARK(BM_LargeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One drag frame over the large picture at fit-page.
+void BM_LargeDragFrame(benchmark::State& state) {
+  Window w(LargePicture());
+  DragFrames(state, w);
+}
+BENCHMARK(BM_LargeDragFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
