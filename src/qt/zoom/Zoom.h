@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "model/PictureView.h"
-#include "qt/zoom/Cursors.h"
+#include "qt/zoom/CursorShapes.h"
 #include "qt/zoom/ZoomCanvas.h"
 
 class TZoom : public QWidget, public IPictureView {

@@ -1,4 +1,4 @@
-#include "qt/zoom/Cursors.h"
+#include "qt/zoom/CursorShapes.h"
 
 Qt::CursorShape CursorShape(TCursor cursor) {
   switch (cursor) {
