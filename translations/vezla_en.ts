@@ -689,6 +689,10 @@
         <source>Datoteke %1 ni mogoče shraniti: zaščitena je pred pisanjem!</source>
         <translation>The file %1 cannot be saved: it is write-protected!</translation>
     </message>
+    <message>
+        <source>Datoteka %1 je zaščitena pred pisanjem. Jo želiš vseeno zamenjati?</source>
+        <translation>The file %1 is write-protected. Do you want to replace it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>THelpDialog</name>

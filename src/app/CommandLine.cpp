@@ -198,9 +198,17 @@ class RunScope {
   std::vector<std::string> Take() { return std::exchange(messages_, {}); }
 
  private:
+  // A run asks nothing: a question (whether to replace a write-protected
+  // file) is answered No, and the refusal is the run's error.
+  struct NoQuestions {
+    QuestionFunction previous = SetQuestionFunction([](const std::string&) { return false; });
+    ~NoQuestions() { SetQuestionFunction(std::move(previous)); }
+  };
+
   TSettingsScope settings_;
   std::vector<std::string> messages_;
   TMessageScope message_;
+  NoQuestions questions_;
 };
 
 // A graph's formula and the reason it is not drawn, for the warning that

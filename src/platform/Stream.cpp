@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Exceptions.h"
+#include "platform/Messages.h"
 #include "platform/Translate.h"
 
 std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
@@ -102,4 +103,10 @@ std::string FolderRefusesMessage(const std::string& path) {
   return FillIn(
       Translate("StreamSafeSave", "Datoteke %1 ni mogoče shraniti: v njeni mapi ni mogoče ustvariti nove datoteke!"),
       {path});
+}
+
+void ConfirmReplacingWriteProtected(const std::string& path) {
+  const std::string question =
+      FillIn(Translate("StreamSafeSave", "Datoteka %1 je zaščitena pred pisanjem. Jo želiš vseeno zamenjati?"), {path});
+  if (!AskYesNo(question)) throw EWriteProtected(WriteProtectedMessage(path));
 }

@@ -91,14 +91,19 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // that says so; the target is never written in place. Every call to the
 // operating system of a save sits behind this one function (StreamSafeSave.cpp).
 //
-// A file that exists but may not be written by this user is not replaced:
-// the save raises EWriteProtected with a message that says so.
+// A file that exists but may not be written by this user is replaced only
+// when the user says so: the save asks through AskYesNo (a program without a
+// window answers No), and on No raises EWriteProtected with a message that
+// says why. A replaced file keeps its permissions, so it stays protected.
 void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*), void* context);
 
 // The messages of a refused save, in the user's language: the file is
 // write-protected; its folder takes no new file.
 std::string WriteProtectedMessage(const std::string& path);
 std::string FolderRefusesMessage(const std::string& path);
+// Asks whether the write-protected file at path is to be replaced; raises
+// EWriteProtected when the answer is No.
+void ConfirmReplacingWriteProtected(const std::string& path);
 
 template <typename F>
 void WriteFileAtomically(const std::string& path, F&& f) {

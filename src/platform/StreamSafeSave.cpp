@@ -117,7 +117,8 @@ bool PutInPlace(int fd, const std::string& name, const std::string& folder, cons
 }
 
 // True when the file exists and this process may not write it: a save over it
-// is refused rather than made by replacing it, which needs only the folder.
+// is made only when the user says so, although replacing the file needs only
+// the folder.
 bool WriteProtected(const std::string& file) {
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
@@ -143,7 +144,7 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   const std::string folder = FolderOf(target);
   struct stat old;
   const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if (replacing && WriteProtected(target)) throw EWriteProtected(WriteProtectedMessage(path));
+  if (replacing && WriteProtected(target)) ConfirmReplacingWriteProtected(path);
 
   std::string temp;  // empty for an unnamed file
   const int fd = CreateSaveFile(folder, temp);

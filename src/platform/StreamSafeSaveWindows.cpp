@@ -16,8 +16,12 @@
 
 #include "platform/Exceptions.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 // The system's header names its own message call FormatMessage.
 #undef FormatMessage
@@ -76,7 +80,8 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
   if (replacing && (attributes & FILE_ATTRIBUTE_DIRECTORY)) CannotCreate(path);
-  if (replacing && (attributes & FILE_ATTRIBUTE_READONLY)) throw EWriteProtected(WriteProtectedMessage(path));
+  const bool readOnly = replacing && (attributes & FILE_ATTRIBUTE_READONLY);
+  if (readOnly) ConfirmReplacingWriteProtected(path);
 
   std::wstring temp;
   DWORD error = 0;
@@ -108,10 +113,15 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   }
   // Replacing keeps the old file's attributes and security; where the system
   // cannot (another file system, no old file), the new file is moved over it.
+  // A read-only file the user chose to replace is made writable for that
+  // step alone and is read-only again afterwards, whatever the outcome.
+  if (readOnly) SetFileAttributesW(target.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
   const bool replaced =
       replacing && ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-  if (!replaced &&
-      !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const bool moved = replaced || MoveFileExW(temp.c_str(), target.c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (readOnly) SetFileAttributesW(target.c_str(), attributes);
+  if (!moved) {
     DeleteFileW(temp.c_str());
     CannotCreate(path);
   }

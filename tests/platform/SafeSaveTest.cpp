@@ -18,8 +18,10 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "support/PlainUser.h"
 #include "support/TempDir.h"
@@ -284,19 +286,24 @@ TEST(SafeSave, AKilledSaveLeavesNothingBehind) {
 
 #endif
 
-// A file that the user may not write is not replaced: the save is refused
-// with a message that names it, and the file and its folder stay as they
-// were, whether the path names the file or a link to it.
-TEST(SafeSave, AWriteProtectedFileIsRefusedAndKept) {
+// A file that the user may not write is replaced only when the user says so:
+// the save asks, names the file, and on No refuses with a message and leaves
+// the file and its folder as they were; on Yes the file gets the new bytes
+// and stays write-protected. The same through a link to the file.
+TEST(SafeSave, AWriteProtectedFileIsReplacedOnlyWhenTheUserSaysSo) {
   struct Row {
     const char* name;
     unsigned mode;
     bool throughLink;
-  } rows[] = {{"read-only for all", 0444, false},
-              {"readable by its owner only", 0400, false},
-              {"no permission at all", 0000, false},
+    bool yes;  // the user's answer
+  } rows[] = {{"read-only for all, No", 0444, false, false},
+              {"readable by its owner only, No", 0400, false, false},
+              {"no permission at all, No", 0000, false, false},
+              {"read-only for all, Yes", 0444, false, true},
+              {"readable by its owner only, Yes", 0400, false, true},
 #if !defined(_WIN32)
-              {"through a link", 0444, true},
+              {"through a link, No", 0444, true, false},
+              {"through a link, Yes", 0444, true, true},
 #endif
   };
   for (const Row& r : rows) {
@@ -305,22 +312,36 @@ TEST(SafeSave, AWriteProtectedFileIsRefusedAndKept) {
     Put(doc, "the old document");
     if (r.throughLink) fs::create_symlink("doc.vez", dir / "link.vez");
     const fs::path path = r.throughLink ? dir / "link.vez" : doc;
-    // A folder anyone may write: only the file's own bits refuse the save.
+    // A folder anyone may write: only the file's own bits protect it.
     fs::permissions(dir.Path(), static_cast<fs::perms>(0777));
     fs::permissions(doc, static_cast<fs::perms>(r.mode));
     const std::set<std::string> before = dir.Files();
-    const std::string expected = "Datoteke " + path.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!";
+    const std::string question =
+        "Datoteka " + path.string() + " je zaščitena pred pisanjem. Jo želiš vseeno zamenjati?";
+    const std::string refusal = "Datoteke " + path.string() + " ni mogoče shraniti: zaščitena je pred pisanjem!";
     ExpectAsPlainUser([&] {
+      std::vector<std::string> asked;
+      const QuestionFunction previous = SetQuestionFunction([&](const std::string& text) {
+        asked.push_back(text);
+        return r.yes;
+      });
+      bool outcome = false;
       try {
         Save(path, "new");
+        outcome = r.yes;
       } catch (const EWriteProtected& e) {
-        return e.Message() == expected;
+        outcome = !r.yes && e.Message() == refusal;
       } catch (...) {
       }
-      return false;
+      SetQuestionFunction(previous);
+      return outcome && asked == std::vector<std::string>{question};
     });
-    fs::permissions(doc, static_cast<fs::perms>(0600));
-    EXPECT_EQ(Text(doc), "the old document") << r.name;
+    EXPECT_EQ(Text(doc), r.yes ? "new" : "the old document") << r.name;
+    EXPECT_EQ(fs::status(doc).permissions() & fs::perms::owner_write, fs::perms::none) << r.name;
+#if !defined(_WIN32)
+    EXPECT_EQ(ModeOf(doc), r.mode) << r.name;
+#endif
     EXPECT_EQ(dir.Files(), before) << r.name;
+    fs::permissions(doc, static_cast<fs::perms>(0600));
   }
 }
