@@ -1,6 +1,6 @@
 #include "qt/output/VectorFiles.h"
 
-#include <QFontMetricsF>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -14,20 +14,8 @@
 
 namespace {
 
-// Texts are measured at this many times their size, where the font's
-// metrics are not rounded to whole pixels.
-constexpr int kMeasureScale = 16;
 // Pens from this width (page units) end and join round, as on the screen.
 constexpr int kRoundFrom = 3;
-
-QFont MeasureFont(const TFont& font) {
-  QFont q(QString::fromStdString(font.Name));
-  q.setPixelSize(std::max(1, font.HeightUnits()) * kMeasureScale);
-  q.setBold(font.Style & fsBold);
-  q.setItalic(font.Style & fsItalic);
-  if (font.Pitch == TFontPitch::Fixed) q.setStyleHint(QFont::TypeWriter);
-  return q;
-}
 
 // A text's cell, in page units with y down from its anchor point: the
 // left edge, the baseline, the width, the ascent and descent.
@@ -35,10 +23,11 @@ struct Cell {
   double left, baseline, width, ascent, descent;
 };
 
+// Measured as the elements measure their texts on this canvas, and as the
+// PDF's painter draws them.
 Cell CellOf(const TVectorPicture::Text& t) {
-  const QFontMetricsF fm(MeasureFont(t.font));
-  const QString s = QString::fromUtf8(t.text.data(), static_cast<qsizetype>(t.text.size()));
-  Cell c{0, 0, fm.horizontalAdvance(s) / kMeasureScale, fm.ascent() / kMeasureScale, fm.descent() / kMeasureScale};
+  const TTextExtent e = MeasureTextWithQt(t.font, t.text);
+  Cell c{0, 0, e.width, e.ascent, e.descent};
   switch (t.align & TA_HORIZONTAL_MASK) {
     case TA_CENTER: c.left = -c.width / 2; break;
     case TA_RIGHT: c.left = -c.width; break;
@@ -297,6 +286,8 @@ const char* GenericFamily(const std::string& face) {
 }
 
 TMeasuredVectorPicture::TMeasuredVectorPicture() : TVectorPicture(TextBox) {}
+
+TTextExtent TMeasuredVectorPicture::MeasureText(const std::string& text) const { return MeasureTextWithQt(Font, text); }
 
 QByteArray SvgDocument(const TVectorPicture& picture, const TOutputBox& box, const QString& title,
                        const QString& description) {

@@ -26,6 +26,7 @@ const char* GenericFamily(const std::string& face);
 class TMeasuredVectorPicture : public TVectorPicture {
  public:
   TMeasuredVectorPicture();
+  TTextExtent MeasureText(const std::string& text) const override;
 };
 
 QByteArray SvgDocument(const TVectorPicture& picture, const TOutputBox& box, const QString& title,
