@@ -91,6 +91,10 @@
         <translation>Row %1, column %2</translation>
     </message>
     <message>
+        <source>Neznano ime: &apos;%1&apos;</source>
+        <translation>Unknown name: &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>manjka število.</source>
         <translation>a number is missing.</translation>
     </message>

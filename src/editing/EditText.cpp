@@ -4,11 +4,26 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "formula/MathFunctions.h"
 #include "formula/Utils.h"
 #include "platform/Settings.h"
 #include "platform/Translate.h"
 
 namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// At most limit characters (not bytes) of the text, "…" after a cut.
+std::string Shortened(const std::string& text, int limit) {
+  std::string shown;
+  int characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts && ++characters > limit) return shown + "…";
+    shown += text[i];
+  }
+  return shown;
+}
 
 // The decimal digits (without the point) and the exponent of the value
 // rounded to `digits` significant digits.
@@ -117,18 +132,36 @@ std::string GridCellFault(int row, const std::string& column, const std::string&
   if (TrimBlanks(text).empty()) {
     why = Translate("EditText", "manjka število.");
   } else {
-    // At most 30 characters of the text, counted as the user sees them.
-    std::string shown;
-    int characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-      if (starts && ++characters > 30) {
-        shown += "…";
-        break;
-      }
-      shown += text[i];
-    }
-    why = FillIn(Translate("EditText", "'%1' ni število."), {shown});
+    why = FillIn(Translate("EditText", "'%1' ni število."), {Shortened(text, 30)});
   }
   return Translate("Editors", "napaka!") + "\n" + where + ": " + why;
+}
+
+std::string UnknownFormulaName(const std::string& formula) {
+  std::string upper = formula;
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::size_t i = 0;
+  while (i < upper.size()) {
+    if (!IsLetter(upper[i])) {
+      ++i;
+    } else if (const TMathFunctionName* f = MatchFunctionName(std::string_view(upper).substr(i))) {
+      i += f->name.size();
+    } else if (upper[i] == 'X' || upper[i] == 'E') {
+      // x, and E: the constant or a number's exponent.
+      ++i;
+    } else {
+      std::size_t end = i;
+      while (end < upper.size() && IsLetter(upper[end])) ++end;
+      return formula.substr(i, end - i);
+    }
+  }
+  return {};
+}
+
+std::string FormulaFault(const std::string& fault, const std::string& element, const std::string& formula) {
+  std::string text = fault + "\n" + element + ": '" + Shortened(formula, 60) + "'";
+  const std::string unknown = UnknownFormulaName(formula);
+  if (!unknown.empty()) text += "\n" + FillIn(Translate("EditText", "Neznano ime: '%1'"), {unknown});
+  return text;
 }

@@ -48,6 +48,16 @@ double TypedNumber(const std::string& text);
 // cell's text (none, or not a number; a long text is shortened).
 std::string GridCellFault(int row, const std::string& column, const std::string& text);
 
+// The first name in a formula that is neither x nor a function name, as the
+// user wrote it ("q" in "x+q", "sinus" in "sinus(x)"): the word to put
+// right when the formula is no formula. Empty when every name is known.
+std::string UnknownFormulaName(const std::string& formula);
+
+// A graph's formula fault as the user needs it: the fault's text, then the
+// element's name and its formula (a long one shortened), and the unknown
+// name when there is one.
+std::string FormulaFault(const std::string& fault, const std::string& element, const std::string& formula);
+
 // A point grid cell: the value rounded to 5 significant digits, then written
 // with 2 decimals ("1.50", "-3.25", "1234.60"); "1.2346E5" when the whole
 // part has more than 5 digits.

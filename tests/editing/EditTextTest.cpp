@@ -68,3 +68,23 @@ TEST(EditText, GridCellFaultsNameTheCellAndShortenLongTexts) {
   };
   for (const auto& r : rows) EXPECT_EQ(GridCellFault(r.row, r.column, r.text), r.message) << r.text;
 }
+
+TEST(EditText, TheUnknownNameOfAFormula) {
+  const struct {
+    const char* formula;
+    const char* unknown;
+  } rows[] = {
+      {"x+q", "q"},          {"sin(x)/x", ""},     {"sinus(x)", "us"},  {"SQRT(x)+sqr(x)", ""},
+      {"2E3*x+exp(x)", ""},  {"x*y", "y"},         {"abs(x)+Pi", "Pi"}, {"arctan(x)+ln(x)+fact(3)", ""},
+      {"1/0", ""},           {"", ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(UnknownFormulaName(r.formula), r.unknown) << r.formula;
+}
+
+TEST(EditText, FormulaFaultsNameTheGraphAndTheWord) {
+  EXPECT_EQ(FormulaFault("Napaka v formuli", "Funkcija 2", "x+q"),
+            "Napaka v formuli\nFunkcija 2: 'x+q'\nNeznano ime: 'q'");
+  EXPECT_EQ(FormulaFault("Manjka zaklepaj", "Funkcija", "(x"), "Manjka zaklepaj\nFunkcija: '(x'");
+  EXPECT_EQ(FormulaFault("Napaka v funkciji", "F", std::string(70, '1')),
+            "Napaka v funkciji\nF: '" + std::string(60, '1') + "…'");
+}

@@ -11,11 +11,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "editing/EditText.h"
 #include "formula/MathParser.h"
 #include "formula/Real48.h"
 #include "model/Elementi.h"
+#include "platform/Messages.h"
 #include "platform/Translate.h"
 #include "qt/controls/Ccolor.h"
 #include "qt/controls/Clinew.h"
@@ -92,6 +95,13 @@ void TFunkcijaPanel::DoRobaClick() {
   funcXMax->setEnabled(free);
 }
 
+namespace {
+
+// The graph as the element list names it.
+std::string GraphName(const TFunkcija& f) { return f.longName().empty() ? f.Name() : f.longName(); }
+
+}  // namespace
+
 QString GraphFault(const TFunkcija& f) {
   if (f.funkcija().empty()) return {};
   TMathParser parser;
@@ -117,7 +127,12 @@ QString GraphFault(const TFunkcija& f) {
     const double x = Round48Saturate(lo + static_cast<long double>(step) * i);
     double y = 0;
     const TMathFault fault = parser.TryEvaluate(x, y);
-    if (fault != TMathFault::None && !IsMathError(fault)) return QString::fromStdString(MathFaultMessage(fault));
+    if (fault != TMathFault::None && !IsMathError(fault)) {
+      std::string text = MathFaultMessage(fault);
+      if (const std::string unknown = UnknownFormulaName(f.funkcija()); !unknown.empty())
+        text += ": '" + unknown + "'";
+      return QString::fromStdString(text);
+    }
     if (fault != TMathFault::None) continue;
     anyValue = true;
     if (y >= ks->YMin() && y <= ks->YMax()) return {};
@@ -185,7 +200,13 @@ void TFunkcijaEditor::StoreControls() {
     if (length > kMaxFormulaLength)
       throw Exception(FillIn(Translate("Editors", "Formula ima %1 znakov, največ jih sme imeti %2."),
                              {std::to_string(length), std::to_string(kMaxFormulaLength)}));
-    fn->SetFunkcija(ElementText(text));
+    // The formula's fault is told with the graph and the formula named.
+    std::vector<std::string> faults;
+    {
+      const TMessageScope collect([&](const std::string& m) { faults.push_back(m); });
+      fn->SetFunkcija(ElementText(text));
+    }
+    for (const std::string& fault : faults) ShowMessage(FormulaFault(fault, GraphName(*fn), fn->funkcija()));
     shownFormula_ = text;
     shownFor_ = fn;
   }

@@ -328,7 +328,8 @@ TEST(FuncPanel, AGraphThatDrawsNothingSaysWhyUnderTheFormula) {
       {"1/0", "Brez točk: ni vrednosti"},
       {"ln(-1)", "Brez točk: ni vrednosti"},
       {"100", "Brez točk: zunaj osi Y"},
-      {"x+q", "Napaka v formuli"},
+      {"x+q", "Napaka v formuli: 'q'"},
+      {"x+1/", "Napaka v formuli"},
       {"(x", "Manjka zaklepaj"},
       {"1/x", ""},
       {"", ""},
@@ -385,7 +386,8 @@ TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
   EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcBarva, "rdeča");
   ShownPanel<TFunkcijaPanel>()->funcFunkcija->setPlainText("(x+1");
   EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcDebelina, "1.5");
-  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  // The fault names the graph and its formula.
+  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj\nFunkcija: '(x+1'"});
   EXPECT_EQ(t.f->debelina(), 15);
   EXPECT_EQ(t.f->barva(), clRed);
   EXPECT_FALSE(t.f->funkcijaOk());
@@ -395,20 +397,20 @@ TEST(FuncPanel, AFaultyFormulaLeftAloneIsNotReportedAgain) {
   FuncFixture t;
   TFunkcija* second = TFunkcija::Create(t.picture.get(), t.ks);
   EditorFixture::TypeMemo(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "sin(x");
-  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"Manjka zaklepaj"});
   // Other fields stored, the panel left and come back to: the text nobody
   // touched is not prepared again.
   EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcDebelina, "1.5");
   t.Select(second);
   t.Select(t.f);
   t.Select(t.picture->Prostor());
-  EXPECT_EQ(t.messages, Strings{"Manjka zaklepaj"});
+  EXPECT_EQ(FirstLines(t.messages), Strings{"Manjka zaklepaj"});
   EXPECT_EQ(t.f->funkcija(), "sin(x");
   EXPECT_EQ(t.f->debelina(), 15);
   // A changed text is set and reported again.
   t.Select(t.f);
   EditorFixture::TypeMemo(ShownPanel<TFunkcijaPanel>()->funcFunkcija, "sin(x))");
-  EXPECT_EQ(t.messages, (Strings{"Manjka zaklepaj", "Manjka oklepaj"}));
+  EXPECT_EQ(FirstLines(t.messages), (Strings{"Manjka zaklepaj", "Manjka oklepaj"}));
 }
 
 // A regression line's formula stays on one line of the read-only memo, so
