@@ -64,6 +64,36 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// One scroll step (the vertical bar's arrow, a twentieth of the view), down
+// and up in turn, at 200 % and 1000 %: the view moves what it shows and
+// draws only the part that comes into view. Its reference is a full repaint
+// at the same zoom and place (range 1 = 1).
+void BM_ScrollStep(benchmark::State& state) {
+  Window w;
+  const double zoom = static_cast<double>(state.range(0));
+  const bool full = state.range(1) != 0;
+  w.view->ZoomTo(zoom);
+  w.view->ZoomCanvas().SetOrigin({1000, 600});
+  w.view->repaint();
+  const int step = w.vsb->singleStep();
+  int sign = 1;
+  const int renders = w.view->PictureRenders();
+  for (auto _ : state) {
+    if (full) {
+      w.view->Invalidate();
+    } else {
+      w.vsb->setValue(w.vsb->value() + sign * step);
+      sign = -sign;
+    }
+    // The paint of what the change left to paint, as the event loop runs it.
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+  }
+  state.SetLabel(std::to_string(static_cast<int>(zoom * 100)) + (full ? " %, full repaint" : " %, scroll step"));
+  if (!full && w.view->PictureRenders() != renders) state.SkipWithError("a scroll step drew the whole picture");
+}
+BENCHMARK(BM_ScrollStep)->ArgsProduct({{2, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 // The drawing pass alone on a canvas that draws nothing, with the view's
 // mapping at fit-page: what the repaint spends outside the painter.
 class TNullCanvas : public TCanvas {

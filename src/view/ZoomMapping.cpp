@@ -79,6 +79,8 @@ void TZoomMapping::Recompute() {
   }
   visW_ = Visible(width_, unitX_, zoom_);
   visH_ = Visible(height_, unitY_, zoom_);
+  anchorX_ = visW_ ? RoundNearest(static_cast<long double>(origin_.x) * width_ / visW_) : 0;
+  anchorY_ = visH_ ? RoundNearest(static_cast<long double>(origin_.y) * height_ / visH_) : 0;
 }
 
 TZoomRect TZoomMapping::WindowRect() const {
@@ -97,12 +99,15 @@ double TZoomMapping::ScaleY() const { return visH_ ? static_cast<double>(height_
 
 double TZoomMapping::DeviceX(double pageX) const {
   if (!visW_) return 0;
-  return static_cast<double>((pageX - origin_.x) * static_cast<long double>(width_) / visW_);
+  // The subtraction of a whole number is exact: the same page point gets the
+  // same fraction of a pixel at every origin.
+  return static_cast<double>(pageX * static_cast<long double>(width_) / visW_ - AnchorX());
 }
 
 double TZoomMapping::DeviceY(double pageY) const {
   if (!visH_) return height_;
-  return static_cast<double>((static_cast<long double>(origin_.y) + visH_ - pageY) * height_ / visH_);
+  return static_cast<double>(static_cast<long double>(height_) + AnchorY() -
+                             pageY * static_cast<long double>(height_) / visH_);
 }
 
 TPoint TZoomMapping::LogicalToDevice(TPoint page) const {

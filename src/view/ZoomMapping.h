@@ -11,6 +11,8 @@
 //
 // The mapping is recomputed whenever one of its inputs changes, so the window
 // always describes the current view size, zoom and origin.
+#include <cmath>
+
 #include "platform/Canvas.h"
 
 // A rectangle of four integers; for the window (page units) top > bottom.
@@ -88,9 +90,27 @@ class TZoomMapping {
   // even). With an empty view or window every result is the corner point.
   TPoint LogicalToDevice(TPoint page) const;
   TPoint DeviceToLogical(TPoint pixel) const;
-  // The same without rounding, for drawing.
+  // The same without rounding, for drawing. Drawing places the pixels by the
+  // page, not by the view: a page point's pixel is its place at the scale
+  // less the origin's place rounded to a whole pixel (AnchorX, AnchorY), so
+  // that scrolling moves every drawn pixel by the same whole number of
+  // pixels and a scrolled view is exactly a full drawing at the new origin.
+  // This is within half a pixel of the rounded conversions above.
   double DeviceX(double pageX) const;
   double DeviceY(double pageY) const;
+  // The origin's place in whole pixels at the scale.
+  int AnchorX() const { return anchorX_; }
+  int AnchorY() const { return anchorY_; }
+  // The pixel a page point is drawn on: its place at the scale rounded to
+  // the nearest pixel (ties to even), less the anchor. The rounding does not
+  // depend on the origin, so a scroll moves every such pixel alike.
+  int PixelX(int pageX) const {
+    return visW_ ? static_cast<int>(std::nearbyint(static_cast<double>(pageX) * width_ / visW_)) - anchorX_ : 0;
+  }
+  int PixelY(int pageY) const {
+    return visH_ ? height_ + anchorY_ - static_cast<int>(std::nearbyint(static_cast<double>(pageY) * height_ / visH_))
+                 : height_;
+  }
   // Pixels per page unit of the installed window (W / visW and H / visH).
   double ScaleX() const;
   double ScaleY() const;
@@ -127,4 +147,6 @@ class TZoomMapping {
   int height_ = 0;
   int visW_ = 0;
   int visH_ = 0;
+  int anchorX_ = 0;
+  int anchorY_ = 0;
 };

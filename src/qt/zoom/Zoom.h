@@ -170,8 +170,23 @@ class TZoom : public QWidget, public IPictureView {
   void PlaceScrollBars();
   void MakeOwnScrollBars();
   void RenderPicture();
+  // The picture drawn for another origin at the same scale is moved by
+  // whole pixels and only the part that came into view is drawn; the pixels
+  // are those of a full drawing (see TZoomMapping::DeviceX).
+  void ScrollPicture();
+  // What the picture's pixels depend on besides the origin.
+  struct TScale {
+    double zoom = 0;
+    int width = 0, height = 0, visW = 0, visH = 0;
+    friend bool operator==(const TScale&, const TScale&) = default;
+  };
+  TScale CurrentScale() const;
+  // The page units a drawing call may touch (pen included).
+  static TZoomRect PageBounds(const TZoomMark& mark);
+  QPoint Anchor() const;
   void Paint(TZoomCanvas& canvas);
   void PaintTestImage(TZoomCanvas& canvas);
+  void FillPastLastUnit(TZoomCanvas& canvas);
   void ComposeScreen();
   void DragTo(QPoint pixel);
   void FinishDrag(QPoint pixel);
@@ -212,9 +227,22 @@ class TZoom : public QWidget, public IPictureView {
   QImage picture_;
   QImage screen_;
   bool pictureDirty_ = true;
+  TScale pictureScale_;  // of picture_
+  QPoint pictureAnchor_;  // the origin's pixel place when picture_ was drawn
+  QPoint shownAnchor_;    // the same for what the widget shows
+  // The calls of the last drawing pass, kept for scrolling at its zoom.
+  std::vector<TZoomMark> passCalls_;
+  std::vector<TZoomRect> passBounds_;
+  bool passCached_ = false;
   bool screenDirty_ = true;
   bool painting_ = false;
   std::vector<TZoomMark> marks_;    // shown now, in drawing order
   std::vector<TZoomMark> pending_;  // drawn since the last paint
   int pictureRenders_ = 0;
+  int pictureScrolls_ = 0;
+
+ public:
+  // The number of times the picture was moved for a scroll and only its new
+  // part drawn.
+  int PictureScrolls() const { return pictureScrolls_; }
 };

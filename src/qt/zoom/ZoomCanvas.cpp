@@ -50,7 +50,15 @@ void TZoomCanvas::Record(TZoomMark::Kind kind, std::vector<TPoint> points, const
   mark.brush = Brush;
   mark.font = Font;
   mark.align = TextAlign();
-  if (view_) view_->AddMark(std::move(mark));
+  if (recording_)
+    recording_->push_back(std::move(mark));
+  else if (view_)
+    view_->AddMark(std::move(mark));
+}
+
+void TZoomCanvas::Replay(const std::vector<TZoomMark>& calls) {
+  if (!painter_) return;
+  for (const TZoomMark& m : calls) painter_->Mark(m);
 }
 
 void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }

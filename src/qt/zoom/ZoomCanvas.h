@@ -54,6 +54,14 @@ class TZoomCanvas : public TCanvas {
   bool Painting() const { return painter_.has_value(); }
   // The painter between Begin and End, else null.
   QPainter* Painter() const { return qpainter_; }
+  // Until EndRecording the calls are kept in the list, not drawn; Replay
+  // draws such a list between Begin and End as the calls would have drawn.
+  void BeginRecording(std::vector<TZoomMark>& into) { recording_ = &into; }
+  void EndRecording() { recording_ = nullptr; }
+  void Replay(const std::vector<TZoomMark>& calls);
+  void ReplayOne(const TZoomMark& call) {
+    if (painter_) painter_->Mark(call);
+  }
 
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
@@ -71,4 +79,5 @@ class TZoomCanvas : public TCanvas {
   TPoint position_;
   std::optional<TZoomPainter> painter_;
   QPainter* qpainter_ = nullptr;
+  std::vector<TZoomMark>* recording_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 QColor ToQColor(TColor color) {
@@ -19,11 +20,9 @@ namespace {
 // drawn through them stay as sharp as aliased ones.
 constexpr double Half = 0.5;
 
-// The drawing path rounds in double precision: the same nearest pixel as the
-// mapping's conversion for every page point, at a fraction of the cost.
-QPoint DevicePoint(const TZoomMapping& m, TPoint p) {
-  return {static_cast<int>(std::nearbyint(m.DeviceX(p.x))), static_cast<int>(std::nearbyint(m.DeviceY(p.y)))};
-}
+// The drawing path rounds in double precision, by the page (see
+// TZoomMapping::PixelX), at a fraction of the cost of the conversions.
+QPoint DevicePoint(const TZoomMapping& m, TPoint p) { return {m.PixelX(p.x), m.PixelY(p.y)}; }
 
 // Below this width in pixels round caps and joins cannot be told from flat
 // ones, and they cost many curve segments per line.
@@ -77,6 +76,9 @@ TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool 
       antialiasing_(antialiasing),
       raster_(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster),
       ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1) {
+  // What may be drawn on: the view, or the part of it the clip leaves.
+  cull_ = QRect(0, 0, mapping.ViewWidth(), mapping.ViewHeight());
+  if (painter.hasClipping()) cull_ &= painter.clipBoundingRect().toAlignedRect();
   // Opaque colours are stored the same way in these formats.
   QPaintDevice* device = painter.device();
   if (raster_ && ratio_ == 1 && device && device->devType() == QInternal::Image) {
@@ -105,8 +107,8 @@ QPointF TZoomPainter::Fine(TPoint page) const {
 
 bool TZoomPainter::Visible(QPoint a, QPoint b) const {
   const int grow = static_cast<int>(penPixels_) + 1;
-  return std::max(a.x(), b.x()) + grow >= 0 && std::min(a.x(), b.x()) - grow < mapping_.ViewWidth() &&
-         std::max(a.y(), b.y()) + grow >= 0 && std::min(a.y(), b.y()) - grow < mapping_.ViewHeight();
+  return std::max(a.x(), b.x()) + grow >= cull_.left() && std::min(a.x(), b.x()) - grow <= cull_.right() &&
+         std::max(a.y(), b.y()) + grow >= cull_.top() && std::min(a.y(), b.y()) - grow <= cull_.bottom();
 }
 
 bool TZoomPainter::UsePen(const TPen& pen) {
@@ -222,6 +224,18 @@ void TZoomPainter::XorLine(QPoint a, QPoint b) {
 
 void TZoomPainter::Polyline(const TPen& pen, const std::vector<TPoint>& points) {
   if (!UsePen(pen) || points.size() < 2) return;
+  if (cull_.width() < mapping_.ViewWidth() || cull_.height() < mapping_.ViewHeight()) {
+    // Drawing a part of the view: a graph wholly beside it is left out.
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const TPoint& p : points) {
+      const QPoint d = Device(p);
+      left = std::min(left, d.x());
+      right = std::max(right, d.x());
+      top = std::min(top, d.y());
+      bottom = std::max(bottom, d.y());
+    }
+    if (!Visible({left, top}, {right, bottom})) return;
+  }
   if (ratio_ != 1) {
     // On a high-density image a graph follows the image's own pixels.
     const double half = painter_.testRenderHint(QPainter::Antialiasing) ? Half / ratio_ : 0;

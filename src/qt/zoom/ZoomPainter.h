@@ -86,6 +86,7 @@ class TZoomPainter {
   const TZoomMapping& mapping_;
   bool antialiasing_;
   std::optional<QSize> page_;
+  QRect cull_;
   bool raster_;  // the painter draws pixels of an image
   double ratio_;  // the image's pixels per view pixel
   TPixels pixels_;  // the image's pixels where lines may be filled directly
