@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WmfTestReader.h"
+#include "model/Napis.h"
 #include "view/Meta3.h"
 
 namespace {
@@ -659,5 +660,28 @@ TEST(MetafileStreaming, EmptyBoxIsRefusedBeforeAnyByte) {
     c.StreamTo(memory);
     EXPECT_THROW(c.LineTo(1, 1), EInvalidGraphic);
     EXPECT_TRUE(memory.Bytes().empty());
+  }
+}
+
+// A label turned upwards writes its font with the escapement and orientation
+// of 90°, at its height in page units, whatever the screen's resolution.
+TEST(MetafileLabel, ATurnedLabelsFontCarriesItsEscapement) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned);
+    TNapis label(nullptr);
+    label.SetX(300);
+    label.SetY(300);
+    label.SetNapis("s [m]");
+    label.SetZasukan(turned);
+    const TParsedWmf m = Recorded([&](TMetafileCanvas& c) {
+      c.Font.PixelsPerInch = 120;
+      label.Draw(c);
+    });
+    ASSERT_EQ(m.error, "");
+    const auto fonts = RecordsOf(m, 0x02FB);
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0]->Short(0), -50);
+    EXPECT_EQ(fonts[0]->Short(2), turned ? 900 : 0);
+    EXPECT_EQ(fonts[0]->Short(3), turned ? 900 : 0);
   }
 }

@@ -252,6 +252,14 @@ class SvgWriter {
       case TA_RIGHT: out += " text-anchor=\"end\""; break;
       default: break;
     }
+    // The text takes the width it was measured with, whatever face the
+    // reader finds for the name: its cell (a label's white box) and the
+    // parts placed after it stay where they were put.
+    if (c.width > 0) {
+      out += " textLength=\"";
+      Num(out, c.width);
+      out += "\" lengthAdjust=\"spacingAndGlyphs\"";
+    }
     out += " fill=\"" + Colour(t.font.Color) + "\"" + turn + " xml:space=\"preserve\">" + Escaped(t.text) + "</text>\n";
   }
 

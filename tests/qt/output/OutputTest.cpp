@@ -369,3 +369,24 @@ TEST(OutputFiles, FailedWriteRaisesAndLeavesTheOlderFile) {
 }
 
 }  // namespace
+
+// A turned label is turned in the SVG, its box with it, and every text keeps
+// the width it was measured with whatever face a reader finds: the box and
+// the parts placed after a raised one stay in their places.
+TEST(OutputSvg, ATurnedLabelTurnsAboutItsPointAndTextsKeepTheirMeasuredWidth) {
+  TSlika picture(nullptr, nullptr);
+  auto* label = TNapis::Create(&picture, {500, 500});
+  label->SetNapis("s [m^2]");
+  label->SetZasukan(true);
+  label->SetProzorne(false);
+  const QString svg = QString::fromUtf8(SvgBytes(picture));
+  const QRegularExpression turned(QStringLiteral("<(text|rect) [^>]*transform=\"rotate\\(-90 [^)]*\\)\""));
+  int texts = 0, rects = 0;
+  for (auto it = turned.globalMatch(svg); it.hasNext();) (it.next().captured(1) == "text" ? texts : rects)++;
+  EXPECT_EQ(texts, 3) << svg.toStdString();  // "s [m", the raised "2", "]"
+  EXPECT_EQ(rects, 0);  // the label's box is one rectangle of its own, drawn turned on the page
+  const QRegularExpression text(QStringLiteral("<text [^>]*textLength=\"([0-9.]+)\" lengthAdjust=\"spacingAndGlyphs\""));
+  int measured = 0;
+  for (auto it = text.globalMatch(svg); it.hasNext(); ++measured) EXPECT_GT(it.next().captured(1).toDouble(), 0);
+  EXPECT_EQ(measured, 3);
+}

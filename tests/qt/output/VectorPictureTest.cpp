@@ -166,12 +166,18 @@ TEST(VectorSvg, TurnedTextsTurnAboutTheirPointAndControlCharactersAreLeftOut) {
   p.TextOut(300, 200, "c");
   p.Finish();
   const std::string svg = SvgDocument(p, TOutputBox{0, 0, 1000, 1000}, "t", "d").toStdString();
-  EXPECT_NE(svg.find("<text x=\"100\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" "
-                     "fill=\"#000000\" transform=\"rotate(-90 100 800)\" xml:space=\"preserve\">a&lt;b&amp;</text>"),
+  // Each text keeps its measured width (textLength) between its size and its colour.
+  EXPECT_NE(svg.find("<text x=\"100\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" textLength=\""),
             std::string::npos)
       << svg;
-  EXPECT_NE(svg.find("<text x=\"300\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" "
-                     "fill=\"#000000\" xml:space=\"preserve\">c</text>"),
+  EXPECT_NE(svg.find("lengthAdjust=\"spacingAndGlyphs\" fill=\"#000000\" transform=\"rotate(-90 100 800)\" "
+                     "xml:space=\"preserve\">a&lt;b&amp;</text>"),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("<text x=\"300\" y=\"800\" font-family=\"'Arial CE', sans-serif\" font-size=\"11\" textLength=\""),
+            std::string::npos)
+      << svg;
+  EXPECT_NE(svg.find("lengthAdjust=\"spacingAndGlyphs\" fill=\"#000000\" xml:space=\"preserve\">c</text>"),
             std::string::npos)
       << svg;
 }
