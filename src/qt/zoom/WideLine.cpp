@@ -194,3 +194,23 @@ void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double 
   else
     FillSloped(out, a, b, w);
 }
+
+bool XorStraightLine(const TPixels& image, long long ax, long long ay, long long bx, long long by,
+                     std::uint32_t color) {
+  if ((ax != bx && ay != by) || (ax == bx && ay == by)) return false;
+  color &= 0x00FFFFFF;
+  long long x0 = std::min(ax, bx), x1 = std::max(ax, bx), y0 = std::min(ay, by), y1 = std::max(ay, by);
+  if (ax == bx)
+    ++x1;
+  else
+    ++y1;
+  x0 = std::max(x0, 0LL);
+  y0 = std::max(y0, 0LL);
+  x1 = std::min<long long>(x1, image.width);
+  y1 = std::min<long long>(y1, image.height);
+  for (long long y = y0; y < y1; ++y) {
+    std::uint32_t* row = image.bits + y * image.stride;
+    for (long long x = x0; x < x1; ++x) row[x] ^= color;
+  }
+  return true;
+}

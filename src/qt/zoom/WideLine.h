@@ -20,3 +20,11 @@ struct TPixels {
 // A line of no length draws nothing, as in the engine.
 void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
                   std::uint32_t color);
+
+// Inverts, by exclusive-or with `color` (its alpha byte left alone, as the
+// raster engine's exclusive-or mode does), the pixels of an aliased level or
+// upright line one pixel wide or thinner from a to b: from its lower end up
+// to, not including, its higher one, cut to the image. Returns false, with
+// nothing drawn, for a sloped line or one of no length.
+bool XorStraightLine(const TPixels& image, long long ax, long long ay, long long bx, long long by,
+                     std::uint32_t color);

@@ -210,13 +210,24 @@ void TZoomPainter::XorLine(QPoint a, QPoint b) {
   // inverted in their highest bit too, which changes every background by
   // half its range. Each pixel is drawn once, so a second drawing of the same
   // line still restores every pixel.
+  const QPoint across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()) ? QPoint(0, 1) : QPoint(1, 0);
+  // A level or upright line goes straight into the image's pixels: the
+  // raster engine hands a long line's rows to its threads, and waiting for
+  // them made most of a drag frame.
+  if (pixels_.bits && penPixels_ <= 1 && !painter_.hasClipping() &&
+      painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1 &&
+      XorStraightLine(pixels_, a.x(), a.y(), b.x(), b.y(), penColor_.rgb())) {
+    constexpr std::uint32_t kSide = 0x808080;
+    XorStraightLine(pixels_, a.x() - across.x(), a.y() - across.y(), b.x() - across.x(), b.y() - across.y(), kSide);
+    XorStraightLine(pixels_, a.x() + across.x(), a.y() + across.y(), b.x() + across.x(), b.y() + across.y(), kSide);
+    return;
+  }
   painter_.drawLine(a, b);
   const QPen line = painter_.pen();
   QPen side(QColor(0x80, 0x80, 0x80));
   side.setWidth(0);
   side.setCosmetic(true);
   painter_.setPen(side);
-  const QPoint across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()) ? QPoint(0, 1) : QPoint(1, 0);
   painter_.drawLine(a - across, b - across);
   painter_.drawLine(a + across, b + across);
   painter_.setPen(line);

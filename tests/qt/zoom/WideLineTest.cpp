@@ -177,3 +177,43 @@ TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
   }
   EXPECT_EQ(Differences(viewDrawn, qtDrawn), "");
 }
+
+// Level and upright lines inverted straight in the image, against QPainter's
+// exclusive-or mode drawing the same line with a hairline and a one-pixel
+// pen, on a background of many colours, also past the image's edges.
+TEST(WideLine, StraightExclusiveOrLinesMatchQPainter) {
+  const QSize size(40, 30);
+  const QLine lines[] = {
+      {5, 10, 30, 10}, {30, 10, 5, 10}, {8, 3, 8, 25},   {8, 25, 8, 3},     {0, 0, 39, 0},
+      {0, 29, 39, 29}, {39, 0, 39, 29}, {-50, 12, 100, 12}, {17, -9, 17, 99}, {-5, 40, 60, 40},
+      {45, 2, 45, 20}, {3, 7, 4, 7},    {3, 7, 3, 8},    {20, 5, 20, 5},
+  };
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const double width : {0.0, 1.0})
+      for (const QRgb color : {QRgb(0xFFFFFFFF), QRgb(0xFF808080)})
+        for (const QLine& line : lines) {
+          QImage background(size, format);
+          for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) background.setPixel(x, y, qRgb(x * 6, y * 8, (x ^ y) * 5));
+          QImage byPainter = background;
+          {
+            QPainter p(&byPainter);
+            p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            QPen pen{QColor::fromRgb(color)};
+            pen.setWidthF(width);
+            pen.setCosmetic(width == 0);
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(line);
+          }
+          QImage direct = background;
+          const bool drawn = XorStraightLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), color);
+          EXPECT_EQ(drawn, line.p1() != line.p2());
+          if (drawn) {
+            EXPECT_EQ(Differences(direct, byPainter), "")
+                << Name(QLineF(line), width) << ", format " << format << ", colour " << std::hex << color;
+          }
+        }
+  QImage image = Blank(10, 10);
+  EXPECT_FALSE(XorStraightLine(PixelsOf(image), 1, 1, 5, 6, Ink));  // sloped: left to the painter
+}
