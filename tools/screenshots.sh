@@ -31,8 +31,9 @@ shoot() {
     win=$(xdotool search --sync --onlyvisible --name "Vezla" | head -n 1)
     xdotool windowmove "$win" 0 0 windowsize --sync "$win" 1280 800
     sleep 1
-    # Fit the page into the larger view: the tool bar'"'"'s fit button.
-    xdotool mousemove --window "$win" 273 14 click 1 mousemove --window "$win" 640 790
+    # Fit the page into the larger view: the fit command'"'"'s key, Ctrl+0,
+    # pressed over the view, wherever the tool bar has its button.
+    xdotool mousemove --window "$win" 400 400 key --clearmodifiers ctrl+0 mousemove --window "$win" 640 790
     sleep 1.5
     import -window root "$2"
     kill "$pid"
