@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 
 #if !defined(_WIN32)
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -284,6 +286,46 @@ TEST(SafeSave, AKilledSaveLeavesNothingBehind) {
   }
 }
 
+// Where the system cannot link an unnamed file in (no /proc here: a mount
+// namespace of its own hides it), the save takes a named file beside the
+// target, and that file is gone again after a save that succeeds and after
+// one that fails. Needs the superuser, for the mount namespace.
+TEST(SafeSave, WithoutUnnamedFilesANamedOneIsUsedAndNeverLeft) {
+  if (geteuid() != 0) GTEST_SKIP() << "a mount namespace needs the superuser";
+  TempDir dir("vezla-save");
+  const fs::path doc = dir / "doc.vez";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+      std::_Exit(5);
+    // 1: a save that succeeds; 2: one whose writer fails after 100 000 bytes.
+    Put(doc, "the old document");
+    Save(doc, "new bytes");
+    if (Text(doc) != "new bytes" || dir.Files() != std::set<std::string>{"doc.vez"}) std::_Exit(1);
+    // While it writes, the named file stands beside the target.
+    const std::string junk(100000, 'x');
+    bool named = false;
+    try {
+      WriteFileAtomically(doc.string(), [&](TStream& s) {
+        s.Write(junk.data(), junk.size());
+        named = dir.Files().size() == 2;
+        throw EWriteError("Stream write error");
+      });
+      std::_Exit(2);
+    } catch (const EWriteError&) {
+    }
+    if (!named || Text(doc) != "new bytes" || dir.Files() != std::set<std::string>{"doc.vez"}) std::_Exit(2);
+    std::_Exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 5) GTEST_SKIP() << "no mount namespace to be had here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save that succeeds, 2: the one that fails (or used no named file)";
+  EXPECT_EQ(dir.Files(), std::set<std::string>{"doc.vez"});
+}
 #endif
 
 // A file that the user may not write is replaced only when the user says so:
