@@ -162,6 +162,13 @@ void TFunkcija::SetBarva(TColor c) {
   Changed();
 }
 
+void TFunkcija::SetDoRoba(bool b) {
+  if (b == doRoba_) return;
+  doRoba_ = b;
+  // The graph's range changes with it: a repaint, and a step to undo.
+  Changed();
+}
+
 bool TFunkcija::ValueAt(double x, double& y) {
   if (!funkcijaOk_ || !parser_) return false;
   // Without exceptions: a graph whose range leaves the formula's domain

@@ -30,7 +30,7 @@ class TFunkcija : public Telement {
   void SetXMin(double v);
   void SetXMax(double v);
   bool doRoba() const { return doRoba_; }
-  void SetDoRoba(bool b) { doRoba_ = b; }
+  void SetDoRoba(bool b);
   double tockNaCm() const { return tockNaCm_; }
   void SetTockNaCm(double v);
   int debelina() const { return debelina_; }

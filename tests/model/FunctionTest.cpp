@@ -160,7 +160,9 @@ TEST_F(FunctionPicture, SettersRepaintWhenTheyChangeWhatIsDrawn) {
       {"new samples per cm", [](TFunkcija* g) { g->SetTockNaCm(20); }, true},
       {"same samples per cm", [](TFunkcija* g) { g->SetTockNaCm(20); }, false},
       {"samples per cm that round to the same", [](TFunkcija* g) { g->SetTockNaCm(-20); }, false},
-      {"whole axis off: stored only", [](TFunkcija* g) { g->SetDoRoba(false); }, false},
+      // The range drawn changes with it (and the change is an undo step).
+      {"whole axis off", [](TFunkcija* g) { g->SetDoRoba(false); }, true},
+      {"whole axis off again", [](TFunkcija* g) { g->SetDoRoba(false); }, false},
       {"x minimum", [](TFunkcija* g) { g->SetXMin(-1); }, true},
       {"x maximum", [](TFunkcija* g) { g->SetXMax(3); }, true},
       {"width", [](TFunkcija* g) { g->SetDebelina(6); }, true},
