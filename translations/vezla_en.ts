@@ -765,10 +765,6 @@
         <translation>Dragging</translation>
     </message>
     <message>
-        <source>Ko je izbran koordinatni sistem ali skupina točk, lahko izhodišče, konca osi in posamezne točke primeš z miško: ko je kazalec nad njimi, se spremeni, v vrstici stanja pa se izpiše, kaj premikaš. Pritisni levi gumb, vleci in spusti. Zunaj strani se nič ne premakne.</source>
-        <translation>While a coordinate system or a point set is selected, its origin, the ends of its axes and single points can be taken with the mouse: over them the pointer changes and the status line says what you move. Press the left button, drag and let go. Nothing moves outside the page.</translation>
-    </message>
-    <message>
         <source>Lepljenje</source>
         <translation>Snapping</translation>
     </message>
@@ -787,6 +783,14 @@
     <message>
         <source>Pomoč</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>nov napis: klik na stran ga postavi; m/s^2 dvigne, v_0 spusti znak</source>
+        <translation>new label: a click on the page places it; m/s^2 raises, v_0 lowers a character</translation>
+    </message>
+    <message>
+        <source>Ko je izbran koordinatni sistem ali skupina točk, lahko izhodišče, konca osi in posamezne točke primeš z miško: ko je kazalec nad njimi, se spremeni, v vrstici stanja pa se izpiše, kaj premikaš. Pritisni levi gumb, vleci in spusti. Zunaj strani se nič ne premakne. Napis primeš za njegovo točko.</source>
+        <translation>While a coordinate system or a point set is selected, its origin, the ends of its axes and single points can be taken with the mouse: over them the pointer changes and the status line says what you move. Press the left button, drag and let go. Nothing moves outside the page. A label is taken by its point.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@ QString THelpDialog::Html() {
   html += Row(Native(Qt::Key_F6), tr("naslednji koordinatni sistem; brez njega klik na stran postavi novega"));
   html += Row(Native(Qt::Key_F7), tr("nova funkcija v izbranem koordinatnem sistemu"));
   html += Row(Native(Qt::Key_F9) + QStringLiteral(", ") + Native(Qt::Key_F10), tr("predhodni in naslednji element"));
+  html += Row(Native(Qt::Key_F11), tr("nov napis: klik na stran ga postavi; m/s^2 dvigne, v_0 spusti znak"));
   html += Row(tr("Ctrl (držiš)"), tr("lepljenje na 5 mm"));
   html += Row(Native(QKeySequence::Undo) + QStringLiteral(", ") + Native(QKeySequence::Redo),
               tr("razveljavi in ponovno uveljavi"));
@@ -43,7 +44,8 @@ QString THelpDialog::Html() {
   html += Heading(tr("Vlečenje"));
   html += Paragraph(tr("Ko je izbran koordinatni sistem ali skupina točk, lahko izhodišče, konca osi in posamezne "
                        "točke primeš z miško: ko je kazalec nad njimi, se spremeni, v vrstici stanja pa se izpiše, "
-                       "kaj premikaš. Pritisni levi gumb, vleci in spusti. Zunaj strani se nič ne premakne."));
+                       "kaj premikaš. Pritisni levi gumb, vleci in spusti. Zunaj strani se nič ne premakne. "
+                       "Napis primeš za njegovo točko."));
   html += Heading(tr("Lepljenje"));
   html += Paragraph(tr("Dokler držiš Ctrl, se položaj kazalca in spuščena točka zaokrožita na 5 mm; "
                        "v vrstici stanja piše LEPI."));
