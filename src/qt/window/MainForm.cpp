@@ -370,6 +370,9 @@ void TMainForm::PictureSelected() {
 }
 
 void TMainForm::UpdateEditor() {
+  // A hot spot being dragged belongs to the editor shown now, which may be
+  // replaced: the drag ends here, without a drop, while that editor lives.
+  zoomBox->CancelDrag();
   Editor = SelectEditor(Pic().Selected(), ToolBoxHost, Editor, PanelFactory(Pic().Selected()));
   // The tool box scrolls when the panel is taller than the window.
   const QRect box = Editor && Editor->Box ? Editor->Box->geometry() : QRect();
@@ -471,7 +474,9 @@ void TMainForm::sbNextClick() { Pic().SetSelected(Pic().NextElement(Pic().Select
 void TMainForm::sbPrevClick() { Pic().SetSelected(Pic().PrevElement(Pic().Selected())); }
 
 void TMainForm::sbDeleteClick() {
-  // The panel goes back without storing: its element is about to go.
+  // The panel goes back without storing: its element is about to go, and
+  // so does a drag of one of its hot spots.
+  zoomBox->CancelDrag();
   if (Editor) {
     Editor->Detach();
     delete Editor;

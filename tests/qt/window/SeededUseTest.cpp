@@ -97,10 +97,8 @@ const char* const kTexts[] = {
 
 const char* const kZoomTexts[] = {"", "50", "1000", "0", "999", "abc", "cela slika", "12%", "25", "200"};
 
-const char* const kTools[] = {"sbProstor", "sbKoordinatniS", "sbFunkcija", "sbTocke",     "sbPrev",
-                              "sbNext",    "sbZoomIN",       "SpeedButton3", "zoomAll",   "sbUndo",
-                              "sbRedo",    "sbDelete",       "sbSaveData",  "sbSaveDataAs", "sbFileNew",
-                              "sbLoadData", "sbCopy"};
+// The tools that open a dialog of the window's own making, left out.
+const char* const kDialogTools[] = {"SpeedButton1", "sbInfo"};
 
 class SeededUseTest : public WindowTest {
  protected:
@@ -244,23 +242,34 @@ class SeededUseTest : public WindowTest {
 
   // --- the steps ------------------------------------------------------------
 
+  // Every button of the tool bar; the element tools (the checkable ones)
+  // come up as often as all the others together.
   void ClickTool() {
-    const char* name = PickOf(kTools);
-    QToolButton* b = Tool(name);
-    ASSERT_NE(b, nullptr) << name;
-    if (std::string(name) == "sbSaveDataAs" || std::string(name) == "sbSaveData") savePath = NextSavePath();
-    if (std::string(name) == "sbLoadData") loadPath = lastSaved_;
+    std::vector<QToolButton*> elements, others;
+    for (QToolButton* b : form->ToolBar->findChildren<QToolButton*>()) {
+      const QString name = b->objectName();
+      if (name.isEmpty() || !b->isVisible()) continue;
+      bool dialog = false;
+      for (const char* d : kDialogTools) dialog = dialog || name == QLatin1String(d);
+      if (!dialog) (b->isCheckable() ? elements : others).push_back(b);
+    }
+    const std::vector<QToolButton*>& from = elements.empty() || (!others.empty() && Chance(50)) ? others : elements;
+    ASSERT_FALSE(from.empty());
+    QToolButton* b = from[static_cast<std::size_t>(Pick(int(from.size())))];
+    const std::string name = b->objectName().toStdString();
+    const bool saves = name == "sbSaveDataAs" || name == "sbSaveData";
+    if (saves) savePath = NextSavePath();
+    if (name == "sbLoadData") loadPath = lastSaved_;
     saveAnswer = Chance(15) ? TMainForm::TSaveAnswer::Cancel : TMainForm::TSaveAnswer::Discard;
-    Note(std::string("tool ") + name + (b->isEnabled() ? "" : " (disabled)"));
+    Note("tool " + name + (b->isEnabled() ? "" : " (disabled)"));
     QTest::mouseClick(b, Qt::LeftButton);
-    if ((std::string(name) == "sbSaveDataAs" || std::string(name) == "sbSaveData") && QFile::exists(savePath))
-      CheckSavedFile(savePath);
+    if (saves && QFile::exists(savePath)) CheckSavedFile(savePath);
   }
 
   void PressKey() {
     static const std::pair<int, Qt::KeyboardModifiers> keys[] = {
         {Qt::Key_F5, Qt::NoModifier},       {Qt::Key_F6, Qt::NoModifier},       {Qt::Key_F7, Qt::NoModifier},
-        {Qt::Key_F8, Qt::NoModifier},       {Qt::Key_F9, Qt::NoModifier},       {Qt::Key_F10, Qt::NoModifier},
+        {Qt::Key_F8, Qt::NoModifier},       {Qt::Key_F9, Qt::NoModifier},       {Qt::Key_F10, Qt::NoModifier},     {Qt::Key_F11, Qt::NoModifier},
         {Qt::Key_Escape, Qt::NoModifier},   {Qt::Key_Z, Qt::ControlModifier},   {Qt::Key_Y, Qt::ControlModifier},
         {Qt::Key_0, Qt::ControlModifier},   {Qt::Key_Plus, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier},
         {Qt::Key_Delete, Qt::NoModifier},   {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Return, Qt::NoModifier},
@@ -322,6 +331,24 @@ class SeededUseTest : public WindowTest {
       QCursor::setPos(form->zoomBox->mapToGlobal(at));
       QTest::mouseMove(form->zoomBox, at);
       text += " to " + Where(at);
+      if (Chance(8)) {
+        // Held at the edge a while, where the view scrolls by itself.
+        QTest::qWait(30);
+        text += " (held)";
+      }
+      if (Chance(6)) {
+        // Something else happens in the middle of the drag.
+        static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+            {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_F6, Qt::NoModifier},  {Qt::Key_F7, Qt::NoModifier},
+            {Qt::Key_F9, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}, {Qt::Key_F11, Qt::NoModifier},
+            {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_N, Qt::ControlModifier},
+            {Qt::Key_Plus, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier}, {Qt::Key_0, Qt::ControlModifier},
+        };
+        const auto& [key, keyMods] = PickOf(keys);
+        text += " key " + QKeySequence(key | int(keyMods)).toString().toStdString();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, key, keyMods | mods);
+      }
     }
     switch (Pick(6)) {
       case 0:
@@ -338,6 +365,23 @@ class SeededUseTest : public WindowTest {
     QTest::mouseRelease(form->zoomBox, Qt::LeftButton, mods, at);
     if (mods) QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
     Note(text);
+  }
+
+  void Resize() {
+    static const QSize sizes[] = {{900, 700}, {1200, 900}, {700, 500}, {1500, 950}, {400, 300}};
+    const QSize size = PickOf(sizes);
+    Note("window resized to " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    form->resize(size);
+  }
+
+  void DoubleClickView() {
+    const QPoint p = Chance(50) ? DragStart() : AnyPixel();
+    Note("double click in the view at " + Where(p));
+    MoveTo(p);
+    // As a window system gives it: press, release, double click, release.
+    QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, p);
   }
 
   void Wheel() {
@@ -401,6 +445,12 @@ class SeededUseTest : public WindowTest {
     if (grids.empty()) return TypeInField();
     QTableWidget* grid = grids.front();
     std::string text;
+    if (Chance(5)) {
+      const QRect cell = grid->visualRect(grid->model()->index(Pick(grid->rowCount()), Pick(grid->columnCount())));
+      Note("grid: right click");
+      QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cell.center());
+      return;
+    }
     if (Chance(40) || !grid->hasFocus()) {
       const int row = Pick(grid->rowCount());
       const int col = Pick(grid->columnCount());
@@ -468,7 +518,7 @@ class SeededUseTest : public WindowTest {
         {8, &SeededUseTest::ClickView},  {5, &SeededUseTest::HoverView},   {14, &SeededUseTest::DragInView},
         {4, &SeededUseTest::Wheel},      {16, &SeededUseTest::TypeInField}, {6, &SeededUseTest::UseCombo},
         {5, &SeededUseTest::ClickButton}, {12, &SeededUseTest::UseGrid},   {4, &SeededUseTest::UseZoomField},
-        {3, &SeededUseTest::UseElementList},
+        {3, &SeededUseTest::UseElementList}, {1, &SeededUseTest::Resize},   {2, &SeededUseTest::DoubleClickView},
     };
     int total = 0;
     for (const auto& s : steps) total += s.first;
@@ -669,5 +719,48 @@ class SeededUseTest : public WindowTest {
 };
 
 TEST_F(SeededUseTest, SeededSequencesKeepTheDocumentWhole) { Run(); }
+
+// A key that selects another element, or makes a new one or a new document,
+// pressed while a coordinate system's origin is dragged: the drag ends there,
+// without a drop, before the editor whose hot spot it drags is replaced.
+TEST_F(WindowTest, AKeyThatChangesTheEditorEndsTheDragWithoutADrop) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } rows[] = {{"F7, a new function", Qt::Key_F7, Qt::NoModifier},
+              {"F5, the space", Qt::Key_F5, Qt::NoModifier},
+              {"F6, the same system", Qt::Key_F6, Qt::NoModifier},
+              {"F10, the next element", Qt::Key_F10, Qt::NoModifier},
+              {"Ctrl+N, a new document", Qt::Key_N, Qt::ControlModifier}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    saveAnswer = TMainForm::TSaveAnswer::Discard;
+    answers.assign({true});
+    TKoordinatniS* ks = AddKS({500, 500});
+    form->zoomBox->ZoomTo(0);
+    const QPoint origin = PixelOf(ks->GetOrigin());
+    QCursor::setPos(form->zoomBox->mapToGlobal(origin));
+    QTest::mouseMove(form->zoomBox, origin + QPoint(0, 1));
+    QTest::mouseMove(form->zoomBox, origin);
+    QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);
+    ASSERT_TRUE(form->zoomBox->Dragging());
+    const QPoint to = origin + QPoint(40, -30);
+    QCursor::setPos(form->zoomBox->mapToGlobal(to));
+    QTest::mouseMove(form->zoomBox, to);
+    QTest::keyClick(form->zoomBox, r.key, r.modifiers);
+    EXPECT_FALSE(form->zoomBox->Dragging());
+    QTest::mouseRelease(form->zoomBox, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(1);
+    // The system is where it was, or gone with its document.
+    for (int i = 0; i < Picture().Count(); ++i)
+      if (auto* kept = dynamic_cast<TKoordinatniS*>(Picture().Element(i))) {
+        EXPECT_EQ(kept->GetOrigin().x, 500);
+        EXPECT_EQ(kept->GetOrigin().y, 500);
+      }
+    QTest::mouseClick(form->sbFileNew, Qt::LeftButton);  // the next row starts afresh
+    QTest::qWait(1);
+  }
+}
 
 }  // namespace
