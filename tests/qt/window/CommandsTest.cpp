@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QApplication>
 
 #include "WindowFixture.h"
 #include "model/Document.h"
@@ -17,6 +19,7 @@
 #include "qt/window/ActionButton.h"
 #include "qt/window/ElementTools.h"
 #include "qt/window/Help.h"
+#include "qt/window/Uabout.h"
 #include "qt/window/Language.h"
 
 namespace {
@@ -157,6 +160,32 @@ TEST_F(CommandsTest, TheHelpIsInEnglishWhenEnglishIsInstalled) {
   EXPECT_TRUE(html.contains("Keys"));
   EXPECT_TRUE(html.contains("Snapping"));
   EXPECT_FALSE(html.contains("Tipke"));
+}
+
+}  // namespace
+
+namespace {
+
+// The About button and its menu entry open the About box, modally, over the
+// window; closing it gives the window back.
+TEST_F(CommandsTest, AboutOpensTheAboutBoxOverTheWindow) {
+  for (const char* way : {"button", "menu"}) {
+    SCOPED_TRACE(way);
+    QWidget* shown = nullptr;
+    QTimer::singleShot(0, [&] {
+      shown = QApplication::activeModalWidget();
+      if (shown) shown->close();
+    });
+    if (std::string(way) == "button")
+      QTest::mouseClick(form->sbInfo, Qt::LeftButton);
+    else
+      form->Action(TCommand::About)->trigger();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown, static_cast<QWidget*>(form->fAbout));
+    EXPECT_EQ(shown->parentWidget(), form.get());
+    EXPECT_FALSE(form->fAbout->isVisible());
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace

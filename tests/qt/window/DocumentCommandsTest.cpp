@@ -305,3 +305,34 @@ TEST_F(DocumentTest, ASaveRefusedByAFieldSaysThatNothingWasSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever element was being edited, a loaded document shows its own space's
+// panel, bound to the new picture, with its tool down.
+TEST_F(DocumentTest, ALoadedDocumentShowsItsOwnPanelNotTheOldElements) {
+  const QString path = Fixture("funkcija.vez");
+  for (const char* before : {"function", "points", "system"}) {
+    SCOPED_TRACE(before);
+    TKoordinatniS* ks = AddKS({300, 300});
+    if (std::string(before) == "function") Picture().SetSelected(TFunkcija::Create(&Picture(), ks));
+    if (std::string(before) == "points") Picture().SetSelected(TTocke::Create(&Picture(), ks));
+    ASSERT_NE(form->Editor, nullptr);
+    saveAnswer = TMainForm::TSaveAnswer::Discard;
+    Load(path);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_NE(form->Editor, nullptr);
+    EXPECT_EQ(form->Editor->Element, Picture().Prostor());
+    EXPECT_EQ(form->Editor->Element->Owner(), &Picture());
+    ASSERT_NE(form->Editor->Box, nullptr);
+    EXPECT_TRUE(form->Editor->Box->isVisible());
+    EXPECT_EQ(form->Editor->Box->parentWidget(), form->ToolBoxHost);
+    // Only the new panel is shown in the tool box.
+    int shown = 0;
+    for (auto* box : form->ToolBoxHost->findChildren<TeditorBox*>(Qt::FindDirectChildrenOnly)) shown += box->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(form->sbProstor->isChecked());
+  }
+}
+
+}  // namespace
