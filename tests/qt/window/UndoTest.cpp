@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -43,8 +44,10 @@ class UndoTest : public WindowTest {
   static void FocusKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
   }
-  void DragOrigin(TKoordinatniS* ks, QPoint by) {
-    const QPoint origin = PixelOf(ks->GetOrigin());
+  void DragOrigin(TKoordinatniS* ks, QPoint by) { DragFrom(ks->GetOrigin(), by); }
+  // A drag of the hot spot at the page point by so many pixels.
+  void DragFrom(TRealPoint at, QPoint by) {
+    const QPoint origin = PixelOf(at);
     QCursor::setPos(form->zoomBox->mapToGlobal(origin));
     QTest::mouseMove(form->zoomBox, origin);
     ASSERT_EQ(form->zoomBox->DragMode(), TZoom::TDragMode::Automatic);
@@ -100,6 +103,27 @@ const Edit kEdits[] = {
        ShownPanel<TTockePanel>()->MyGrid1->MoveTo(0, 3);
      },
      [](UndoTest&) { UndoTest::FocusKey(Qt::Key_Insert); }},
+    {"LabelDragged",
+     [](UndoTest& t) {
+       TNapis* label = TNapis::Create(&t.Picture(), {400, 400});
+       label->SetNapis("Prosti pad");
+       t.Picture().SetSelected(label);
+       t.form->zoomBox->ZoomTo(1);
+     },
+     [](UndoTest& t) { t.DragFrom({400, 400}, {40, -30}); }},
+    {"LabelTyped",
+     [](UndoTest& t) {
+       t.Picture().SetSelected(TNapis::Create(&t.Picture(), {400, 400}));
+     },
+     [](UndoTest&) {
+       QPlainTextEdit* text = ShownPanel<TNapisPanel>()->napisBesedilo;
+       text->setFocus();
+       text->selectAll();
+       QTest::keyClicks(text, "t [s]");
+       QTest::keyClick(text, Qt::Key_Return);
+     }},
+    {"AxisNameAdded", [](UndoTest& t) { t.AddKS({400, 400}); },
+     [](UndoTest&) { QTest::mouseClick(ShownPanel<TKoordinatniSPanel>()->koImeY, Qt::LeftButton); }},
     {"PointDeleted",
      [](UndoTest& t) {
        t.AddPoints({300, 300});
