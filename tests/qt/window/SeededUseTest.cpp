@@ -556,6 +556,9 @@ class SeededUseTest : public WindowTest {
       dialogs_.clear();
     }
     if (form->zoomBox->Dragging()) failures_.push_back("a drag goes on after the mouse button was released");
+    if (Telement* e = Picture().Selected(); e && e->IsListed() && form->cbObjekti->currentText().toStdString() != e->longName())
+      failures_.push_back("the element list shows '" + form->cbObjekti->currentText().toStdString() +
+                          "' while '" + e->longName() + "' is selected");
     const std::vector<std::uint8_t> bytes = Bytes();
     // A faulty formula of the document names itself on reading; that is the
     // test's reading, not the user's.
