@@ -38,6 +38,17 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   return it == names_.end() ? nullptr : it->second;
 }
 
+int TComponent::IndexOf(const TComponent* component) const {
+  const int kept = component->index_;
+  if (kept < staleFrom_) return kept;
+  const int last = static_cast<int>(components_.size()) - 1;
+  for (int i = std::min(kept, last), low = std::max(staleFrom_, kept - removed_); i >= low; --i)
+    if (components_[static_cast<std::size_t>(i)] == component) return component->index_ = i;
+  // Not where it must be: the list is searched as a whole.
+  const auto it = std::find(components_.begin(), components_.end(), component);
+  return component->index_ = it == components_.end() ? -1 : static_cast<int>(it - components_.begin());
+}
+
 void TComponent::ReserveComponents(std::size_t count) {
   components_.reserve(count);
   names_.reserve(count);
@@ -112,10 +123,16 @@ void TComponent::InsertComponent(TComponent* component) {
 
 void TComponent::RemoveComponent(TComponent* component) {
   if (!component || component->owner_ != this) return;
-  const auto index = static_cast<std::size_t>(component->index_);
-  ComponentLeaving(component, component->index_);
-  components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(index));
-  for (std::size_t i = index; i < components_.size(); ++i) components_[i]->index_ = static_cast<int>(i);
+  const int index = IndexOf(component);
+  ComponentLeaving(component, index);
+  components_.erase(components_.begin() + index);
+  staleFrom_ = std::min(staleFrom_, index);
+  if (++removed_ > kRenumberAfter) {
+    for (std::size_t i = static_cast<std::size_t>(staleFrom_); i < components_.size(); ++i)
+      components_[i]->index_ = static_cast<int>(i);
+    removed_ = 0;
+    staleFrom_ = kNoneStale;
+  }
   // An owner that goes as a whole is asked for no names any more: its index
   // goes at once instead of name by name.
   if (HasState(csDestroying)) {

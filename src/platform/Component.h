@@ -30,7 +30,7 @@ class TComponent {
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const { return components_[index]; }
   // Index in the owner's list, -1 without an owner.
-  int ComponentIndex() const { return owner_ ? index_ : -1; }
+  int ComponentIndex() const { return owner_ ? owner_->IndexOf(this) : -1; }
   // The owned component of that name, letter case ignored, or none (always
   // none once the owner is being destroyed).
   TComponent* FindComponent(const std::string& name) const;
@@ -92,8 +92,20 @@ class TComponent {
   void IndexName(TComponent* component);
   void UnindexName(TComponent* component);
 
+  // The place of an owned component in the list, found from its kept index.
+  int IndexOf(const TComponent* component) const;
+
   TComponent* owner_ = nullptr;
-  int index_ = -1;  // in the owner's list
+  // The place in the owner's list. Components after one that leaves keep
+  // theirs for a while, one too high for each that left before them: a
+  // component's true place lies at most removed_ below its kept index, from
+  // staleFrom_ on, and every index is put right after kRenumberAfter
+  // removals. So a removal from a long list costs no walk over the rest.
+  mutable int index_ = -1;
+  int removed_ = 0;
+  int staleFrom_ = kNoneStale;
+  static constexpr int kNoneStale = 0x7FFFFFFF;
+  static constexpr int kRenumberAfter = 64;
   std::vector<TComponent*> components_;
   // The owned components by their names in upper case, for the lookups and
   // the uniqueness test of a name.

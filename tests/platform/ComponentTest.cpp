@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,47 @@ TEST(Component, IndexesFollowARemovalFromTheMiddle) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(items[i]->ComponentIndex(), i);
     EXPECT_EQ(root.Components(i), items[i]);
+  }
+}
+
+// Long runs of removals from anywhere in a long list, with components coming
+// at the end between them, asked for their places in every order: each place
+// is the component's place in the list, whether or not it was asked between
+// the removals, and whether the removals were many or few.
+TEST(Component, IndexesFollowLongRunsOfRemovals) {
+  struct Row {
+    const char* name;
+    int removals;
+    int (*where)(int step, int count);  // the place of the next removal
+    bool askBetween;
+  } rows[] = {
+      {"one from the front", 1, [](int, int) { return 0; }, false},
+      {"a few from the middle, asked between", 10, [](int, int n) { return n / 2; }, true},
+      {"many from the middle", 200, [](int, int n) { return n / 2; }, false},
+      {"many, spread, asked between", 150, [](int k, int n) { return (k * 37) % n; }, true},
+      {"many from the back", 150, [](int, int n) { return n - 1; }, false},
+      {"many moving forward", 150, [](int k, int n) { return std::min(k * 2, n - 1); }, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TThing root(nullptr);
+    std::vector<TThing*> items;
+    for (int i = 0; i < 400; ++i) items.push_back(new TThing(&root));
+    for (int k = 0; k < r.removals; ++k) {
+      const int at = r.where(k, static_cast<int>(items.size()));
+      delete items[static_cast<std::size_t>(at)];
+      items.erase(items.begin() + at);
+      if (k % 3 == 0) items.push_back(new TThing(&root));
+      if (r.askBetween) {
+        const std::size_t asked = static_cast<std::size_t>(at) % items.size();
+        ASSERT_EQ(items[asked]->ComponentIndex(), static_cast<int>(asked));
+      }
+    }
+    ASSERT_EQ(root.ComponentCount(), static_cast<int>(items.size()));
+    for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
+      ASSERT_EQ(items[static_cast<std::size_t>(i)]->ComponentIndex(), i);
+      ASSERT_EQ(root.Components(i), items[static_cast<std::size_t>(i)]);
+    }
   }
 }
 
