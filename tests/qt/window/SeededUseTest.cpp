@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -93,6 +94,7 @@ const char* const kTexts[] = {
     "0",     "1",    "-5",   "2.5",    "2,5",   "100",      "350",        "1e300",   "1e-300", "abc",
     "",      " 7 ",  "99999", "-0",    "0.001", "3.14159265358979", "sin(x)", "x^2-1", "1/x",  "ln(x)",
     "sqrt(-1)", "(((", "Ž",  "1/0",    "x*",    "-1e5",     "12%",        "E",       "10",     "0.5",
+    "日本",   "a→b",  "čšž ČŠŽ", "1e39",  "-32768", "32767",    "65536",      "x^x^x",   "ln(-1)", "0x10",
 };
 
 const char* const kZoomTexts[] = {"", "50", "1000", "0", "999", "abc", "cela slika", "12%", "25", "200"};
@@ -404,7 +406,8 @@ class SeededUseTest : public WindowTest {
     for (QPlainTextEdit* m : PanelWidgets<QPlainTextEdit>()) fields.push_back(m);
     if (fields.empty()) return ClickView();
     QWidget* field = fields[static_cast<std::size_t>(Pick(int(fields.size())))];
-    const QString text = QString::fromUtf8(PickOf(kTexts));
+    // Now and then far more than a field holds.
+    const QString text = Chance(4) ? QString("x+").repeated(140) + "1" : QString::fromUtf8(PickOf(kTexts));
     const std::string name = field->objectName().isEmpty() ? field->metaObject()->className()
                                                             : field->objectName().toStdString();
     TypeInto(field, text);
@@ -445,6 +448,16 @@ class SeededUseTest : public WindowTest {
     if (grids.empty()) return TypeInField();
     QTableWidget* grid = grids.front();
     std::string text;
+    if (Chance(5)) {
+      static const char* const pasted[] = {"1\t2\n3\t4\n", "1;2\nx;y\n5;6", "2,5\t3,5", "7", "a\tb\nc", ""};
+      const char* text = PickOf(pasted);
+      QApplication::clipboard()->setText(QString::fromUtf8(text));
+      QWidget* target = QApplication::focusWidget() && grid->isAncestorOf(QApplication::focusWidget())
+                            ? QApplication::focusWidget() : grid;
+      Note("grid: pasted '" + QString::fromUtf8(text).toHtmlEscaped().replace('\n', "\\n").replace('\t', "\\t").toStdString() + "'");
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+      return;
+    }
     if (Chance(5)) {
       const QRect cell = grid->visualRect(grid->model()->index(Pick(grid->rowCount()), Pick(grid->columnCount())));
       Note("grid: right click");
