@@ -390,6 +390,12 @@ TKoordinatniS* TMainForm::CurrentKS() const {
   return Pic().NextOfClass<TKoordinatniS>(Pic().Selected());
 }
 
+bool TMainForm::PageAt(int x, int y, TRealPoint& page) const {
+  zoomBox->UpdateMapping();
+  page = PointToRealPoint(zoomBox->DeviceToLogical({x, y}));
+  return page.x >= 0 && page.x <= zoomBox->PageWidth() && page.y >= 0 && page.y <= zoomBox->PageHeight();
+}
+
 void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
   canvas.Pen.Color = clRed;
   canvas.Pen.Style = TPenStyle::Solid;
@@ -442,7 +448,7 @@ void TMainForm::zoomBoxPointSelected(int tip, TPoint koor, bool aborted) {
     return;
   }
   TRealPoint p;
-  Pic().DeviceToPage(koor, p);
+  PageAt(koor.x, koor.y, p);
   if (snap_) p = SnapToRaster(p);
   const auto create = KindRow(static_cast<TElementKind>(tip)).createAt;
   if (create) Pic().SetSelected(create(&Pic(), p));

@@ -109,7 +109,7 @@ void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons buttons
   QString hint, mmText, worldText;
   TCursor cursor = crDefault;
   TRealPoint p, w;
-  const bool inside = Pic().DeviceToPage({x, y}, p);
+  const bool inside = PageAt(x, y, p);
   if (!zoomBox->Dragging()) {
     // The hot spot under the pointer becomes draggable: the view then starts
     // a drag when the left button goes down on it.
@@ -140,7 +140,7 @@ void TMainForm::zoomBoxDragOver(int x, int y, bool leaving, bool& accept) {
   THotSpot* h = Editor ? Editor->Current() : nullptr;
   if (!h) return;
   TRealPoint p, w;
-  const bool inside = Pic().DeviceToPage({x, y}, p);
+  const bool inside = PageAt(x, y, p);
   accept = inside;
   // The hot spot's hint stays in the hint panel while it is dragged.
   ShowPrompt(h->Hint);
@@ -162,7 +162,7 @@ void TMainForm::zoomBoxEndDrag(int x, int y, bool accepted) {
   // Escape, a lost focus), its image goes with it.
   h->HideDragImage(*zoomBox->Canvas());
   TRealPoint p, w;
-  if (!Pic().DeviceToPage({x, y}, p)) return;
+  if (!PageAt(x, y, p)) return;
   QString mmText, worldText;
   h->Constrain(p);
   ComputeStatus(Pic(), true, snap_, p, w, mmText, worldText);
