@@ -8,8 +8,10 @@
 //
 // VEZLA_RANDOM_SEED and VEZLA_RANDOM_STEPS choose the run (the default is
 // short enough for every test run); VEZLA_RANDOM_TRACE=1 prints each step as
-// it is made, so that a crash shows the way to it. A failure prints the seed
-// and the steps since the last new document.
+// it is made, so that a crash shows the way to it; VEZLA_RANDOM_DUMP=PREFIX
+// writes the two documents of a failed undo check to PREFIX-start.VEZ and
+// PREFIX-undone.VEZ. A failure prints the seed and the steps since the last
+// new document.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
