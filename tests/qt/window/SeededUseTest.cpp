@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -369,6 +370,13 @@ class SeededUseTest : public WindowTest {
     QTest::mouseRelease(form->zoomBox, Qt::LeftButton, mods, at);
     if (mods) QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
     Note(text);
+    // Nothing of the drag's feedback stays: the view looks as it does when
+    // the picture is drawn anew.
+    Settle();
+    const QImage shown = form->zoomBox->grab().toImage();
+    Picture().View()->Invalidate();
+    Settle();
+    if (form->zoomBox->grab().toImage() != shown) failures_.push_back("the drag left marks on the view");
   }
 
   void Resize() {
