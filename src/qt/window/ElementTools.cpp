@@ -19,7 +19,8 @@ std::vector<TElementToolRow> MakeTable() {
        {QKeySequence(Qt::Key_F5)}, TToolUse::SelectSpace, &MakePanel<TProstorEditor>},
       {K::KoordinatniS, "sbKoordinatniS", I::KoordinatniS,
        QT_TRANSLATE_NOOP("TMainForm", "Koordinatni sistem|F6 - Lastnosti koordinatnega sistema in osi"),
-       {QKeySequence(Qt::Key_F6)}, TToolUse::NextOrPlace, &MakePanel<TKoordinatniSEditor>},
+       {QKeySequence(Qt::Key_F6)}, TToolUse::NextOrPlace, &MakePanel<TKoordinatniSEditor>,
+       QT_TRANSLATE_NOOP("TMainForm", "Izberi koordinatno izhodišče")},
       {K::Funkcija, "sbFunkcija", I::Funkcija, QT_TRANSLATE_NOOP("TMainForm", "Dodaj funkcijo | F7 - Dodaj novo funkcijo"),
        {QKeySequence(Qt::Key_F7)}, TToolUse::AddWhenDown, &MakePanel<TFunkcijaEditor>},
       // F8 is no key of the point sets' tool: a point set is added only by
@@ -28,7 +29,8 @@ std::vector<TElementToolRow> MakeTable() {
        TToolUse::Add, &MakePanel<TTockeEditor>},
       {K::Napis, "sbNapis", I::Napis,
        QT_TRANSLATE_NOOP("TMainForm", "Napis | F11 - Dodaj napis: naslov, ime osi ali opombo"),
-       {QKeySequence(Qt::Key_F11)}, TToolUse::Place, &MakePanel<TNapisEditor>},
+       {QKeySequence(Qt::Key_F11)}, TToolUse::Place, &MakePanel<TNapisEditor>,
+       QT_TRANSLATE_NOOP("TMainForm", "Izberi mesto napisa")},
       // A regression line is edited in the function's panel and shown by the
       // function's tool.
       {K::Regresija, nullptr, std::nullopt, nullptr, {}, TToolUse::None, &MakePanel<TFunkcijaEditor>},
@@ -44,7 +46,8 @@ const std::vector<TElementToolRow>& ElementTools() {
 const TElementToolRow& ElementTool(TElementKind kind) {
   for (const TElementToolRow& row : ElementTools())
     if (row.kind == kind) return row;
-  static const TElementToolRow none{TElementKind::None, nullptr, std::nullopt, nullptr, {}, TToolUse::None, nullptr};
+  static const TElementToolRow none{TElementKind::None, nullptr, std::nullopt, nullptr, {}, TToolUse::None, nullptr,
+                                    nullptr};
   return none;
 }
 

@@ -37,6 +37,9 @@ struct TElementToolRow {
   TToolUse use;
   // Null for a kind without a panel.
   TPanelFactory makePanel;
+  // What the status line asks for while a tool that places waits for the
+  // click, marked for translation in the context "TMainForm".
+  const char* placePrompt = nullptr;
 };
 
 // The rows in the order of the tool bar.

@@ -430,11 +430,11 @@ void TMainForm::sbKoordinatniSClick() {
 
 void TMainForm::PlaceTool(TElementKind kind) {
   if (!ToolAction(kind)->isChecked()) return;
-  const char* prompt = kind == TElementKind::KoordinatniS ? QT_TRANSLATE_NOOP("TMainForm", "Izberi koordinatno izhodišče")
-                                                          : QT_TRANSLATE_NOOP("TMainForm", "Izberi mesto napisa");
+  const char* prompt = ElementTool(kind).placePrompt;
   SetSnap(true);
   // Raises while a selection already runs; the tool bar then stays.
-  zoomBox->BeginPointSelection(Pic().Prostor(), static_cast<int>(kind), Translate("TMainForm", prompt));
+  zoomBox->BeginPointSelection(Pic().Prostor(), static_cast<int>(kind),
+                               prompt ? Translate("TMainForm", prompt) : std::string());
   // The position under a still pointer is shown snapped at once.
   RefreshPointer();
   UpdateButtons();
