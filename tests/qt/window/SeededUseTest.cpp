@@ -371,9 +371,10 @@ class SeededUseTest : public WindowTest {
     if (mods) QTest::keyRelease(form->zoomBox, Qt::Key_Control, Qt::NoModifier);
     Note(text);
     // Nothing of the drag's feedback stays: the view looks as it does when
-    // the picture is drawn anew.
+    // the picture and the editor's marks are drawn anew.
     Settle();
     const QImage shown = form->zoomBox->grab().toImage();
+    form->zoomBox->ClearOverlay();
     Picture().View()->Invalidate();
     Settle();
     if (form->zoomBox->grab().toImage() != shown) failures_.push_back("the drag left marks on the view");
