@@ -143,7 +143,11 @@ void WriteFileAtomically(const std::string& path, void (*writer)(TStream&, void*
   const std::string target = FollowLinks(path);
   const std::string folder = FolderOf(target);
   struct stat old;
-  const bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool exists = stat(target.c_str(), &old) == 0;
+  // Only a file is replaced: a device, a pipe or a socket in the target's
+  // place would be renamed away and a plain file put where it was.
+  if (exists && !S_ISREG(old.st_mode)) CannotCreate(path);
+  const bool replacing = exists;
   if (replacing && WriteProtected(target)) ConfirmReplacingWriteProtected(path);
 
   std::string temp;  // empty for an unnamed file

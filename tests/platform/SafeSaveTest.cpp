@@ -207,6 +207,28 @@ TEST(SafeSave, MissingFolderOrFolderAsTargetIsCannotCreate) {
 }
 
 #if !defined(_WIN32)
+// What stands in the target's place and is no file (a named pipe here, as a
+// device would be) is refused and stays what it was, named directly or
+// through a link.
+TEST(SafeSave, ATargetThatIsNoFileIsRefusedAndStays) {
+  TempDir dir("vezla-save");
+  const fs::path pipe = dir / "pipe.vez";
+  ASSERT_EQ(mkfifo(pipe.string().c_str(), 0644), 0);
+  fs::create_symlink("pipe.vez", dir / "link.vez");
+  for (const fs::path& p : {pipe, dir / "link.vez"}) {
+    try {
+      Save(p, "x");
+      ADD_FAILURE() << p << ": saved";
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file " + p.string());
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe)) << p;
+  }
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"link.vez", "pipe.vez"}));
+}
+#endif
+
+#if !defined(_WIN32)
 // A folder that takes no new file, while the file in it could be written in
 // place: the save refuses with a clear message instead. Permission bits do not
 // stop the superuser, so the save runs in a child process that gives up those
