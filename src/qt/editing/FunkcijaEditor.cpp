@@ -102,6 +102,28 @@ std::string GraphName(const TFunkcija& f) { return f.longName().empty() ? f.Name
 
 }  // namespace
 
+TGraphFaultNames::TGraphFaultNames(const TSlika& picture) {
+  for (int i = 0; i < picture.Count(); ++i)
+    if (const auto* f = dynamic_cast<const TFunkcija*>(picture.Element(i)); f && f->funkcijaOk())
+      drawable_.push_back(f);
+  previous_ = SetMessageFunction([this](const std::string& text) { Show(text); });
+}
+
+TGraphFaultNames::~TGraphFaultNames() { SetMessageFunction(std::move(previous_)); }
+
+void TGraphFaultNames::Show(const std::string& text) {
+  // A graph switches itself off before it tells its fault.
+  const auto failed = std::find_if(drawable_.begin(), drawable_.end(),
+                                   [](const TFunkcija* f) { return !f->funkcijaOk(); });
+  if (failed == drawable_.end()) {
+    previous_(text);
+    return;
+  }
+  const TFunkcija& f = **failed;
+  drawable_.erase(failed);
+  previous_(FormulaFault(text, GraphName(f), f.funkcija()));
+}
+
 QString GraphFault(const TFunkcija& f) {
   if (f.funkcija().empty()) return {};
   TMathParser parser;

@@ -3,7 +3,9 @@
 // regression line: the formula, the x range or "do roba", the density of the
 // samples and the graph's pen; previous and next step through the functions.
 #include <QString>
+#include <vector>
 
+#include "platform/Messages.h"
 #include "qt/editing/Ceditor.h"
 
 class QCheckBox;
@@ -48,6 +50,25 @@ class TFunkcija;
 // or every value outside the Y axis. Empty when it draws, or has no formula.
 // Asks a parser of its own: the element and its messages are left alone.
 QString GraphFault(const TFunkcija& f);
+
+class TSlika;
+
+// While it lives, the message a graph raises when its formula fails as it is
+// drawn names the graph and its formula, as the panel's own message does: the
+// graph that raised it is the one that could be drawn when this began and
+// can be no more. Every other message passes as it was.
+class TGraphFaultNames {
+ public:
+  explicit TGraphFaultNames(const TSlika& picture);
+  ~TGraphFaultNames();
+  TGraphFaultNames(const TGraphFaultNames&) = delete;
+  TGraphFaultNames& operator=(const TGraphFaultNames&) = delete;
+
+ private:
+  void Show(const std::string& text);
+  std::vector<const TFunkcija*> drawable_;
+  MessageFunction previous_;
+};
 
 class TFunkcijaEditor : public TEditor {
  public:

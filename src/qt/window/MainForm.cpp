@@ -399,7 +399,10 @@ bool TMainForm::PageAt(int x, int y, TRealPoint& page) const {
 void TMainForm::zoomBoxPaint(TZoomCanvas& canvas) {
   canvas.Pen.Color = clRed;
   canvas.Pen.Style = TPenStyle::Solid;
-  Pic().PaintAll(canvas, false);
+  {
+    const TGraphFaultNames named(Pic());
+    Pic().PaintAll(canvas, false);
+  }
   if (Editor) Editor->PaintOverlay(canvas);
   if (quitAfterFirstPaint_) {
     quitAfterFirstPaint_ = false;

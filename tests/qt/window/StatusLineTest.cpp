@@ -190,19 +190,28 @@ TEST_F(StatusWindowTest, ControlHintsGoToTheHintPanelUnlessAPromptIsShown) {
   EXPECT_FALSE(form->HintPanel->font().bold());
 }
 
+// Each faulty graph tells its fault once, after the paint, naming itself, its
+// formula and the unknown word; a graph that draws says nothing.
 TEST_F(StatusWindowTest, AFaultyFormulaShowsItsMessageOnceAfterThePaint) {
   TKoordinatniS* ks = AddKS({500, 500});
-  auto* f = TFunkcija::Create(&Picture(), ks);
-  f->SetFunkcija("x+q");
-  Picture().SetSelected(f);
+  std::vector<TFunkcija*> graphs;
+  for (const char* formula : {"x", "x+q", "sin(x)", "2*wq"}) {
+    graphs.push_back(TFunkcija::Create(&Picture(), ks));
+    graphs.back()->SetFunkcija(formula);
+  }
+  Picture().SetSelected(graphs[1]);
   ASSERT_TRUE(messages.empty());
   form->zoomBox->repaint();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 1u; }));
-  EXPECT_EQ(messages[0], "Napaka v formuli");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2u; }));
+  const std::vector<std::string> expected = {
+      "Napaka v formuli\n" + graphs[1]->longName() + ": 'x+q'\nNeznano ime: 'q'",
+      "Napaka v formuli\n" + graphs[3]->longName() + ": '2*wq'\nNeznano ime: 'wq'",
+  };
+  EXPECT_EQ(messages, expected);
   form->zoomBox->Invalidate();
   form->zoomBox->repaint();
   QTest::qWait(20);
-  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.size(), 2u);
 }
 
 }  // namespace
