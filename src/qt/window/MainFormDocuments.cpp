@@ -16,6 +16,7 @@
 #include "model/Document.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "platform/Stream.h"
 #include "qt/window/FileDialogs.h"
 #include "qt/window/MainForm.h"
 #include "qt/window/StoredSettings.h"
@@ -130,8 +131,12 @@ bool TMainForm::sbSaveDataClick() {
       throw std::runtime_error(std::string(e.what()) + "\n" + tr("Graf ni shranjen.").toStdString());
     }
     // Written beside the document and renamed over it only when complete,
-    // so a failed save keeps the old file.
-    doc_->Save();
+    // so a failed save keeps the old file. Its message names the file.
+    try {
+      doc_->Save();
+    } catch (const std::exception& e) {
+      throw std::runtime_error(FileFailureText(Pic().FileName, e));
+    }
     saved = true;
   } catch (const std::exception& e) {
     ShowMessage(e.what());

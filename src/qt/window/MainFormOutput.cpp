@@ -12,6 +12,7 @@
 
 #include "model/Elementi.h"
 #include "platform/Messages.h"
+#include "platform/Stream.h"
 #include "qt/output/Output.h"
 #include "qt/window/MainForm.h"
 #include "view/Export.h"
@@ -48,7 +49,7 @@ void TMainForm::sbShraniClick() {
   try {
     ExportByExtension(Pic(), path);
   } catch (const std::exception& e) {
-    ShowMessage(e.what());
+    ShowMessage(FileFailureText(path.toStdString(), e));
   }
 }
 

@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#if !defined(_WIN32)
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 #include "model/Document.h"
 #include "qt/editing/Ueditors.h"
 #include "WindowFixture.h"
@@ -250,6 +256,34 @@ TEST_F(DocumentTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_TRUE(form->Modified());
   EXPECT_TRUE(QFileInfo(savePath).isDir());
 }
+
+#if !defined(_WIN32)
+// A write that fails half way (here a limit on the size of files, as a full
+// disk would) names the file in the message of a save and of an export.
+TEST_F(DocumentTest, AWriteThatFailsNamesTheFile) {
+  Load(Fixture("funkcija.vez"));
+  ASSERT_TRUE(messages.empty()) << messages.front();
+  AddKS({500, 500});
+  const QString saveTo = Temp("graf.VEZ"), exportTo = Temp("slika.PDF");
+  savePath = saveTo;
+  form->ChooseExportPath = [&](const QString&) { return exportTo; };
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  QTest::mouseClick(form->sbSaveDataAs, Qt::LeftButton);
+  QTest::mouseClick(form->sbShrani, Qt::LeftButton);
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+  const std::vector<std::string> expected = {saveTo.toStdString() + ": Stream write error",
+                                             exportTo.toStdString() + ": Stream write error"};
+  EXPECT_EQ(messages, expected);
+  EXPECT_FALSE(QFile::exists(saveTo));
+  EXPECT_FALSE(QFile::exists(exportTo));
+}
+#endif
 
 }  // namespace
 
