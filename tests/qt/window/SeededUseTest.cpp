@@ -342,11 +342,13 @@ class SeededUseTest : public WindowTest {
         text += " (held)";
       }
       if (Chance(6)) {
-        // Something else happens in the middle of the drag.
+        // Something else happens in the middle of the drag. (A new document
+        // is left to its own test: one made in the middle of a step would
+        // hide where the history starts.)
         static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
             {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_F6, Qt::NoModifier},  {Qt::Key_F7, Qt::NoModifier},
             {Qt::Key_F9, Qt::NoModifier}, {Qt::Key_F10, Qt::NoModifier}, {Qt::Key_F11, Qt::NoModifier},
-            {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_N, Qt::ControlModifier},
+            {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Y, Qt::ControlModifier},
             {Qt::Key_Plus, Qt::ControlModifier}, {Qt::Key_Minus, Qt::ControlModifier}, {Qt::Key_0, Qt::ControlModifier},
         };
         const auto& [key, keyMods] = PickOf(keys);
