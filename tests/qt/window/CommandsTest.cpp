@@ -189,3 +189,30 @@ TEST_F(CommandsTest, AboutOpensTheAboutBoxOverTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A command's long hint reaches the status line from its tool button and
+// from its menu entry alike.
+TEST_F(CommandsTest, ACommandsHintReachesTheStatusLineFromTheToolBarAndTheMenu) {
+  struct TCase {
+    const char* name;
+    std::function<void()> hover;
+  };
+  const TCase cases[] = {
+      {"menu entry", [&] { form->Action(TCommand::SaveAs)->showStatusText(form->MenuBar); }},
+      {"tool button",
+       [&] {
+         QTest::mouseMove(form->zoomBox);
+         QTest::mouseMove(form->sbSaveDataAs);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->HintPanel->clear();
+    c.hover();
+    EXPECT_EQ(form->HintPanel->text(), "Shrani graf pod novim imenom");
+  }
+}
+
+}  // namespace
