@@ -64,10 +64,10 @@ TKoordinatniSPanel::TKoordinatniSPanel(QWidget* parent)
   koFontSize->setGeometry(96, 341, 72, 22);
   koFontSize->SetSelectedFontSize(0);
   koFontSize->onChange = changed;
-  koFontName = Place(new TFontNameCombo(p), "koFontName", 16, 373, 153, 22);
+  koFontName = Place(new TFontNameCombo(p), "koFontName", 8, 373, 169, 22);
   koFontName->SetSelectedFont("koFontName");
   koFontName->onChange = changed;
-  koFontStyle = Place(new TFontStyleCombo(p), "koFontStyle", 16, 409, 153, 22);
+  koFontStyle = Place(new TFontStyleCombo(p), "koFontStyle", 8, 409, 169, 22);
   koFontStyle->SetSelectedFontStyle(0);
   koFontStyle->onChange = changed;
   for (QComboBox* c : std::initializer_list<QComboBox*>{koFontSize, koFontName, koFontStyle})

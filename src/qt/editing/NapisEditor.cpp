@@ -98,11 +98,11 @@ TNapisPanel::TNapisPanel(QWidget* parent) : TeditorBox(PanelText(QT_TRANSLATE_NO
   napisFontSize = Place(new TFontSizeCombo(p), "napisFontSize", 96, 271, 72, 22, sizeHint);
   napisFontSize->setGeometry(96, 271, 72, 22);
   napisFontSize->onChange = changed;
-  napisFontName = Place(new TFontNameCombo(p), "napisFontName", 16, 303, 153, 22);
+  napisFontName = Place(new TFontNameCombo(p), "napisFontName", 8, 303, 169, 22);
   napisFontName->onChange = changed;
-  napisFontStyle = Place(new TFontStyleCombo(p), "napisFontStyle", 16, 333, 153, 22);
+  napisFontStyle = Place(new TFontStyleCombo(p), "napisFontStyle", 8, 333, 169, 22);
   napisFontStyle->onChange = changed;
-  napisBarva = Place(new TColorCombo(p), "napisBarva", 16, 363, 153, 22, QT_TRANSLATE_NOOP("Editors", "Barva napisa"));
+  napisBarva = Place(new TColorCombo(p), "napisBarva", 8, 363, 169, 22, QT_TRANSLATE_NOOP("Editors", "Barva napisa"));
   napisBarva->OnChange = changed;
   for (QComboBox* c : std::initializer_list<QComboBox*>{napisFontSize, napisFontName, napisFontStyle, napisBarva})
     c->setFont(PanelFont());

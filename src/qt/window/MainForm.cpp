@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -329,7 +330,11 @@ void TMainForm::FitOpeningSize() {
   // Whatever the window holds above and below the tool box.
   layout()->activate();
   const int around = height() - ToolBox->height();
-  resize(std::max(width(), 731), std::max(488, around + toolBox));
+  // Wide enough for the whole tool bar, where the screen has the room.
+  int wide = 731;
+  if (const QWidget* strip = ToolBar->findChild<QWidget*>(QStringLiteral("ToolStrip"))) wide = std::max(wide, strip->sizeHint().width());
+  if (const QScreen* shown = screen()) wide = std::min(wide, std::max(731, shown->availableGeometry().width()));
+  resize(std::max(width(), wide), std::max(488, around + toolBox));
   restoreGeometry(StoredWindowGeometry());
 }
 

@@ -116,7 +116,15 @@ void TMainForm::BuildToolBar() {
   ToolBar = new QFrame(this);
   ToolBar->setObjectName(QStringLiteral("ToolBar"));
   ToolBar->setFixedHeight(30);
-  auto* row = new QHBoxLayout(ToolBar);
+  // The controls lie on a strip of their own full width, which the bar
+  // shows from its left end: a window narrower than the strip cuts off its
+  // right end instead of squeezing the controls into one another (and the
+  // zoom field below its text), and the strip sets no least width of the
+  // window.
+  auto* strip = new QWidget(ToolBar);
+  strip->setObjectName(QStringLiteral("ToolStrip"));
+  auto* row = new QHBoxLayout(strip);
+  row->setSizeConstraint(QLayout::SetFixedSize);
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(1);
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "qt/FieldRoom.h"
+#include "qt/controls/Cfonts.h"
 #include "qt/editing/Ueditors.h"
 
 namespace {
@@ -108,7 +110,7 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
                 {"Label6", 16, 232, 0, 0},       {"koYoznake", 57, 231, 72, 17},   {"koObrnjenaY", 16, 248, 97, 17},
                 {"koRaztegniY", 96, 248, 81, 17}, {"Label8", 16, 280, 0, 0},       {"koMeriloY", 64, 272, 113, 22},
                 {"Label12", 16, 306, 0, 0},      {"koProzorne", 16, 324, 81, 17},  {"Label13", 16, 347, 0, 0},
-                {"koFontSize", 96, 341, 72, 22}, {"koFontName", 16, 373, 153, 22}, {"koFontStyle", 16, 409, 153, 22},
+                {"koFontSize", 96, 341, 72, 22}, {"koFontName", 8, 373, 169, 22},  {"koFontStyle", 8, 409, 169, 22},
                 {"koImeX", 8, 443, 84, 20},      {"koImeY", 93, 443, 84, 20}});
   TFunkcijaPanel func;
   ExpectPlaces(&func, {185, 323},
@@ -138,8 +140,26 @@ TEST(PanelLook, EveryControlHasItsPlaceAndSize) {
                 {"napisVodoravno", 16, 178, 75, 22},   {"napisNavpicno", 95, 178, 75, 22},
                 {"napisZasukan", 16, 208, 150, 17},    {"napisLabelPisava", 16, 232, 0, 0},
                 {"napisProzoren", 16, 250, 150, 17},   {"napisLabelVelikost", 16, 277, 0, 0},
-                {"napisFontSize", 96, 271, 72, 22},    {"napisFontName", 16, 303, 153, 22},
-                {"napisFontStyle", 16, 333, 153, 22},  {"napisBarva", 16, 363, 153, 22}});
+                {"napisFontSize", 96, 271, 72, 22},    {"napisFontName", 8, 303, 169, 22},
+                {"napisFontStyle", 8, 333, 169, 22},   {"napisBarva", 8, 363, 169, 22}});
+}
+
+// The font names the program and its documents use fit whole into the font
+// name fields of the panels, in the font the field draws them in.
+TEST(PanelLook, TheFontNameFieldsShowTheNamesWhole) {
+  TKoordinatniSPanel ks;
+  TNapisPanel napis;
+  for (TFontNameCombo* combo : {ks.findChild<TFontNameCombo*>("koFontName"), napis.findChild<TFontNameCombo*>("napisFontName")}) {
+    ASSERT_TRUE(combo);
+    SCOPED_TRACE(combo->objectName().toStdString());
+    QLineEdit* field = combo->lineEdit();
+    ASSERT_TRUE(field);
+    for (const char* name : {"Times New Roman CE", "Arial CE", "MS Sans Serif", "Courier New CE"}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(ShowsWhole(field, QString::fromUtf8(name)))
+          << field->fontMetrics().horizontalAdvance(QString::fromUtf8(name)) << " > " << TextRoom(field);
+    }
+  }
 }
 
 // Tab goes through each panel's fields in the order of their places.

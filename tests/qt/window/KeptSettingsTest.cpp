@@ -234,7 +234,8 @@ TEST_F(CalibrationTest, TheScreensReportedSizeIsOfferedWhereItIsKnown) {
 
 namespace {
 
-// The window opens tall enough for the coordinate system's whole panel, and
+// The window opens tall enough for the coordinate system's whole panel and
+// wide enough for the whole tool bar where the screen has the room, and
 // a window closed at another size and place opens there again.
 TEST_F(KeptSettingsTest, TheWindowOpensAtItsLastSizeOrShowsTheWholePanel) {
   RegisterElementClasses();
@@ -251,6 +252,12 @@ TEST_F(KeptSettingsTest, TheWindowOpensAtItsLastSizeOrShowsTheWholePanel) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.ToolBox->viewport()->height() >= box->geometry().bottom(); }));
     EXPECT_GE(form.ToolBox->viewport()->height(), box->geometry().bottom());
     EXPECT_FALSE(form.ToolBox->verticalScrollBar()->isVisible());
+    // As wide as the whole tool bar, or as the screen where that is less
+    // (the test screen is narrower than the tool bar).
+    const QWidget* strip = form.ToolBar->findChild<QWidget*>("ToolStrip");
+    ASSERT_NE(strip, nullptr);
+    const int screen = form.screen()->availableGeometry().width();
+    EXPECT_EQ(form.width(), std::min(strip->width(), screen)) << strip->width() << " " << screen;
 
     form.resize(moved);
     form.AskSaveChanges = [] { return TMainForm::TSaveAnswer::Discard; };

@@ -23,6 +23,7 @@
 #include "model/PointData.h"
 #include "platform/Exceptions.h"
 #include "platform/Translate.h"
+#include "qt/FieldRoom.h"
 #include "qt/controls/Ccolor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/Language.h"
@@ -212,6 +213,32 @@ TEST_P(LanguageWindowTest, TheQuestionBoxHasTheLanguagesButtons) {
   EXPECT_EQ(no.toStdString(), t.no);
   SetMessageFunction([this](const std::string& text) { messages.push_back(text); });
   SetQuestionFunction(recorder);
+}
+
+// A window narrower than the whole tool bar takes its width; the zoom field
+// still shows "cela slika" whole and the tool bar's controls lie side by
+// side without covering one another; what does not fit is cut off at the
+// right end.
+TEST_P(LanguageWindowTest, TheToolBarKeepsItsControlsWholeAtAnyWidth) {
+  const int whole = form->cbZoom->count() - 1;
+  form->cbZoom->setCurrentIndex(whole);
+  const QString text = form->cbZoom->currentText();
+  EXPECT_EQ(text, GetParam().english ? "fit page" : "cela slika");
+  for (const int width : {600, 731, 800, 1300}) {
+    SCOPED_TRACE(width);
+    form->resize(width, form->height());
+    QApplication::processEvents();
+    EXPECT_EQ(form->width(), width);
+    EXPECT_TRUE(ShowsWhole(form->cbZoom->lineEdit(), text)) << TextRoom(form->cbZoom->lineEdit());
+    EXPECT_LE(form->cbZoom->mapTo(form.get(), QPoint(form->cbZoom->width(), 0)).x(), form->width());
+    std::vector<QRect> places;
+    for (QWidget* w : form->ToolBar->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(form->ToolBar) || !(qobject_cast<QToolButton*>(w) || qobject_cast<QComboBox*>(w))) continue;
+      places.emplace_back(w->mapTo(form->ToolBar, QPoint(0, 0)), w->size());
+    }
+    for (size_t i = 0; i < places.size(); ++i)
+      for (size_t j = i + 1; j < places.size(); ++j) EXPECT_FALSE(places[i].intersects(places[j])) << i << " " << j;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageWindowTest, testing::Values(kSlovenian, kEnglish),
