@@ -10,6 +10,7 @@
 
 #include "model/Document.h"
 #include "model/Elementi.h"
+#include "platform/ItemSequence.h"
 
 namespace {
 // A coordinate system (4 elements with the space) and 96 more elements:
@@ -108,23 +109,24 @@ void BM_LoadElements(benchmark::State& state) {
 
 // Deleting a function from the second half of a picture of n elements, with
 // the list box filled as the window has it; a new function at the end keeps
-// the count, and is part of the time. The functions to delete come in list
+// the count, and is part of the time. The list keeps its items as the
+// window's list box does. The functions to delete come in list
 // order, the new ones after them, so that finding the next one costs nothing.
 class TElementItems : public IElementList {
  public:
   void BeginUpdate() override {}
   void EndUpdate() override {}
-  void Clear() override { items_.clear(); }
-  void Add(const std::string& item) override { items_.push_back(item); }
-  void Insert(int i, const std::string& item) override { items_.insert(items_.begin() + i, item); }
-  void Delete(int i) override { items_.erase(items_.begin() + i); }
-  int Count() const override { return static_cast<int>(items_.size()); }
-  const std::string& Item(int i) const override { return items_[i]; }
+  void Clear() override { items_.Clear(); }
+  void Add(const std::string& item) override { items_.Add(item); }
+  void Insert(int i, const std::string& item) override { items_.Insert(i, item); }
+  void Delete(int i) override { items_.Delete(i); }
+  int Count() const override { return items_.Count(); }
+  const std::string& Item(int i) const override { return items_.Item(i); }
   int ItemIndex() const override { return index_; }
   void SetItemIndex(int i) override { index_ = i; }
 
  private:
-  std::vector<std::string> items_;
+  TItemSequence items_;
   int index_ = -1;
 };
 

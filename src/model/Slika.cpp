@@ -242,8 +242,18 @@ void TSlika::SyncListSelection() {
   if (!list_) return;
   int index = -1;
   if (selected_) {
+    // The item at the element's place in the list is its own unless the list
+    // is out of step with the picture; only then are the names searched.
+    const std::string& name = selected_->longName();
+    if (selected_->Owner() == this && selected_->IsListed()) {
+      const int at = ListedPosition(selected_);
+      if (at < list_->Count() && SameTextAscii(list_->Item(at), name)) {
+        list_->SetItemIndex(at);
+        return;
+      }
+    }
     for (int i = 0; i < list_->Count(); ++i)
-      if (SameTextAscii(list_->Item(i), selected_->longName())) {
+      if (SameTextAscii(list_->Item(i), name)) {
         index = i;
         break;
       }

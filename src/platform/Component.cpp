@@ -11,25 +11,38 @@ TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
-namespace {
-// Takes one entry out of a list, searching from the end: components mostly
-// go in the reverse order of their coming, so the entry is usually last.
-bool EraseFromBack(std::vector<TComponent*>& list, const TComponent* entry) {
-  auto it = std::find(list.rbegin(), list.rend(), entry);
-  if (it == list.rend()) return false;
-  list.erase(std::next(it).base());
-  return true;
-}
-}  // namespace
 
 TComponent::~TComponent() {
   state_ |= csDestroying;
   // Owned components go last to first, each leaving the list as it goes.
   while (!components_.empty()) delete components_.back();
   if (owner_) owner_->RemoveComponent(this);
-  // Nothing refers to this component any more, nor it to anything.
-  for (TComponent* r : referrers_) EraseFromBack(r->referred_, this);
-  for (TComponent* r : referred_) EraseFromBack(r->referrers_, this);
+  // Nothing refers to this component any more, nor it to anything. A
+  // referrer's own list is short; it is searched from the end, as components
+  // mostly go in the reverse order of their coming.
+  for (TComponent* r : referrers_) {
+    if (!r) continue;
+    auto& list = r->referred_;
+    auto it = std::find_if(list.rbegin(), list.rend(), [this](const TReferred& e) { return e.target == this; });
+    if (it != list.rend()) list.erase(std::next(it).base());
+  }
+  for (const TReferred& e : referred_) e.target->DropReferrer(e.place);
+}
+
+void TComponent::DropReferrer(std::size_t place) {
+  if (place >= referrers_.size() || !referrers_[place]) return;
+  referrers_[place] = nullptr;
+  if (++referrerHoles_ * 2 <= referrers_.size()) return;
+  // The referrers left move up, in their order, and each learns its new place.
+  std::size_t kept = 0;
+  for (TComponent* r : referrers_) {
+    if (!r) continue;
+    for (TReferred& e : r->referred_)
+      if (e.target == this) e.place = kept;
+    referrers_[kept++] = r;
+  }
+  referrers_.resize(kept);
+  referrerHoles_ = 0;
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
@@ -101,15 +114,16 @@ void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
   // A copy: a component told of the change may record or drop references.
   const std::vector<TComponent*> referrers = component->referrers_;
   for (TComponent* r : referrers)
-    if (r != component) r->Notification(component, operation);
+    if (r && r != component) r->Notification(component, operation);
 }
 
 void TComponent::ComponentLeaving(TComponent*, int) {}
 
 void TComponent::FreeNotification(TComponent* other) {
   if (!other || other == this) return;
-  if (std::find(referred_.begin(), referred_.end(), other) != referred_.end()) return;
-  referred_.push_back(other);
+  for (const TReferred& e : referred_)
+    if (e.target == other) return;
+  referred_.push_back({other, other->referrers_.size()});
   other->referrers_.push_back(this);
 }
 

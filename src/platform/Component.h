@@ -94,6 +94,9 @@ class TComponent {
 
   // The place of an owned component in the list, found from its kept index.
   int IndexOf(const TComponent* component) const;
+  // Leaves a hole where a referrer that goes stood in referrers_, and closes
+  // the holes once they are half the list.
+  void DropReferrer(std::size_t place);
 
   TComponent* owner_ = nullptr;
   // The place in the owner's list. Components after one that leaves keep
@@ -110,9 +113,18 @@ class TComponent {
   // The owned components by their names in upper case, for the lookups and
   // the uniqueness test of a name.
   std::unordered_map<std::string, TComponent*> names_;
-  // The components that refer to this one, and those this one refers to.
+  // The components that refer to this one, in the order they came, with
+  // holes (nullptr) where some have gone; and those this one refers to, each
+  // with its place in that one's referrers_. A referrer that goes thus leaves
+  // its target's list without a search or a shift of a long list (a
+  // coordinate system may have every graph of a large picture as referrer).
+  struct TReferred {
+    TComponent* target;
+    std::size_t place;
+  };
   std::vector<TComponent*> referrers_;
-  std::vector<TComponent*> referred_;
+  std::size_t referrerHoles_ = 0;
+  std::vector<TReferred> referred_;
   std::string name_;
   unsigned state_ = 0;
 };

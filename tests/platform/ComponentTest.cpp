@@ -205,6 +205,88 @@ TEST(Component, ReferencesEndWithEitherSide) {
 }
 
 namespace {
+// Refers to two targets and logs its number when told that one of them goes.
+class TWatcher : public TThing {
+ public:
+  TWatcher(TComponent* owner, int number, std::vector<int>& log) : TThing(owner), number_(number), log_(log) {}
+  TComponent* a = nullptr;
+  TComponent* b = nullptr;
+  void Notification(TComponent* c, TOperation op) override {
+    if (op == TOperation::Remove && (c == a || c == b)) {
+      log_.push_back(number_);
+      (c == a ? a : b) = nullptr;
+    }
+    TThing::Notification(c, op);
+  }
+
+ private:
+  int number_;
+  std::vector<int>& log_;
+};
+}  // namespace
+
+TEST(Component, ManyReferrersLeavingInAnyOrderLeaveTheOthersToldInTheirOrder) {
+  // Referrers of two targets go forwards, backwards and from the middle, new
+  // ones come between; when a target goes, exactly those left are told, in
+  // the order they first referred to it.
+  struct Case {
+    const char* name;
+    bool (*goes)(int);
+    bool backwards;
+  };
+  const Case cases[] = {
+      {"two of three, forwards", [](int i) { return i % 3 != 0; }, false},
+      {"two of three, backwards", [](int i) { return i % 3 != 0; }, true},
+      {"all but the last", [](int i) { return i != 599; }, false},
+      {"the first half", [](int i) { return i < 300; }, true},
+      {"none", [](int) { return false; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> log;
+    TCrowd root(nullptr);
+    auto* first = new TThing(&root);
+    auto* second = new TThing(&root);
+    std::vector<TWatcher*> watchers;
+    for (int i = 0; i < 600; ++i) {
+      auto* w = new TWatcher(&root, i, log);
+      // Half refer to the second target first, so the two lists differ.
+      if (i % 2) w->SetReference(w->b, static_cast<TComponent*>(second));
+      w->SetReference(w->a, static_cast<TComponent*>(first));
+      if (i % 2 == 0) w->SetReference(w->b, static_cast<TComponent*>(second));
+      watchers.push_back(w);
+    }
+    std::vector<int> order(600);
+    for (int i = 0; i < 600; ++i) order[i] = c.backwards ? 599 - i : i;
+    std::vector<int> expected;
+    for (int i : order)
+      if (c.goes(i)) {
+        delete watchers[i];
+        watchers[i] = nullptr;
+      }
+    for (int i = 0; i < 600; ++i)
+      if (watchers[i]) expected.push_back(i);
+    for (int i = 600; i < 610; ++i) {
+      auto* w = new TWatcher(&root, i, log);
+      w->SetReference(w->a, static_cast<TComponent*>(first));
+      w->SetReference(w->b, static_cast<TComponent*>(second));
+      watchers.push_back(w);
+      expected.push_back(i);
+    }
+    delete first;
+    EXPECT_EQ(log, expected);
+    log.clear();
+    delete second;
+    EXPECT_EQ(log, expected);
+    for (TWatcher* w : watchers) {
+      if (w) {
+        EXPECT_TRUE(w->a == nullptr && w->b == nullptr);
+      }
+    }
+  }
+}
+
+namespace {
 // Writes its label into a shared log when destroyed.
 class TLogged : public TThing {
  public:

@@ -115,26 +115,26 @@ void TComboElementList::EndUpdate() {
 }
 
 void TComboElementList::Clear() {
-  items_.clear();
+  items_.Clear();
   if (updating_ == 0) Show();
 }
 
 void TComboElementList::Add(const std::string& item) {
-  items_.push_back(item);
+  items_.Add(item);
   if (updating_ == 0) Show();
 }
 
 // One item in or out of the combo itself: the combo of a large picture is
 // not filled again for it.
 void TComboElementList::Insert(int index, const std::string& item) {
-  items_.insert(items_.begin() + index, item);
+  items_.Insert(index, item);
   if (updating_ > 0) return;
   const QSignalBlocker quiet(combo_);
   combo_->insertItem(index, ShownElementName(item), QString::fromStdString(item));
 }
 
 void TComboElementList::Delete(int index) {
-  items_.erase(items_.begin() + index);
+  items_.Delete(index);
   if (updating_ > 0) return;
   const QSignalBlocker quiet(combo_);
   combo_->removeItem(index);
@@ -152,7 +152,9 @@ void TComboElementList::Show() {
   const int index = combo_->currentIndex();
   combo_->clear();
   // Each item keeps the element's own name for finding it again.
-  for (const std::string& item : items_) combo_->addItem(ShownElementName(item), QString::fromStdString(item));
+  items_.ForEach([this](const std::string& item) {
+    combo_->addItem(ShownElementName(item), QString::fromStdString(item));
+  });
   combo_->setCurrentIndex(index < Count() ? index : -1);
 }
 

@@ -15,6 +15,7 @@
 
 #include "formula/RealPoint.h"
 #include "model/ElementKinds.h"
+#include "platform/ItemSequence.h"
 #include "qt/window/Commands.h"
 #include "qt/window/DocumentController.h"
 #include "model/PictureView.h"
@@ -51,15 +52,15 @@ class TComboElementList : public IElementList {
   void Add(const std::string& item) override;
   void Insert(int index, const std::string& item) override;
   void Delete(int index) override;
-  int Count() const override { return static_cast<int>(items_.size()); }
-  const std::string& Item(int index) const override { return items_.at(static_cast<std::size_t>(index)); }
+  int Count() const override { return items_.Count(); }
+  const std::string& Item(int index) const override { return items_.Item(index); }
   int ItemIndex() const override;
   void SetItemIndex(int index) override;
 
  private:
   void Show();
   QComboBox* combo_;
-  std::vector<std::string> items_;
+  TItemSequence items_;
   int updating_ = 0;
 };
 
