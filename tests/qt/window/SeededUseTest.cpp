@@ -10,7 +10,8 @@
 // short enough for every test run); VEZLA_RANDOM_TRACE=1 prints each step as
 // it is made, so that a crash shows the way to it; VEZLA_RANDOM_DUMP=PREFIX
 // writes the two documents of a failed undo check to PREFIX-start.VEZ and
-// PREFIX-undone.VEZ. A failure prints the seed and the steps since the last
+// PREFIX-undone.VEZ, and the view of a failed drag check to PREFIX-shown.png
+// and PREFIX-anew.png. A failure prints the seed and the steps since the last
 // new document.
 #include <QAbstractButton>
 #include <QApplication>
@@ -379,7 +380,30 @@ class SeededUseTest : public WindowTest {
     form->zoomBox->ClearOverlay();
     Picture().View()->Invalidate();
     Settle();
-    if (form->zoomBox->grab().toImage() != shown) failures_.push_back("the drag left marks on the view");
+    const QImage anew = form->zoomBox->grab().toImage();
+    if (!LooksTheSame(shown, anew)) {
+      failures_.push_back("the drag left marks on the view");
+      if (const char* dump = std::getenv("VEZLA_RANDOM_DUMP")) {
+        shown.save(QString::fromUtf8(dump) + "-shown.png");
+        anew.save(QString::fromUtf8(dump) + "-anew.png");
+      }
+    }
+  }
+
+  // The same picture, but for the faint edges of text, which a part drawn
+  // again over itself may darken by a few levels: a drag's mark inverts.
+  static bool LooksTheSame(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return false;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row) {
+      const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+      const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+      for (int col = 0; col < x.width(); ++col)
+        if (std::abs(qRed(p[col]) - qRed(q[col])) > 32 || std::abs(qGreen(p[col]) - qGreen(q[col])) > 32 ||
+            std::abs(qBlue(p[col]) - qBlue(q[col])) > 32)
+          return false;
+    }
+    return true;
   }
 
   void Resize() {
