@@ -279,6 +279,11 @@ class TMainForm : public QWidget {
   void FormKeyDown(QKeyEvent& event);
   void FormKeyUp(QKeyEvent& event);
   void FollowCtrl(QKeyEvent& event);
+  // A Ctrl key released while another window had the keyboard (the message
+  // box or dialog that Ctrl+S or Ctrl+O opened) never reached this one: when
+  // it is active again, or at the next mouse move, that release is followed
+  // as if it had been seen.
+  void CatchUpCtrl();
   // The status line's position panels and the hot spot under the pointer
   // brought up to date without a mouse move, after the picture changed
   // under a still pointer.
@@ -310,6 +315,8 @@ class TMainForm : public QWidget {
   std::unique_ptr<QPrinter> printer_;
   QString lastExportPath_;
   bool snap_ = false;
+  // The Ctrl key as this window last saw it.
+  bool ctrlHeld_ = false;
   bool shown_ = false;
   bool quitAfterFirstPaint_ = false;
 };

@@ -27,6 +27,7 @@ bool TMainForm::event(QEvent* event) {
     ShowAppHint(static_cast<QStatusTipEvent*>(event)->tip());
     return true;
   }
+  if (event->type() == QEvent::WindowActivate) CatchUpCtrl();
   return QWidget::event(event);
 }
 
@@ -60,11 +61,20 @@ void TMainForm::FollowCtrl(QKeyEvent& event) {
   // placing a coordinate system.
   if (event.key() != Qt::Key_Control) return;
   const bool on = event.type() == QEvent::KeyPress;
+  ctrlHeld_ = on;
   if (on == snap_) return;
   SetSnap(on);
   Qt::KeyboardModifiers shift = event.modifiers();
   shift.setFlag(Qt::ControlModifier, on);
   zoomBox->RefreshMouse(shift, QApplication::mouseButtons());
+}
+
+void TMainForm::CatchUpCtrl() {
+  if (!ctrlHeld_ || QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) return;
+  ctrlHeld_ = false;
+  if (!snap_) return;
+  SetSnap(false);
+  RefreshPointer();
 }
 
 void TMainForm::RefreshPointer() {
@@ -106,6 +116,7 @@ void TMainForm::SetStatusHint(const QString& hint, const QString& mmText, const 
 }
 
 void TMainForm::zoomBoxMouseMove(Qt::KeyboardModifiers, Qt::MouseButtons buttons, int x, int y) {
+  CatchUpCtrl();
   QString hint, mmText, worldText;
   TCursor cursor = crDefault;
   TRealPoint p, w;

@@ -259,6 +259,51 @@ TEST_F(WindowTest, TheWholePageStaysFittedAtEveryNewSize) {
   EXPECT_EQ(form->zoomBox->GetZoom(), 2);
 }
 
+// Ctrl pressed in the window and released while another window had the
+// keyboard (the box of a Ctrl+S that a field stopped): when the window is
+// active again, or at the next mouse move, the snapping is over, and the
+// read-out says so at once. The snapping of the origin selection, which no
+// Ctrl switched on, stays.
+TEST_F(WindowTest, ACtrlReleasedInAnotherWindowEndsTheSnappingOnReturn) {
+  form->zoomBox->ZoomTo(2);
+  const QPoint pixel = PixelOf({523, 388});
+  QCursor::setPos(form->zoomBox->mapToGlobal(pixel));
+  QTest::mouseMove(form->zoomBox, pixel);
+  const QString mm = form->KoordPanel->text();
+  QEvent activate(QEvent::WindowActivate);
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"activated", [&] { QApplication::sendEvent(form.get(), &activate); }},
+      {"mouse move",
+       [&] {
+         QTest::mouseMove(form->zoomBox, pixel + QPoint(1, 0));
+         QTest::mouseMove(form->zoomBox, pixel);
+       }},
+  };
+  for (const auto& [way, back] : ways) {
+    SCOPED_TRACE(way);
+    QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
+    ASSERT_TRUE(form->Snap());
+    ASSERT_NE(form->KoordPanel->text(), mm);
+    QWidget box;
+    QTest::keyRelease(&box, Qt::Key_Control);
+    ASSERT_TRUE(form->Snap());
+    back();
+    EXPECT_FALSE(form->Snap());
+    EXPECT_TRUE(form->snapPanel->text().isEmpty());
+    EXPECT_EQ(form->KoordPanel->text(), mm);
+  }
+
+  Key(Qt::Key_F6);
+  ASSERT_TRUE(form->Snap());
+  for (const auto& [way, back] : ways) {
+    back();
+    EXPECT_TRUE(form->Snap()) << way;
+    EXPECT_EQ(form->snapPanel->text(), "LEPI") << way;
+  }
+  QTest::mouseClick(form->zoomBox, Qt::RightButton, Qt::NoModifier, pixel);
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaster) {
   Key(Qt::Key_F6);
   EXPECT_TRUE(form->zoomBox->Selecting());
