@@ -9,8 +9,6 @@
 #include <ostream>
 #include <utility>
 
-#include "formula/MathErrors.h"
-#include "formula/MathParser.h"
 #include "model/Document.h"
 #include "model/Funkcija.h"
 #include "model/Prostor.h"
@@ -218,15 +216,11 @@ std::string FunctionWarning(const TFunkcija& f, const std::string& reason) {
 }
 
 // Writes the warnings of one step: first one for each graph that became
-// faulty in it (said in fault), in the order of the picture, then every other
-// message raised, each once. A graph's own message is not repeated.
-void ReportWarnings(std::ostream& err, std::vector<std::string> messages,
+// faulty in it (said in faulty), in the order of the picture, then every
+// other message raised, each once.
+void ReportWarnings(std::ostream& err, const std::vector<std::string>& messages,
                     const std::vector<std::pair<const TFunkcija*, std::string>>& faulty) {
-  for (const auto& [f, reason] : faulty) {
-    err << "warning: " << FunctionWarning(*f, reason) << '\n';
-    const auto same = std::find(messages.begin(), messages.end(), reason);
-    if (same != messages.end()) messages.erase(same);
-  }
+  for (const auto& [f, reason] : faulty) err << "warning: " << FunctionWarning(*f, reason) << '\n';
   std::vector<std::string> shown;
   for (const std::string& m : messages) {
     if (std::find(shown.begin(), shown.end(), m) != shown.end()) continue;
@@ -245,41 +239,18 @@ std::vector<TFunkcija*> Functions(const TSlika& picture) {
 // The graphs whose formula the reader refused, with the refusal.
 std::vector<std::pair<const TFunkcija*, std::string>> RefusedFormulas(const TSlika& picture) {
   std::vector<std::pair<const TFunkcija*, std::string>> refused;
-  for (const TFunkcija* f : Functions(picture)) {
-    if (f->funkcija().empty() || f->funkcijaOk()) continue;
-    try {
-      TMathParser parser;
-      parser.Prepare(f->funkcija());
-    } catch (const EMathParser& e) {
-      refused.emplace_back(f, e.Message());
-    }
-  }
+  for (const TFunkcija* f : Functions(picture))
+    if (!f->fault().empty()) refused.emplace_back(f, f->fault());
   return refused;
 }
 
 // The graphs that were drawable before the export and failed while drawn,
-// with the fault: the formula's value at the start of its range says which.
-std::vector<std::pair<const TFunkcija*, std::string>> FailedWhileDrawn(const TSlika& picture,
-                                                                      const std::vector<bool>& drawable) {
+// with the fault each met.
+std::vector<std::pair<const TFunkcija*, std::string>> FailedWhileDrawn(TGraphFaultWatch& watch) {
   std::vector<std::pair<const TFunkcija*, std::string>> failed;
-  const std::vector<TFunkcija*> functions = Functions(picture);
-  for (std::size_t i = 0; i < functions.size() && i < drawable.size(); ++i) {
-    const TFunkcija* f = functions[i];
-    if (!drawable[i] || f->funkcijaOk()) continue;
-    TMathFault fault = TMathFault::BadFormula;
-    try {
-      TMathParser parser;
-      parser.Prepare(f->funkcija());
-      double y = 0;
-      const TMathFault found = parser.TryEvaluate(f->xMin(), y);
-      if (found != TMathFault::None && !IsMathError(found)) fault = found;
-    } catch (const EMathParser&) {
-    }
-    failed.emplace_back(f, MathFaultMessage(fault));
-  }
+  for (const TFunkcija* f : watch.Failed()) failed.emplace_back(f, f->fault());
   return failed;
 }
-
 
 int ReportUsageError(const UsageError& e, std::ostream& err) {
   err << "error: " << e.message << "\nTry 'vezla --help' for more information.\n";
@@ -293,8 +264,8 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
 
   std::unique_ptr<TSlika> picture;
   try {
-    // A faulty formula shows its message while the document is read and the
-    // function draws nothing; that is a warning, the export goes on.
+    // A formula the reader refuses draws nothing; that is a warning, the
+    // export goes on.
     picture = LoadDocumentFile(request.input);
   } catch (const std::exception& e) {
     ReportWarnings(err, scope.Take(), {});
@@ -307,20 +278,19 @@ int RunExport(const ExportRequest& request, std::ostream& err) {
   } catch (const UsageError& e) {
     return ReportUsageError(e, err);
   }
-  std::vector<bool> drawable;
-  for (const TFunkcija* f : Functions(*picture)) drawable.push_back(f->funkcijaOk());
+  TGraphFaultWatch drawable(*picture);
   try {
     request.format->write(*picture, request.output, request.dpi.value_or(kDefaultDpi));
   } catch (const EExportTooLarge& e) {
-    ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
+    ReportWarnings(err, scope.Take(), FailedWhileDrawn(drawable));
     err << "error: " << e.what() << '\n';
     return kExitFailure;
   } catch (const std::exception& e) {
-    ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
+    ReportWarnings(err, scope.Take(), FailedWhileDrawn(drawable));
     err << "error: " << FileFailureText(request.output, e) << '\n';
     return kExitFailure;
   }
-  ReportWarnings(err, scope.Take(), FailedWhileDrawn(*picture, drawable));
+  ReportWarnings(err, scope.Take(), FailedWhileDrawn(drawable));
   return kExitOk;
 }
 

@@ -9,7 +9,7 @@
 #include "formula/Utils.h"
 #include "model/KoordinatnaOs.h"
 #include "model/KoordinatniS.h"
-#include "platform/Messages.h"
+#include "model/Slika.h"
 #include "platform/PageGeometry.h"
 #include "platform/Text.h"
 
@@ -42,6 +42,7 @@ bool TFunkcija::PageToWorld(TRealPoint& point) const {
 void TFunkcija::SetFunkcija(const std::string& text) {
   funkcija_ = TruncateCp1250(TrimBlanks(text), 255);
   funkcijaOk_ = false;
+  fault_.clear();
   if (!parser_) parser_ = std::make_unique<TMathParser>();
   if (!funkcija_.empty()) {
     try {
@@ -50,7 +51,7 @@ void TFunkcija::SetFunkcija(const std::string& text) {
       // evaluated, so it cannot fail at every repaint.
       funkcijaOk_ = !parser_->IsEmpty();
     } catch (const EMathParser& e) {
-      ShowMessage(e.Message());
+      fault_ = e.Message();
     }
   }
   Changed();
@@ -176,11 +177,11 @@ bool TFunkcija::ValueAt(double x, double& y) {
   const TMathFault fault = parser_->TryEvaluate(x, y);
   if (fault == TMathFault::None) return true;
   if (IsMathError(fault)) return false;
-  // Cleared before the message shows, so a repaint that the message box
-  // causes does not evaluate the faulty formula again.
+  // Off from here on, so that a repaint before its fault is shown does not
+  // evaluate the faulty formula again.
   funkcijaOk_ = false;
-  // Nothing prepared: the element has no formula to draw, and says nothing.
-  if (fault != TMathFault::NotPrepared) ShowMessage(MathFaultMessage(fault));
+  // Nothing prepared: the element has no formula to draw, and no fault.
+  if (fault != TMathFault::NotPrepared) fault_ = MathFaultMessage(fault);
   return false;
 }
 
@@ -243,3 +244,18 @@ const PropTable& TFunkcija::FunkcijaProperties() {
 }
 
 const PropTable& TFunkcija::Properties() const { return FunkcijaProperties(); }
+
+TGraphFaultWatch::TGraphFaultWatch(const TSlika& picture) {
+  for (int i = 0; i < picture.Count(); ++i)
+    if (const auto* f = dynamic_cast<const TFunkcija*>(picture.Element(i)); f && f->funkcijaOk())
+      drawable_.push_back(f);
+}
+
+std::vector<const TFunkcija*> TGraphFaultWatch::Failed() {
+  std::vector<const TFunkcija*> failed;
+  const auto off = std::stable_partition(drawable_.begin(), drawable_.end(),
+                                         [](const TFunkcija* f) { return f->funkcijaOk(); });
+  failed.assign(off, drawable_.end());
+  drawable_.erase(off, drawable_.end());
+  return failed;
+}

@@ -381,7 +381,7 @@ TEST_F(FunctionPicture, FormulaTextIsTrimmedAndAlwaysRepaints) {
   EXPECT_EQ(y, 3);
 }
 
-TEST_F(FunctionPicture, PreparationErrorsAreShownWhenTheTextIsSet) {
+TEST_F(FunctionPicture, PreparationErrorsAreTheFaultOnceTheTextIsSet) {
   struct Row {
     const char* formula;
     const char* message;
@@ -392,57 +392,68 @@ TEST_F(FunctionPicture, PreparationErrorsAreShownWhenTheTextIsSet) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.formula);
-    messages.messages.clear();
     const int before = view.invalidations;
     f->SetFunkcija(r.formula);
     EXPECT_FALSE(f->funkcijaOk());
-    EXPECT_EQ(messages.messages, std::vector<std::string>{r.message});
+    EXPECT_EQ(f->fault(), r.message);
     EXPECT_EQ(view.invalidations, before + 1);
     EXPECT_TRUE(DrawOf(f)->Calls().empty());
-    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(f->fault(), r.message);
   }
+  // A good text clears it; the element itself tells nobody.
+  f->SetFunkcija("x");
+  EXPECT_EQ(f->fault(), "");
+  EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(FunctionPicture, FaultyFormulaIsReportedOnceThenNotDrawn) {
+TEST_F(FunctionPicture, FaultyFormulaIsKeptAsTheFaultThenNotDrawn) {
+  auto* good = MakeGraph(picture, ks, "x", 10, true, 0, 0);
   f->SetFunkcija("x+q");
   EXPECT_TRUE(f->funkcijaOk());  // accepted when typed
-  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(f->fault(), "");
+  TGraphFaultWatch watch(picture);
+  EXPECT_TRUE(watch.Failed().empty());
   EXPECT_TRUE(DrawOf(f)->Calls().empty());
-  EXPECT_EQ(messages.messages, std::vector<std::string>{"Napaka v formuli"});
+  EXPECT_FALSE(DrawOf(good)->Calls().empty());
+  EXPECT_EQ(f->fault(), "Napaka v formuli");
   EXPECT_FALSE(f->funkcijaOk());
+  // The watch names the graph that failed, once.
+  EXPECT_EQ(watch.Failed(), std::vector<const TFunkcija*>{f});
+  EXPECT_TRUE(watch.Failed().empty());
   EXPECT_TRUE(DrawOf(f)->Calls().empty());
   double y = 0;
   EXPECT_FALSE(f->ValueAt(1, y));
-  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(f->fault(), "Napaka v formuli");
   // A new text leaves the faulty state.
   f->SetFunkcija("x");
   EXPECT_FALSE(DrawOf(f)->Calls().empty());
-  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(f->fault(), "");
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 // Asked for values directly, not by a drawing: the first formula error turns
-// the formula off and shows its message once; y keeps its value whenever
-// there is no value to give.
+// the formula off and becomes its fault; y keeps its value whenever there is
+// no value to give.
 TEST_F(FunctionPicture, ValueAtAfterAFormulaErrorReportsOnceAndStaysOff) {
   f->SetFunkcija("x+q");
   ASSERT_TRUE(f->funkcijaOk());
   double y = 7;
   EXPECT_FALSE(f->ValueAt(1, y));
   EXPECT_FALSE(f->funkcijaOk());
-  EXPECT_EQ(messages.messages, std::vector<std::string>{"Napaka v formuli"});
+  EXPECT_EQ(f->fault(), "Napaka v formuli");
   EXPECT_EQ(y, 7);
   EXPECT_FALSE(f->ValueAt(2, y));
   EXPECT_TRUE(DrawOf(f)->Calls().empty());
-  EXPECT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(y, 7);
 
   f->SetFunkcija("sqrt(x)");
-  EXPECT_FALSE(f->ValueAt(-1, y));  // a math error: no message, still on
+  EXPECT_FALSE(f->ValueAt(-1, y));  // a math error: no fault, still on
   EXPECT_EQ(y, 7);
   EXPECT_TRUE(f->funkcijaOk());
+  EXPECT_EQ(f->fault(), "");
   EXPECT_TRUE(f->ValueAt(4, y));
   EXPECT_EQ(y, 2);
-  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(FunctionPicture, TextsWithoutAFormulaDrawNothingSilently) {
@@ -454,6 +465,7 @@ TEST_F(FunctionPicture, TextsWithoutAFormulaDrawNothingSilently) {
     EXPECT_TRUE(DrawOf(f)->Calls().empty());
     double y = 0;
     EXPECT_FALSE(f->ValueAt(0, y));
+    EXPECT_EQ(f->fault(), "");
   }
   EXPECT_TRUE(messages.messages.empty());
 }
@@ -469,6 +481,7 @@ TEST_F(FunctionPicture, MathErrorsSkipTheSampleWithoutAMessage) {
   EXPECT_FALSE(f->ValueAt(-3, y));
   EXPECT_FALSE(f->ValueAt(34, y));  // overflow
   EXPECT_TRUE(f->funkcijaOk());
+  EXPECT_EQ(f->fault(), "");
   EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -102,26 +102,12 @@ std::string GraphName(const TFunkcija& f) { return f.longName().empty() ? f.Name
 
 }  // namespace
 
-TGraphFaultNames::TGraphFaultNames(const TSlika& picture) {
-  for (int i = 0; i < picture.Count(); ++i)
-    if (const auto* f = dynamic_cast<const TFunkcija*>(picture.Element(i)); f && f->funkcijaOk())
-      drawable_.push_back(f);
-  previous_ = SetMessageFunction([this](const std::string& text) { Show(text); });
-}
-
-TGraphFaultNames::~TGraphFaultNames() { SetMessageFunction(std::move(previous_)); }
-
-void TGraphFaultNames::Show(const std::string& text) {
-  // A graph switches itself off before it tells its fault.
-  const auto failed = std::find_if(drawable_.begin(), drawable_.end(),
-                                   [](const TFunkcija* f) { return !f->funkcijaOk(); });
-  if (failed == drawable_.end()) {
-    previous_(text);
-    return;
+TGraphFaultNames::~TGraphFaultNames() {
+  // Nothing may leave a destructor; a message that cannot be shown is lost.
+  try {
+    for (const TFunkcija* f : watch_.Failed()) ShowMessage(FormulaFault(f->fault(), GraphName(*f), f->funkcija()));
+  } catch (...) {
   }
-  const TFunkcija& f = **failed;
-  drawable_.erase(failed);
-  previous_(FormulaFault(text, GraphName(f), f.funkcija()));
 }
 
 QString GraphFault(const TFunkcija& f) {
@@ -223,12 +209,8 @@ void TFunkcijaEditor::StoreControls() {
       throw Exception(FillIn(Translate("Editors", "Formula ima %1 znakov, največ jih sme imeti %2."),
                              {std::to_string(length), std::to_string(kMaxFormulaLength)}));
     // The formula's fault is told with the graph and the formula named.
-    std::vector<std::string> faults;
-    {
-      const TMessageScope collect([&](const std::string& m) { faults.push_back(m); });
-      fn->SetFunkcija(ElementText(text));
-    }
-    for (const std::string& fault : faults) ShowMessage(FormulaFault(fault, GraphName(*fn), fn->funkcija()));
+    fn->SetFunkcija(ElementText(text));
+    if (!fn->fault().empty()) ShowMessage(FormulaFault(fn->fault(), GraphName(*fn), fn->funkcija()));
     shownFormula_ = text;
     shownFor_ = fn;
   }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "model/Funkcija.h"
 #include "platform/Messages.h"
 #include "qt/editing/Ceditor.h"
 
@@ -43,31 +44,25 @@ class TFunkcijaPanel : public TeditorBox {
   void DoRobaClick();
 };
 
-class TFunkcija;
-
 // Why the graph draws nothing: its formula's fault ("Napaka v formuli",
 // "Manjka zaklepaj", ...), an empty x range, no value anywhere in the range,
 // or every value outside the Y axis. Empty when it draws, or has no formula.
 // Asks a parser of its own: the element and its messages are left alone.
 QString GraphFault(const TFunkcija& f);
 
-class TSlika;
-
-// While it lives, the message a graph raises when its formula fails as it is
-// drawn names the graph and its formula, as the panel's own message does: the
-// graph that raised it is the one that could be drawn when this began and
-// can be no more. Every other message passes as it was.
+// Once it ends, each graph that could be drawn when it began and has turned
+// itself off since, for a fault of its formula met while drawn, tells that
+// fault with the graph and its formula named, as the panel's own message does
+// (ShowMessage, so that a paint's holding of messages applies).
 class TGraphFaultNames {
  public:
-  explicit TGraphFaultNames(const TSlika& picture);
+  explicit TGraphFaultNames(const TSlika& picture) : watch_(picture) {}
   ~TGraphFaultNames();
   TGraphFaultNames(const TGraphFaultNames&) = delete;
   TGraphFaultNames& operator=(const TGraphFaultNames&) = delete;
 
  private:
-  void Show(const std::string& text);
-  std::vector<const TFunkcija*> drawable_;
-  MessageFunction previous_;
+  TGraphFaultWatch watch_;
 };
 
 class TFunkcijaEditor : public TEditor {

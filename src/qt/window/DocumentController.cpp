@@ -52,6 +52,10 @@ void TDocumentController::Load(const QString& path, std::vector<std::string>& no
     TMessageScope collect([&notes](const std::string& text) { notes.push_back(text); });
     picture = LoadDocumentFile(LocalPath(path));
   }
+  // A formula the reader refused says why, in the order of the document.
+  for (int i = 0; i < picture->Count(); ++i)
+    if (const auto* f = dynamic_cast<const TFunkcija*>(picture->Element(i)); f && !f->fault().empty())
+      notes.push_back(f->fault());
   picture->FileName = path.toStdString();
   Bind(*picture);
   Put(std::move(picture));

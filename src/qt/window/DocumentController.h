@@ -50,7 +50,8 @@ class TDocumentController {
   void New();
   // Reads the document; the shown picture is replaced only when the whole
   // file was read, and raises the reader's message otherwise. What the
-  // elements say while they are read goes to notes. The path joins the
+  // elements say while they are read, and the fault of each formula the
+  // reader refused, go to notes. The path joins the
   // recent documents.
   void Load(const QString& path, std::vector<std::string>& notes);
   // Writes the picture to its file name, whole or not at all; raises on

@@ -13,6 +13,7 @@
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "qt/editing/FunkcijaEditor.h"
 #include "qt/output/Output.h"
 #include "qt/window/MainForm.h"
 #include "view/Export.h"
@@ -47,6 +48,7 @@ void TMainForm::sbShraniClick() {
   if (path.isEmpty()) return;
   lastExportPath_ = path;
   try {
+    const TGraphFaultNames named(Pic());
     ExportByExtension(Pic(), path);
   } catch (const std::exception& e) {
     ShowMessage(FileFailureText(path.toStdString(), e));
@@ -54,7 +56,24 @@ void TMainForm::sbShraniClick() {
 }
 
 void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
-  const std::string refusal = PrintPicture(Pic(), printer);
+  // The preview asks for its pages while it lays itself out; its messages
+  // wait until that is over.
+  const auto show = [this, deferMessage](const std::string& text) {
+    if (deferMessage)
+      QTimer::singleShot(0, this, [text] { ShowMessage(text); });
+    else
+      ShowMessage(text);
+  };
+  std::string refusal;
+  {
+    std::vector<std::string> faults;
+    {
+      const TMessageScope collect([&faults](const std::string& text) { faults.push_back(text); });
+      const TGraphFaultNames named(Pic());
+      refusal = PrintPicture(Pic(), printer);
+    }
+    for (const std::string& fault : faults) show(fault);
+  }
   if (refusal.empty()) return;
   // The preview keeps the pages it was last given and shows them again when
   // nothing is drawn; a refused page leaves it one empty sheet instead, so
@@ -63,12 +82,7 @@ void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
   if (printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture) {
     QPainter blank(&printer);
   }
-  // The preview asks for its pages while it lays itself out; its message
-  // waits until that is over.
-  if (deferMessage)
-    QTimer::singleShot(0, this, [refusal] { ShowMessage(refusal); });
-  else
-    ShowMessage(refusal);
+  show(refusal);
 }
 
 void TMainForm::sbPrintClick() {
@@ -84,6 +98,9 @@ void TMainForm::sbPreviewClick() {
 }
 
 void TMainForm::sbCopyClick() {
-  QApplication::clipboard()->setMimeData(PictureMimeData(Pic()));
+  {
+    const TGraphFaultNames named(Pic());
+    QApplication::clipboard()->setMimeData(PictureMimeData(Pic()));
+  }
   ShowStatusMessage(tr("Slika je kopirana na odložišče."));
 }

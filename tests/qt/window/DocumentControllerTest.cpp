@@ -57,6 +57,20 @@ TEST_F(DocumentControllerTest, SaveAsWritesWhatLoadReadsBackAndBothJoinTheRecent
   EXPECT_TRUE(messages.empty());
 }
 
+// A refused formula is no reason to refuse the document: its fault is a note,
+// in the order of the document, and no message opens while it is read.
+TEST_F(DocumentControllerTest, TheFaultOfEachRefusedFormulaIsANoteOfTheLoad) {
+  TKoordinatniS* ks = TKoordinatniS::Create(&doc.Picture(), {300, 300});
+  for (const char* formula : {"(x+1", "x", "x*/2", ""}) TFunkcija::Create(&doc.Picture(), ks)->SetFunkcija(formula);
+  const QString path = dir.filePath("f.VEZ");
+  doc.SaveAs(path);
+  TDocumentController other(nullptr, nullptr);
+  std::vector<std::string> notes;
+  other.Load(path, notes);
+  EXPECT_EQ(notes, (std::vector<std::string>{"Manjka zaklepaj", "Napaka v funkciji"}));
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(DocumentControllerTest, AFailedLoadOrSaveKeepsThePictureAndWhatWasSaved) {
   TKoordinatniS::Create(&doc.Picture(), {300, 300});
   TSlika* shown = &doc.Picture();

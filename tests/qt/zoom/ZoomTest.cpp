@@ -763,17 +763,19 @@ TEST(ZoomView, FaultyFormulaShowsItsMessageOnceAfterThePaint) {
   TSlika picture(&view, nullptr);
   auto* ks = TKoordinatniS::Create(&picture, {1000, 1000});
   TFunkcija::Create(&picture, ks)->SetFunkcija("x+q");
+  // The paint's handler tells the graph's fault, as the window's does.
   view.OnPaint = [&](TZoom&, TZoomCanvas& c) {
     insidePaint = true;
+    TGraphFaultWatch watch(picture);
     picture.PaintAll(c, false);
+    for (const TFunkcija* f : watch.Failed()) ShowMessage(f->fault());
     insidePaint = false;
   };
   view.ZoomTo(0);
   view.repaint();
   EXPECT_TRUE(messages.empty());  // held back while the paint ran
   (void)QTest::qWaitFor([&] { return messages.size() == 1u; });
-  EXPECT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Napaka v formuli");
+  ASSERT_EQ(messages, std::vector<std::string>{"Napaka v formuli"});
   EXPECT_FALSE(shownInsidePaint);
   view.Invalidate();
   view.repaint();
