@@ -291,9 +291,18 @@ class DocumentReader {
     set.AdoptPoints(std::move(points));  // each coordinate came through Float48
   }
 
+  // Most references in a row name the same component (the graphs of one
+  // coordinate system), which is then looked up once for the run.
   void ResolveReferences() {
-    for (const PendingReference& r : references_)
-      r.info->set(*r.instance, PropValue(picture_.FindComponent(r.name)));
+    const std::string* lastName = nullptr;
+    TComponent* last = nullptr;
+    for (const PendingReference& r : references_) {
+      if (!lastName || *lastName != r.name) {
+        last = picture_.FindComponent(r.name);
+        lastName = &r.name;
+      }
+      r.info->set(*r.instance, PropValue(last));
+    }
   }
 
   // One property: its name, then its value through the property's setter.

@@ -41,7 +41,14 @@ Telement* TSlika::Element(int index) const { return static_cast<Telement*>(Compo
 
 void TSlika::Loaded() {
   TComponent::Loaded();
-  prostor_ = NextOfClass<TProstor>(nullptr);
+  // The space the list's walk from its first element meets first: the first
+  // listed one after that element, else that element itself; found by place
+  // rather than by the walk, which asks each element for its place.
+  prostor_ = nullptr;
+  for (int i = 1; i < Count() && !prostor_; ++i)
+    if (auto* p = dynamic_cast<TProstor*>(Element(i)); p && p->IsListed()) prostor_ = p;
+  if (!prostor_ && Count() > 0)
+    if (auto* p = dynamic_cast<TProstor*>(Element(0)); p && p->IsListed()) prostor_ = p;
   if (!prostor_) throw Exception(Translate("Slika", "Nepravilen format datoteke"));
   SetSelected(prostor_);
 }
