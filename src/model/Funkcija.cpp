@@ -88,7 +88,11 @@ struct TSampleIndices {
 // longer costs billions of evaluations per repaint.
 constexpr long double kMaxSamplesPerPageUnit = 10;
 
-TSampleIndices SamplesToTake(const TKoordinatnaOs* xAxis, double lo, double step, int count) {
+// The samples whose lines can reach page x from pageLo to pageHi. Where that
+// span is the view's (cut), one stride more is kept at each end, so the
+// line that enters the view starts outside it whatever the stride.
+TSampleIndices SamplesToTake(const TKoordinatnaOs* xAxis, double lo, double step, int count, long double pageLo,
+                             long double pageHi, bool cut) {
   TSampleIndices take{0, count, 1};
   const long double merilo = xAxis->Merilo();
   if (merilo == 0) return take;
@@ -97,18 +101,23 @@ TSampleIndices SamplesToTake(const TKoordinatnaOs* xAxis, double lo, double step
   const long double p0 = sign * lo / merilo + xAxis->Odmik();
   const long double d = sign * step / merilo;
   if (!std::isfinite(p0) || !std::isfinite(d) || d == 0) return take;
-  long double from = (kPageMin - p0) / d, to = (kPageMax - p0) / d;
+  long double from = (pageLo - p0) / d, to = (pageHi - p0) / d;
   if (from > to) std::swap(from, to);
+  const long double perUnit = 1 / std::fabs(d);
+  long long stride = 1;
+  if (perUnit > kMaxSamplesPerPageUnit * (1 + 1e-9L)) {
+    const long double s = std::ceil(perUnit / kMaxSamplesPerPageUnit - 1e-9L);
+    stride = s > count ? count + 1LL : static_cast<long long>(s);
+  }
   // Two samples of margin: the samples are rounded to 6-byte reals, so the
   // line through them is not exact.
-  from = std::ceil(from) - 2;
-  to = std::floor(to) + 2;
+  const long double margin = 2 + (cut ? static_cast<long double>(stride) : 0);
+  from = std::ceil(from) - margin;
+  to = std::floor(to) + margin;
   if (from > take.first) take.first = from > count ? count + 1LL : static_cast<long long>(from);
   if (to < take.last) take.last = to < -1 ? -1LL : static_cast<long long>(to);
-  const long double perUnit = 1 / std::fabs(d);
-  if (perUnit > kMaxSamplesPerPageUnit * (1 + 1e-9L)) {
-    const long double stride = std::ceil(perUnit / kMaxSamplesPerPageUnit - 1e-9L);
-    take.stride = stride > count ? count + 1LL : static_cast<long long>(stride);
+  if (stride > 1) {
+    take.stride = stride;
     take.first = (take.first + take.stride - 1) / take.stride * take.stride;
   }
   return take;
@@ -210,7 +219,18 @@ void TFunkcija::Draw(TCanvas& canvas) {
   // The system's y range as it stores it, in 6-byte reals like the samples.
   const double yLo = KS()->YMin(), yHi = KS()->YMax();
 
-  const TSampleIndices take = SamplesToTake(KS()->X(), lo, step, count);
+  // On a view only the samples whose lines can reach it are taken; at a
+  // high zoom most of a long graph lies outside. The lines it shows are the
+  // same lines, from the same samples.
+  long double pageLo = kPageMin, pageHi = kPageMax;
+  int visibleFrom = 0, visibleTo = 0;
+  const bool cut = canvas.VisiblePageX(visibleFrom, visibleTo);
+  if (cut) {
+    const long double pen = std::abs(static_cast<int>(debelina_)) + 1;
+    pageLo = std::max<long double>(pageLo, visibleFrom - pen);
+    pageHi = std::min<long double>(pageHi, visibleTo + pen);
+  }
+  const TSampleIndices take = SamplesToTake(KS()->X(), lo, step, count, pageLo, pageHi, cut);
   bool previousOk = false;
   for (long long i = take.first; i <= take.last; i += take.stride) {
     const double x = Round48Saturate(lo + static_cast<long double>(step) * i);

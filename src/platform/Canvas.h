@@ -113,6 +113,15 @@ class TCanvas {
   // measures with them.
   virtual TTextExtent MeasureText(const std::string& text) const;
 
+  // The page x, ends included, on which a line drawn now with the current
+  // pen can show, for a caller that may leave out lines wholly outside it;
+  // false where every line counts (files, printing, a recording).
+  virtual bool VisiblePageX(int& from, int& to) const {
+    (void)from;
+    (void)to;
+    return false;
+  }
+
   unsigned TextAlign() const { return textAlign_; }
   virtual void SetTextAlign(unsigned align) { textAlign_ = align; }
 

@@ -1,5 +1,7 @@
 #include "qt/zoom/ZoomCanvas.h"
 
+#include <climits>
+#include <cmath>
 #include <utility>
 
 #include "platform/Settings.h"
@@ -59,6 +61,22 @@ void TZoomCanvas::Record(TZoomMark::Kind kind, std::vector<TPoint> points, const
 void TZoomCanvas::Replay(const std::vector<TZoomMark>& calls) {
   if (!painter_) return;
   for (const TZoomMark& m : calls) painter_->Mark(m);
+}
+
+bool TZoomCanvas::VisiblePageX(int& from, int& to) const {
+  // A recording is replayed at other places; only a drawing is bounded.
+  if (!painter_ || recording_) return false;
+  const double scale = mapping_.ScaleX();
+  if (!(scale > 0)) return false;
+  const QRect& reach = painter_->Reach();
+  const double grow = PenPixels(mapping_, Pen) + 4;
+  // Pixel x is page x at the scale less the anchor, to within half a pixel.
+  const double left = std::floor((reach.left() - grow + mapping_.AnchorX()) / scale) - 1;
+  const double right = std::ceil((reach.right() + 1 + grow + mapping_.AnchorX()) / scale) + 1;
+  if (!(left >= INT_MIN && right <= INT_MAX)) return false;
+  from = static_cast<int>(left);
+  to = static_cast<int>(right);
+  return true;
 }
 
 void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }

@@ -70,6 +70,9 @@ class TZoomCanvas : public TCanvas {
   void TextOut(int x, int y, const std::string& text) override;
   // Measured in the font as this surface draws it at its scale.
   TTextExtent MeasureText(const std::string& text) const override;
+  // While painting: the view, or the part its clip leaves, with a margin
+  // of the pen's width and some pixels.
+  bool VisiblePageX(int& from, int& to) const override;
 
  private:
   void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});

@@ -28,12 +28,16 @@ QPoint DevicePoint(const TZoomMapping& m, TPoint p) { return {m.PixelX(p.x), m.P
 // ones, and they cost many curve segments per line.
 constexpr double RoundFrom = 3;
 
+}  // namespace
+
 // A pen's width in whole pixels, as the screen's pens have: 0 stays 0 (a
 // cosmetic one-pixel line), any other width is at least one pixel.
 double PenPixels(const TZoomMapping& m, const TPen& pen) {
   if (pen.Width <= 0) return 0;
   return std::max(1.0, std::nearbyint(std::abs(pen.Width) * m.ScaleX()));
 }
+
+namespace {
 
 // The text cell of a text at device point p: (left, baseline) and its size.
 struct TextPlace {

@@ -38,6 +38,9 @@ struct TZoomMark {
 
 QColor ToQColor(TColor color);
 
+// A pen's width in whole pixels, as the view draws it.
+double PenPixels(const TZoomMapping& m, const TPen& pen);
+
 class TZoomPainter {
  public:
   // Antialiasing applies to copy-mode drawing; exclusive-or drawing is always
@@ -57,6 +60,8 @@ class TZoomPainter {
   void Text(const TFont& font, const TBrush& brush, unsigned align, TPoint at, const std::string& text,
             bool xorMode = false);
   void Mark(const TZoomMark& mark);
+  // The device pixels drawing can reach: the view, or the part its clip leaves.
+  const QRect& Reach() const { return cull_; }
   // The page of the given size (page units) is shown: its fill covers the
   // pixels from its left and top edges up to, not including, its right and
   // bottom ones. A straight line lying on one of its edges is drawn within

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -101,6 +102,80 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
     EXPECT_LE(scrolled.view->PictureRenders() - renders, 3);
     EXPECT_GE(scrolled.view->PictureScrolls(), 6);
     picture->SetView(nullptr);
+  }
+}
+
+
+// A graph on a view takes only the samples whose lines can reach the view:
+// the pixels are those of every sample's line, drawn as a recording of the
+// whole pass replays them (which leaves nothing out). Thin and wide pens,
+// dense sampling (every so many samples taken), a reversed axis, graphs that
+// leave and re-enter the y range, whole and fractional zooms, aliased and
+// antialiased, views at the page's ends and in its middle, a clip.
+TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
+  RegisterElementClasses();
+  for (bool reversed : {false, true}) {
+    TSlika picture(nullptr, nullptr);
+    picture.Prostor()->SetSize(3000, 2000);
+    auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
+    ks->X()->SetObrnjena(reversed);
+    const struct {
+      const char* formula;
+      int width;
+      double perCm;
+    } graphs[] = {{"sin(x*3)*4", 0, 20}, {"x*x/3-5", 40, 10}, {"cos(x*7)*6", 3, 5000},
+                  {"x*x*x/20", 12, 50}, {"sqrt(abs(x))*3-4", 1, 200},    {"sin(x*40)*2+1", 90, 400}};
+    for (const auto& g : graphs) {
+      auto* f = TFunkcija::Create(&picture, ks);
+      f->SetFunkcija(g.formula);
+      f->SetDebelina(g.width);
+      f->SetTockNaCm(g.perCm);
+    }
+    const struct {
+      double zoom;
+      TPoint origin;
+      bool antialiased;
+      QRect clip;
+    } views[] = {{10, {1200, 800}, false, {}},      {10, {0, 0}, true, {}},
+                 {3.7, {2500, 1200}, false, {}},    {5.55, {1400, 900}, true, {}},
+                 {10, {1480, 950}, false, {37, 20, 90, 200}}, {1.37, {700, 300}, true, {}},
+                 {0.5, {0, 0}, false, {}}};
+    for (const auto& v : views) {
+      SCOPED_TRACE(testing::Message() << (reversed ? "reversed, " : "") << "zoom " << v.zoom << " at "
+                                      << v.origin.x << ", " << v.origin.y << (v.antialiased ? ", antialiased" : "")
+                                      << (v.clip.isNull() ? "" : ", clipped"));
+      TZoomCanvas canvas;
+      canvas.Mapping().SetResolution(96, 96);
+      canvas.Mapping().SetViewSize(499, 392);
+      canvas.Mapping().SetZoom(v.zoom);
+      canvas.Mapping().SetOrigin(v.origin);
+      canvas.Antialiasing = v.antialiased;
+      const auto paint = [&](QImage& image, const std::vector<TZoomMark>* replay) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (!v.clip.isNull()) painter.setClipRect(v.clip);
+        canvas.Begin(painter);
+        if (replay) {
+          canvas.Replay(*replay);
+        } else {
+          int from = 0, to = 0;
+          EXPECT_TRUE(canvas.VisiblePageX(from, to));
+          EXPECT_TRUE(from > 0 || to < 3000) << from << " .. " << to;
+          picture.PaintAll(canvas, false);
+        }
+        canvas.End();
+      };
+      QImage cut(499, 392, QImage::Format_RGB32), whole(499, 392, QImage::Format_RGB32);
+      paint(cut, nullptr);
+      std::vector<TZoomMark> calls;
+      canvas.BeginRecording(calls);
+      int from = 0, to = 0;
+      EXPECT_FALSE(canvas.VisiblePageX(from, to));
+      picture.PaintAll(canvas, false);
+      canvas.EndRecording();
+      paint(whole, &calls);
+      EXPECT_EQ(FirstDifference(cut, whole), "");
+    }
   }
 }
 
