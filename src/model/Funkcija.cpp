@@ -142,8 +142,12 @@ void TFunkcija::SetXMin(double v) {
     storedMin_ = doRoba_ ? Round48Saturate(v) : Round48(v);
     return;
   }
-  storedMin_ = RMin(Round48(v), storedMax_);
-  Changed();
+  const double value = RMin(Round48(v), storedMax_);
+  if (value == storedMin_) return;
+  storedMin_ = value;
+  // With doRoba on the graph spans the axis: the range kept for later
+  // changes nothing that is drawn or saved.
+  if (!doRoba_) Changed();
 }
 
 void TFunkcija::SetXMax(double v) {
@@ -151,8 +155,10 @@ void TFunkcija::SetXMax(double v) {
     storedMax_ = doRoba_ ? Round48Saturate(v) : Round48(v);
     return;
   }
-  storedMax_ = RMax(storedMin_, Round48(v));
-  Changed();
+  const double value = RMax(storedMin_, Round48(v));
+  if (value == storedMax_) return;
+  storedMax_ = value;
+  if (!doRoba_) Changed();
 }
 
 void TFunkcija::SetTockNaCm(double v) {
@@ -163,11 +169,14 @@ void TFunkcija::SetTockNaCm(double v) {
 }
 
 void TFunkcija::SetDebelina(int w) {
-  debelina_ = static_cast<std::int16_t>(w);
+  const auto width = static_cast<std::int16_t>(w);
+  if (width == debelina_) return;
+  debelina_ = width;
   Changed();
 }
 
 void TFunkcija::SetBarva(TColor c) {
+  if (c == barva_) return;
   barva_ = c;
   Changed();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "formula/Real48.h"
@@ -278,8 +279,26 @@ void TSlika::PageSizeChanged() {
 }
 
 void TSlika::InvalidateView(Telement*) {
+  if (batchDepth_ > 0) {
+    batchChanged_ = true;
+    return;
+  }
   if (view_) view_->Invalidate();
   if (OnChange) OnChange(*this);
+}
+
+TSlika::TChangeBatch::TChangeBatch(TSlika* picture) : picture_(picture) {
+  if (picture_) ++picture_->batchDepth_;
+}
+
+TSlika::TChangeBatch::~TChangeBatch() {
+  if (!picture_ || --picture_->batchDepth_ > 0 || !std::exchange(picture_->batchChanged_, false)) return;
+  // Nothing may leave a destructor, which also runs while a failed command
+  // unwinds; the view's repaint and the window's step take no exception.
+  try {
+    picture_->InvalidateView(nullptr);
+  } catch (...) {
+  }
 }
 
 TPoint TSlika::MinSpaceSize() const {

@@ -75,7 +75,23 @@ class TSlika : public TComponent {
   void SyncListSelection();
   void SetView(IPictureView* view);
   void PageSizeChanged();
+  // Repaints the view and raises OnChange; within a batch of changes only
+  // notes that there was one.
   void InvalidateView(Telement* element);
+  // While one lives, the picture's changes raise no repaint and no OnChange:
+  // the outermost one's end raises one of each, when anything changed. One
+  // command that sets several properties so costs one repaint and one undo
+  // step. Nests; a null picture makes no batch.
+  class TChangeBatch {
+   public:
+    explicit TChangeBatch(TSlika* picture);
+    ~TChangeBatch();
+    TChangeBatch(const TChangeBatch&) = delete;
+    TChangeBatch& operator=(const TChangeBatch&) = delete;
+
+   private:
+    TSlika* picture_;
+  };
   TPoint MinSpaceSize() const;
   // Device pixels per millimetre at the current zoom. Without a view (an
   // export from the command line) a 96-pixels-per-inch screen at zoom 1.
@@ -102,6 +118,8 @@ class TSlika : public TComponent {
   IElementList* list_ = nullptr;
   Telement* selected_ = nullptr;
   bool exporting_ = false;
+  int batchDepth_ = 0;
+  bool batchChanged_ = false;
   // The indices of the unlisted elements (the axes) among the first
   // classified_ elements, ascending; the elements after them are not yet
   // looked at. Kept as elements leave, so that a picture of many elements

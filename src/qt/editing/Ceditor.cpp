@@ -55,7 +55,10 @@ void TEditor::Refresh() {
 }
 
 void TEditor::Apply() {
-  if (!IsLoading()) StoreControls();
+  if (IsLoading()) return;
+  // One store is one change of the picture, however many fields it sets.
+  const TSlika::TChangeBatch batch(Element ? Element->Slika() : nullptr);
+  StoreControls();
 }
 
 void TEditor::ReleaseHotSpots() {

@@ -173,7 +173,9 @@ void TFunkcijaEditor::LoadControls() {
   // which wrapping would break inside a number: it stays on one line and
   // scrolls sideways.
   f->funcFunkcija->setLineWrapMode(regression ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-  f->funcFunkcija->setPlainText(shownFormula_);
+  // Set only when it differs: a new text would take the cursor, the
+  // selection and the field's own undo from whoever is typing in it.
+  if (f->funcFunkcija->toPlainText() != shownFormula_) f->funcFunkcija->setPlainText(shownFormula_);
   ShowNumber(f->funcXMin, fn->xMin(), 5);
   ShowNumber(f->funcXMax, fn->xMax(), 5);
   f->funcPen->Show(fn->debelina(), fn->barva());

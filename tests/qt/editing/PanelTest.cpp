@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <functional>
 
 #include "EditorFixture.h"
 #include "formula/Utils.h"
@@ -271,6 +272,62 @@ struct FuncFixture : EditorFixture {
   TFunkcija* f = TFunkcija::Create(picture.get(), ks);
   FuncFixture() { Select(f); }
 };
+
+// One Enter is one command: one change of the picture (one repaint, one undo
+// step) however many fields it stores, none when nothing was edited; and the
+// reload after it leaves the formula field alone when its text is the same.
+TEST(FuncPanel, OneEnterIsOneChangeAndNoneWhenNothingWasEdited) {
+  FuncFixture t;
+  TFunkcijaPanel* panel = ShownPanel<TFunkcijaPanel>();
+  EditorFixture::Click(panel->funcDoRoba);
+  EditorFixture::TypeMemo(panel->funcFunkcija, "x^2");
+  ASSERT_FALSE(t.f->doRoba());
+  int changes = 0;
+  t.picture->OnChange = [&changes](TSlika&) { ++changes; };
+  const auto enter = [](QWidget* w) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+  };
+  struct Row {
+    const char* name;
+    std::function<void()> edit;
+    int changes;
+  } rows[] = {
+      {"formula, unedited", [&] { enter(panel->funcFunkcija); }, 0},
+      {"density, unedited", [&] { enter(panel->funcTockNaCm); }, 0},
+      {"lower end, unedited", [&] { enter(panel->funcXMin); }, 0},
+      {"formula", [&] { EditorFixture::TypeMemo(panel->funcFunkcija, "x^3"); }, 1},
+      {"density", [&] { EditorFixture::Type(panel->funcTockNaCm, "20"); }, 1},
+      {"lower end", [&] { EditorFixture::Type(panel->funcXMin, "-1"); }, 1},
+      {"formula and both ends, Enter in one",
+       [&] {
+         panel->funcFunkcija->setPlainText("x/2");
+         panel->funcXMax->setText("3");
+         EditorFixture::Type(panel->funcXMin, "-2");
+       },
+       1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    changes = 0;
+    const int repaints = t.view.invalidations;
+    r.edit();
+    EXPECT_EQ(changes, r.changes);
+    EXPECT_EQ(t.view.invalidations - repaints, r.changes);
+  }
+  EXPECT_EQ(t.f->funkcija(), "x/2");
+  EXPECT_EQ(t.f->xMin(), -2);
+  EXPECT_EQ(t.f->xMax(), 3);
+  EXPECT_EQ(t.f->tockNaCm(), 20);
+
+  QTextCursor cursor = panel->funcFunkcija->textCursor();
+  cursor.setPosition(1);
+  panel->funcFunkcija->setTextCursor(cursor);
+  enter(panel->funcTockNaCm);
+  EXPECT_EQ(panel->funcFunkcija->textCursor().position(), 1);
+  EXPECT_TRUE(t.messages.empty());
+  t.picture->OnChange = nullptr;
+}
 
 TEST(FuncPanel, FormulaRangeDensityAndDoRoba) {
   FuncFixture t;
