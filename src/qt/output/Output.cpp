@@ -130,8 +130,7 @@ QByteArray SvgBytes(TSlika& picture) {
 
 QImage PictureImage(TSlika& picture, int dpi) { return PictureImage(picture, dpi, Qt::transparent); }
 
-QImage PictureImage(TSlika& picture, int dpi, const QColor& rim) {
-  const TOutputBox box = OutputBoxOf(picture);
+QSize ImagePixelSize(const TOutputBox& box, int dpi) {
   if (dpi < 1) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Nepravilna vrednost!")));
   const double unitPixels = dpi / 254.0;
   const double w = std::ceil(box.width * unitPixels - 1e-9), h = std::ceil(box.height * unitPixels - 1e-9);
@@ -141,7 +140,14 @@ QImage PictureImage(TSlika& picture, int dpi, const QColor& rim) {
                         .arg(static_cast<long>(w))
                         .arg(static_cast<long>(h))
                         .toStdString());
-  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
+  return {static_cast<int>(w), static_cast<int>(h)};
+}
+
+QImage PictureImage(TSlika& picture, int dpi, const QColor& rim) {
+  const TOutputBox box = OutputBoxOf(picture);
+  const QSize pixels = ImagePixelSize(box, dpi);
+  const double unitPixels = dpi / 254.0;
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) throw Exception(Text(QT_TRANSLATE_NOOP("Output", "Za sliko ni dovolj pomnilnika.")));
   image.fill(rim);
   const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));

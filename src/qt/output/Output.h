@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QSize>
 #include <string>
 
 #include "platform/PageGeometry.h"
@@ -25,6 +26,10 @@ struct TOutputBox {
 // Raises EInvalidGraphic for a bordered page of no size, and EExportTooLarge
 // for one beyond 16-bit page units, as the metafile export does.
 TOutputBox OutputBoxOf(TSlika& picture);
+
+// The pixels of the box's image at dpi dots per inch; raises for a resolution
+// below 1 and for an image of more pixels than a PNG export makes.
+QSize ImagePixelSize(const TOutputBox& box, int dpi);
 
 // Default resolution of a PNG export, dots per inch.
 constexpr int kDefaultPngDpi = 300;

@@ -5,17 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
+#include <set>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Document.h"
 #include "model/Elementi.h"
+#include "platform/Exceptions.h"
 #include "platform/Settings.h"
 #include "qt/output/Output.h"
 #include "qt/OutsideTools.h"
@@ -366,6 +371,129 @@ TEST(OutputFiles, FailedWriteRaisesAndLeavesTheOlderFile) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("old"));
   EXPECT_EQ(dir.Files(), (std::set<std::string>{"old.png"}));
+}
+
+// The limits are inclusive: a PNG of exactly the largest pixel count and a
+// bordered page of exactly the largest extent are made, one more is refused.
+TEST(OutputLimits, APngOfTheLargestPixelCountIsMadeAndOneMoreIsRefused) {
+  struct Row {
+    int width, height, dpi;  // page units, dots per inch
+    QSize pixels;            // empty: refused
+    const char* message;
+  } rows[] = {
+      {20000, 20000, 254, {20000, 20000}, ""},  // 400 million pixels
+      {20000, 20001, 254, {}, "Slika pri 254 dpi meri 20000 x 20001 točk; to je preveč za sliko PNG."},
+      {10000, 10000, 508, {20000, 20000}, ""},
+      {1000, 1000, 1, {4, 4}, ""},
+      {1000, 1000, 0, {}, "Nepravilna vrednost!"},
+      {1000, 1000, -300, {}, "Nepravilna vrednost!"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.width) + " x " + std::to_string(r.height) + " at " + std::to_string(r.dpi));
+    const TOutputBox box{0, 0, r.width, r.height};
+    if (r.pixels.isEmpty()) {
+      try {
+        ImagePixelSize(box, r.dpi);
+        ADD_FAILURE() << "made";
+      } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), r.message);
+      }
+    } else {
+      EXPECT_EQ(ImagePixelSize(box, r.dpi), r.pixels);
+    }
+  }
+  // The export itself refuses a resolution below 1 before it draws.
+  auto picture = GridPage(500, 400);
+  EXPECT_THROW(PictureImage(*picture, 0), Exception);
+}
+
+TEST(OutputLimits, APageOfTheLargestExtentIsExportedAndOneUnitMoreIsRefused) {
+  struct Row {
+    int side, border;  // page units
+    bool made;
+  } rows[] = {
+      {kMaxExportExtent, 0, true},
+      {kMaxExportExtent - 2, 1, true},
+      {kMaxExportExtent - 1, 1, false},
+      {kMaxExportExtent, 1, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.side) + " + 2 x " + std::to_string(r.border));
+    TSettingsScope settings;
+    RunSettings().ExportBorder = static_cast<std::int16_t>(r.border);
+    auto picture = std::make_unique<TSlika>(nullptr, nullptr);
+    picture->Prostor()->SetSize(r.side, 1000);
+    if (r.made) {
+      const TOutputBox box = OutputBoxOf(*picture);
+      EXPECT_EQ(box.width, kMaxExportExtent);
+      EXPECT_FALSE(ExportPictureBytes(*picture).empty());
+      EXPECT_FALSE(SvgBytes(*picture).isEmpty());
+    } else {
+      EXPECT_THROW(OutputBoxOf(*picture), EExportTooLarge);
+      EXPECT_THROW(ExportPictureBytes(*picture), EExportTooLarge);
+      EXPECT_THROW(SvgBytes(*picture), EExportTooLarge);
+      EXPECT_THROW(PdfBytes(*picture), EExportTooLarge);
+    }
+  }
+}
+
+// An element whose drawing fails after it has drawn a line, as a fault of
+// the program would.
+class TFailingElement : public Telement {
+ public:
+  using Telement::Telement;
+  const char* ClassName() const override { return "TFailingElement"; }
+  void Draw(TCanvas& canvas) override {
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(100, 100);
+    throw std::runtime_error("the drawing failed");
+  }
+};
+
+// A drawing that fails midway writes no file in any format, leaves an older
+// file as it was, and leaves no canvas open: the printer prints again once
+// the failing element is gone.
+TEST(OutputFiles, ADrawingThatFailsMidwayWritesNothingAndLeavesNoCanvasOpen) {
+  auto picture = GridPage(500, 400);
+  auto* failing = new TFailingElement(picture.get());
+  TempDir dir("vezla-fail");
+  const std::string older = (dir / "older.svg").string();
+  {
+    QFile f(QString::fromStdString(older));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  struct Row {
+    const char* name;
+    std::function<void()> write;
+  } rows[] = {
+      {"metafile", [&] { ExportPicture(*picture, (dir / "a.wmf").string()); }},
+      {"pdf", [&] { ExportPdf(*picture, (dir / "a.pdf").string()); }},
+      {"svg over an older file", [&] { ExportSvg(*picture, older); }},
+      {"png", [&] { ExportPng(*picture, (dir / "a.png").string(), 100); }},
+      {"image", [&] { (void)PictureImage(*picture, 100); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    try {
+      r.write();
+      ADD_FAILURE() << "written";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "the drawing failed");
+    }
+  }
+  EXPECT_EQ(dir.Files(), (std::set<std::string>{"older.svg"}));
+  QFile f(QString::fromStdString(older));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("old"));
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir / "print.pdf").string()));
+  EXPECT_THROW(PrintPicture(*picture, printer), std::runtime_error);
+  delete failing;
+  EXPECT_EQ(PrintPicture(*picture, printer), "");
+  EXPECT_GT(QFileInfo(QString::fromStdString((dir / "print.pdf").string())).size(), 0);
 }
 
 }  // namespace
