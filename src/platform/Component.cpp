@@ -53,13 +53,11 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
 
 int TComponent::IndexOf(const TComponent* component) const {
   const int kept = component->index_;
-  if (kept < staleFrom_) return kept;
-  const int last = static_cast<int>(components_.size()) - 1;
-  for (int i = std::min(kept, last), low = std::max(staleFrom_, kept - removed_); i >= low; --i)
-    if (components_[static_cast<std::size_t>(i)] == component) return component->index_ = i;
+  const int i = kept - static_cast<int>(std::lower_bound(removedAt_.begin(), removedAt_.end(), kept) - removedAt_.begin());
+  if (i >= 0 && i < ComponentCount() && components_[static_cast<std::size_t>(i)] == component) return i;
   // Not where it must be: the list is searched as a whole.
   const auto it = std::find(components_.begin(), components_.end(), component);
-  return component->index_ = it == components_.end() ? -1 : static_cast<int>(it - components_.begin());
+  return it == components_.end() ? -1 : static_cast<int>(it - components_.begin());
 }
 
 void TComponent::ReserveComponents(std::size_t count) {
@@ -129,7 +127,7 @@ void TComponent::FreeNotification(TComponent* other) {
 
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
-  component->index_ = static_cast<int>(components_.size());
+  component->index_ = static_cast<int>(components_.size() + removedAt_.size());
   components_.push_back(component);
   IndexName(component);
   Notification(component, TOperation::Insert);
@@ -140,12 +138,13 @@ void TComponent::RemoveComponent(TComponent* component) {
   const int index = IndexOf(component);
   ComponentLeaving(component, index);
   components_.erase(components_.begin() + index);
-  staleFrom_ = std::min(staleFrom_, index);
-  if (++removed_ > kRenumberAfter) {
-    for (std::size_t i = static_cast<std::size_t>(staleFrom_); i < components_.size(); ++i)
+  const int kept = component->index_;
+  removedAt_.insert(std::upper_bound(removedAt_.begin(), removedAt_.end(), kept), kept);
+  if (removedAt_.size() > kRenumberAfter) {
+    // Those before the first that left kept their places.
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, removedAt_.front())); i < components_.size(); ++i)
       components_[i]->index_ = static_cast<int>(i);
-    removed_ = 0;
-    staleFrom_ = kNoneStale;
+    removedAt_.clear();
   }
   // An owner that goes as a whole is asked for no names any more: its index
   // goes at once instead of name by name.

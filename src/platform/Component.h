@@ -99,16 +99,15 @@ class TComponent {
   void DropReferrer(std::size_t place);
 
   TComponent* owner_ = nullptr;
-  // The place in the owner's list. Components after one that leaves keep
-  // theirs for a while, one too high for each that left before them: a
-  // component's true place lies at most removed_ below its kept index, from
-  // staleFrom_ on, and every index is put right after kRenumberAfter
-  // removals. So a removal from a long list costs no walk over the rest.
-  mutable int index_ = -1;
-  int removed_ = 0;
-  int staleFrom_ = kNoneStale;
-  static constexpr int kNoneStale = 0x7FFFFFFF;
-  static constexpr int kRenumberAfter = 64;
+  // The place in the owner's list as it would be had none of the components
+  // that left since the list was last renumbered left: a component's true
+  // place is that less the number of those that stood before it, which
+  // removedAt_ holds, in order, at their own such places. So a removal from
+  // a long list costs no walk over the rest; every index is put right after
+  // kRenumberAfter removals.
+  int index_ = -1;
+  std::vector<int> removedAt_;
+  static constexpr std::size_t kRenumberAfter = 256;
   std::vector<TComponent*> components_;
   // The owned components by their names in upper case, for the lookups and
   // the uniqueness test of a name.

@@ -112,6 +112,8 @@ TEST(Component, IndexesFollowLongRunsOfRemovals) {
       {"many, spread, asked between", 150, [](int k, int n) { return (k * 37) % n; }, true},
       {"many from the back", 150, [](int, int n) { return n - 1; }, false},
       {"many moving forward", 150, [](int k, int n) { return std::min(k * 2, n - 1); }, true},
+      {"very many, spread, with new ones", 390, [](int k, int n) { return (k * 53) % n; }, true},
+      {"very many from the front", 390, [](int, int) { return 0; }, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
