@@ -167,7 +167,14 @@ void TFunkcijaEditor::LoadControls() {
   TFunkcijaPanel* f = Panel();
   if (!fn) return;
   const bool regression = dynamic_cast<TRegresija*>(fn) != nullptr;
-  shownFormula_ = QString::fromStdString(fn->funkcija());
+  const QString formula = QString::fromStdString(fn->funkcija());
+  // A text refused by the last store stays as the user typed it, caret and
+  // all, so that it can be mended, as long as the element still holds the
+  // formula the memo showed before it.
+  const bool keepRefused = shownFor_ == fn && formula == shownFormula_ && !refusedFormula_.isNull() &&
+                           f->funcFunkcija->toPlainText() == refusedFormula_;
+  if (!keepRefused) refusedFormula_.clear();
+  shownFormula_ = formula;
   shownFor_ = fn;
   // A regression line's formula is one long run of digits and operators,
   // which wrapping would break inside a number: it stays on one line and
@@ -175,7 +182,7 @@ void TFunkcijaEditor::LoadControls() {
   f->funcFunkcija->setLineWrapMode(regression ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
   // Set only when it differs: a new text would take the cursor, the
   // selection and the field's own undo from whoever is typing in it.
-  if (f->funcFunkcija->toPlainText() != shownFormula_) f->funcFunkcija->setPlainText(shownFormula_);
+  if (!keepRefused && f->funcFunkcija->toPlainText() != shownFormula_) f->funcFunkcija->setPlainText(shownFormula_);
   ShowNumber(f->funcXMin, fn->xMin(), 5);
   ShowNumber(f->funcXMax, fn->xMax(), 5);
   f->funcPen->Show(fn->debelina(), fn->barva());
@@ -207,9 +214,11 @@ void TFunkcijaEditor::StoreControls() {
     // A graph keeps at most 255 characters of its formula: a longer one is
     // refused rather than cut where the user cannot see it.
     const qsizetype length = text.trimmed().toUcs4().size();
-    if (length > kMaxFormulaLength)
+    if (length > kMaxFormulaLength) {
+      refusedFormula_ = text;
       throw Exception(FillIn(Translate("Editors", "Formula ima %1 znakov, največ jih sme imeti %2."),
                              {std::to_string(length), std::to_string(kMaxFormulaLength)}));
+    }
     // The formula's fault is told with the graph and the formula named.
     fn->SetFunkcija(ElementText(text));
     if (!fn->fault().empty()) ShowMessage(FormulaFault(fn->fault(), GraphName(*fn), fn->funkcija()));

@@ -78,4 +78,6 @@ class TFunkcijaEditor : public TEditor {
   // when the memo holds another text.
   QString shownFormula_;
   const Telement* shownFor_ = nullptr;
+  // The memo's text as the last store refused it (null when none was).
+  QString refusedFormula_;
 };

@@ -438,6 +438,65 @@ TEST(FuncPanel, AFormulaLongerThanAGraphKeepsIsRefusedNotCut) {
   }
 }
 
+// Return in the memo with the caret inside the text: a refused formula stays
+// in the memo as typed, with the caret where it was, so that it can be
+// mended; the element keeps its formula (a parser fault is the element's own
+// formula, undrawn). An accepted one is shown as the element holds it.
+TEST(FuncPanel, ARefusedFormulaStaysInTheMemoAsTyped) {
+  FuncFixture t;
+  TFunkcijaPanel* panel = ShownPanel<TFunkcijaPanel>();
+  QPlainTextEdit* memo = panel->funcFunkcija;
+  const std::string tooLong = std::string(254, '1') + "+x";
+  struct Row {
+    const char* name;
+    std::string typed;
+    int caret;
+    std::string message;  // its first line
+    std::string element;  // the element's formula after it
+    std::string shown;    // the memo's text after it
+    int caretAfter;
+  } rows[] = {
+      {"too long", tooLong, 100, "Formula ima 256 znakov, največ jih sme imeti 255.", "x", tooLong, 100},
+      {"parser fault", "(x", 1, "Manjka zaklepaj", "(x", "(x", 1},
+      {"accepted, blanks trimmed", " x^2 ", 2, "", "x^2", "x^2", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    t.f->SetFunkcija("x");
+    t.editor->Refresh();
+    t.messages.clear();
+    memo->setFocus();
+    memo->setPlainText(QString::fromStdString(r.typed));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(r.caret);
+    memo->setTextCursor(cursor);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(FirstLines(t.messages), r.message.empty() ? Strings{} : Strings{r.message});
+    EXPECT_EQ(t.f->funkcija(), r.element);
+    EXPECT_EQ(memo->toPlainText().toStdString(), r.shown);
+    EXPECT_EQ(memo->textCursor().position(), r.caretAfter);
+    // A later reload while the element's formula stays does not take it.
+    t.editor->Refresh();
+    EXPECT_EQ(memo->toPlainText().toStdString(), r.shown);
+  }
+
+  // The kept text mended and Return: taken.
+  memo->setPlainText(QString::fromStdString(tooLong));
+  QTest::keyClick(memo, Qt::Key_Return);
+  memo->moveCursor(QTextCursor::Start);
+  QTest::keyClick(memo, Qt::Key_Delete);
+  t.messages.clear();
+  QTest::keyClick(memo, Qt::Key_Return);
+  EXPECT_TRUE(t.messages.empty());
+  EXPECT_EQ(t.f->funkcija(), tooLong.substr(1));
+  // A refused text gives way when the element's formula changes otherwise.
+  memo->setPlainText(QString::fromStdString(tooLong));
+  QTest::keyClick(memo, Qt::Key_Return);
+  t.f->SetFunkcija("x/3");
+  t.editor->Refresh();
+  EXPECT_EQ(memo->toPlainText(), "x/3");
+}
+
 TEST(FuncPanel, AFaultyFormulaIsReportedAndTheRestStored) {
   FuncFixture t;
   EditorFixture::Pick(ShownPanel<TFunkcijaPanel>()->funcBarva, "rdeča");
