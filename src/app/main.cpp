@@ -28,24 +28,29 @@ bool WantsWindow(const std::vector<std::string>& args) {
 }
 
 #ifdef VEZLA_WINDOW
+// A run outside a desktop session (a script, a cron job, a container, a
+// terminal reached by su) has no XDG_RUNTIME_DIR, and Qt says so on standard
+// error at every start; such a run gets a private folder of its own (mode
+// 0700), removed when the returned folder goes. Null where the session has one.
+std::unique_ptr<QTemporaryDir> PrivateRuntimeDir() {
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return nullptr;
+  auto runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vezla-runtime-XXXXXX"));
+  if (!runtime->isValid()) return nullptr;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+  return runtime;
+}
+
 // PDF, SVG and PNG are drawn by Qt's painter, which needs an application
 // object for its fonts; made on the first such export, on the offscreen
 // platform when no platform is asked for, so that no display is needed.
 // The application lives in `app`, which the caller keeps until the command
 // line has run.
-//
-// A run outside a desktop session (a script, a cron job, a container) has no
-// XDG_RUNTIME_DIR, and Qt says so on standard error at every export; such a
-// run gets a private folder of its own (mode 0700), removed with `runtime`.
 void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplication>& app,
                             std::unique_ptr<QTemporaryDir>& runtime) {
   auto ensureApp = [&argc, argv, &app, &runtime] {
     if (app || QCoreApplication::instance()) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-      runtime = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vezla-runtime-XXXXXX"));
-      if (runtime->isValid()) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
-    }
+    runtime = PrivateRuntimeDir();
     app = std::make_unique<QGuiApplication>(argc, argv);
     InstallFontSubstitutes();
   };
@@ -63,7 +68,10 @@ void RegisterPainterOutputs(int& argc, char** argv, std::unique_ptr<QGuiApplicat
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef VEZLA_WINDOW
-  if (WantsWindow(args)) return RunMainWindow(argc, argv, args.empty() ? std::string() : args[0]);
+  if (WantsWindow(args)) {
+    const std::unique_ptr<QTemporaryDir> runtime = PrivateRuntimeDir();
+    return RunMainWindow(argc, argv, args.empty() ? std::string() : args[0]);
+  }
   std::unique_ptr<QTemporaryDir> runtime;
   std::unique_ptr<QGuiApplication> painterApp;
   RegisterPainterOutputs(argc, argv, painterApp, runtime);

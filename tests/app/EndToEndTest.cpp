@@ -115,6 +115,10 @@ TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
   // folder, never in the user's.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("VEZLA_QUIT_AFTER_FIRST_PAINT", "1", 1);
+  // Started from a terminal outside a desktop session: Qt has nothing to say.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string savedRuntime = runtime ? runtime : "";
+  unsetenv("XDG_RUNTIME_DIR");
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const std::string savedConfig = config ? config : "";
   setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
@@ -124,12 +128,15 @@ TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
     setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
+  if (runtime) setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
   unsetenv("VEZLA_QUIT_AFTER_FIRST_PAINT");
   unsetenv("QT_QPA_PLATFORM");
   EXPECT_EQ(empty.status, 0) << empty.err;
   EXPECT_EQ(empty.out, "");
+  EXPECT_EQ(empty.err, "");
   EXPECT_EQ(document.status, 0) << document.err;
   EXPECT_EQ(document.out, "");
+  EXPECT_EQ(document.err, "");
 }
 
 }  // namespace
