@@ -77,18 +77,18 @@ THotSpot* THotSpotOwner::HotSpotAt(TRealPoint p, double tolerance) {
   if (!hotSpots_ || hotSpots_->Count() == 0) return nullptr;
   std::vector<TRealPoint> positions;
   for (int i = 0; i < hotSpots_->Count(); ++i) positions.push_back(hotSpots_->Items(i)->Position);
-  const int best = NearestHotSpot(Picture(), p, positions, tolerance);
+  const int best = NearestHotSpot(this, p, positions, tolerance);
   return best < 0 ? nullptr : hotSpots_->Items(best);
 }
 
 void THotSpotOwner::MovePoint(int, TRealPoint) {}
 void THotSpotOwner::HighlightPoint(int, bool) {}
 
-int NearestHotSpot(const TSlika* picture, TRealPoint p, const std::vector<TRealPoint>& positions,
+TPoint THotSpotOwner::PageToDevice(TRealPoint page) const { return RealPointToPoint(page); }
+
+int NearestHotSpot(const IHotSpotDevice* pixels, TRealPoint p, const std::vector<TRealPoint>& positions,
                    double tolerance) {
-  auto device = [picture](TRealPoint q) {
-    return picture ? picture->PageToDevice(q) : RealPointToPoint(q);
-  };
+  auto device = [pixels](TRealPoint q) { return pixels ? pixels->PageToDevice(q) : RealPointToPoint(q); };
   const TPoint pd = device(p);
   double bestDistance = 1e10;
   int best = -1;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "editing/HotSpot.h"
+#include "editing/HotSpotDevice.h"
 
 class TSlika;
 
-class THotSpotOwner {
+class THotSpotOwner : public IHotSpotDevice {
  public:
   explicit THotSpotOwner(Telement* element) : Element(element) {}
   THotSpotOwner(const THotSpotOwner&) = delete;
@@ -49,6 +50,10 @@ class THotSpotOwner {
   virtual void HighlightPoint(int index, bool on);
 
   TSlika* Picture() const;
+  // The pixel of a page point on the device that shows the picture; here the
+  // page point itself, cut to whole units. An editor on a view answers by the
+  // view's mapping.
+  TPoint PageToDevice(TRealPoint page) const override;
 
  private:
   std::unique_ptr<THotSpotList> hotSpots_;
@@ -59,6 +64,6 @@ class THotSpotOwner {
 
 // Index of the nearest of the page positions whose device pixel lies closer
 // than Tolerance to that of P (strictly), the lower index on a tie; -1 if
-// none. Without a picture the page points are taken as pixels.
-int NearestHotSpot(const TSlika* picture, TRealPoint p, const std::vector<TRealPoint>& positions,
+// none. Without a device the page points are taken as pixels.
+int NearestHotSpot(const IHotSpotDevice* device, TRealPoint p, const std::vector<TRealPoint>& positions,
                    double tolerance);

@@ -12,11 +12,6 @@ class IPictureView {
   virtual void SetPageSize(int width, int height) = 0;
   // Requests a repaint of the whole view, carried out later once.
   virtual void Invalidate() = 0;
-  // Installs the millimetre mapping for the current zoom and scroll position.
-  virtual void UpdateMapping() = 0;
-  // The installed mapping, with the platform's rounding to the nearest integer.
-  virtual TPoint DeviceToLogical(TPoint pixel) = 0;
-  virtual TPoint LogicalToDevice(TPoint page) = 0;
   // The view's drawing surface, for drawing between paints.
   virtual TCanvas* Canvas() = 0;
 };

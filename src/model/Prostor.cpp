@@ -5,6 +5,7 @@
 #include "formula/Real48.h"
 #include "formula/Utils.h"
 #include "model/Slika.h"
+#include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 
 TProstor* TProstor::Create(TComponent* owner) {
@@ -98,8 +99,11 @@ void TProstor::Draw(TCanvas& canvas) {
   const bool exporting = Slika() && Slika()->Exporting();
   double step = 0;
   if (Slika()) {
-    const TRealPoint ppm = Slika()->PixelsPerMm();
-    step = RMin(ppm.x, ppm.y);
+    // The grid's density comes from the device drawn on; a canvas without
+    // pixels of its own is taken as a screen of 96 pixels per inch at zoom 1.
+    long double x = 96.0L / kMmPerInch, y = x;
+    canvas.DevicePixelsPerMm(x, y);
+    step = RMin(Round48(x), Round48(y));
   }
   canvas.Pen.Width = 0;
   canvas.Pen.Color = clRed;

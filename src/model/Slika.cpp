@@ -312,35 +312,6 @@ TPoint TSlika::MinSpaceSize() const {
   return size;
 }
 
-TRealPoint TSlika::PixelsPerMm() const {
-  if (!view_) {
-    const double perMm = Round48(96.0L / kMmPerInch);
-    return {perMm, perMm};
-  }
-  // Measured over a centimetre, so that the pixel rounding matters less.
-  constexpr int kSpanMm = 10;
-  const double span = static_cast<double>(MmToPage(kSpanMm));
-  const TPoint a = PageToDevice({0, 0});
-  const TPoint b = PageToDevice({span, span});
-  const TPoint d = PointDiff(a, b);
-  return {Round48(std::abs(d.x) / static_cast<long double>(kSpanMm)),
-          Round48(std::abs(d.y) / static_cast<long double>(kSpanMm))};
-}
-
-bool TSlika::DeviceToPage(TPoint pixel, TRealPoint& page) const {
-  if (!view_) return false;
-  view_->UpdateMapping();
-  page = PointToRealPoint(view_->DeviceToLogical(pixel));
-  const double w = prostor_ ? prostor_->Width() : 0, h = prostor_ ? prostor_->Height() : 0;
-  return page.x >= 0 && page.x <= w && page.y >= 0 && page.y <= h;
-}
-
-TPoint TSlika::PageToDevice(TRealPoint page) const {
-  if (!view_) return RealPointToPoint(page);
-  view_->UpdateMapping();
-  return view_->LogicalToDevice(RealPointToPoint(page));
-}
-
 bool TSlika::ElementPageToWorld(Telement* element, TRealPoint page, TRealPoint& world) const {
   world = page;
   return element ? element->PageToWorld(world) : false;

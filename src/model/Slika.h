@@ -1,7 +1,7 @@
 #pragma once
 // The picture: owns every element in one ordered list, keeps one selected,
-// keeps the element list box in step, runs the drawing pass and converts
-// between view pixels and page units.
+// keeps the element list box in step and runs the drawing pass. It works in
+// page units only: the view that shows it owns the mapping to its pixels.
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,11 +93,6 @@ class TSlika : public TComponent {
     TSlika* picture_;
   };
   TPoint MinSpaceSize() const;
-  // Device pixels per millimetre at the current zoom. Without a view (an
-  // export from the command line) a 96-pixels-per-inch screen at zoom 1.
-  TRealPoint PixelsPerMm() const;
-  bool DeviceToPage(TPoint pixel, TRealPoint& page) const;
-  TPoint PageToDevice(TRealPoint page) const;
   bool ElementPageToWorld(Telement* element, TRealPoint page, TRealPoint& world) const;
 
  private:

@@ -122,6 +122,16 @@ class TCanvas {
     return false;
   }
 
+  // The device pixels that a centimetre of the page spans across and up,
+  // divided by ten, for a drawer whose detail depends on how fine the device
+  // is; false where the canvas has no pixels of its own (files, printing, a
+  // recording).
+  virtual bool DevicePixelsPerMm(long double& x, long double& y) const {
+    (void)x;
+    (void)y;
+    return false;
+  }
+
   unsigned TextAlign() const { return textAlign_; }
   virtual void SetTextAlign(unsigned align) { textAlign_ = align; }
 

@@ -9,6 +9,7 @@
 
 #include "../model/TestSupport.h"
 #include "editing/HotSpotOwner.h"
+#include "formula/Utils.h"
 #include "editing/NapisHotSpot.h"
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
@@ -190,11 +191,13 @@ TEST(HitTest, NearestWithinToleranceEarlierOnATie) {
   for (const auto& r : rows)
     EXPECT_EQ(NearestHotSpot(nullptr, r.mouse, r.spots, 10.0), r.found) << r.what;
 
-  // Through a view: the distance is in device pixels, not page units.
-  FakeView view;  // 96/254 pixels per page unit
-  TSlika picture(&view, nullptr);
-  EXPECT_EQ(NearestHotSpot(&picture, {100, 100}, {{120, 100}}, 10.0), 0);
-  EXPECT_EQ(NearestHotSpot(&picture, {100, 100}, {{130, 100}}, 10.0), -1);
+  // Through a device: the distance is in device pixels, not page units.
+  struct : IHotSpotDevice {
+    FakeMapping mapping;  // 96/254 pixels per page unit
+    TPoint PageToDevice(TRealPoint page) const override { return mapping.ToDevice(RealPointToPoint(page)); }
+  } device;
+  EXPECT_EQ(NearestHotSpot(&device, {100, 100}, {{120, 100}}, 10.0), 0);
+  EXPECT_EQ(NearestHotSpot(&device, {100, 100}, {{130, 100}}, 10.0), -1);
 }
 
 TEST(HitTest, OriginWinsOverAnEndAtTheSameDistance) {

@@ -386,60 +386,6 @@ TEST(PictureSize, MinSpaceSizeIsTheLargestNeedOfAllSystems) {
   EXPECT_EQ(view.invalidations, before);
 }
 
-TEST(PictureConversions, PixelsPerMmFollowsTheViewScale) {
-  struct Row {
-    const char* name;
-    double scale;  // pixels per page unit
-    double expected;
-  } rows[] = {
-      {"96 pixels per inch at zoom 1", 96.0 / 254.0, 3.8},
-      {"5 pixels per millimetre", 0.5, 5.0},
-      {"zoom 0.25 on 96 pixels per inch", 0.25 * 96.0 / 254.0, 0.9},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    FakeView view;
-    view.scale = r.scale;
-    TSlika picture(&view, nullptr);
-    const TRealPoint ppm = picture.PixelsPerMm();
-    EXPECT_EQ(ppm.x, Round48(r.expected));
-    EXPECT_EQ(ppm.y, Round48(r.expected));
-  }
-  TSlika noView(nullptr, nullptr);
-  EXPECT_NEAR(noView.PixelsPerMm().x, 96.0 / 25.4, 1e-9);
-  EXPECT_NEAR(noView.PixelsPerMm().y, 96.0 / 25.4, 1e-9);
-}
-
-TEST(PictureConversions, DeviceToPageTellsWhetherThePixelIsOnThePage) {
-  FakeView view;  // 96 pixels per inch, 400 pixels high, y downwards
-  TSlika picture(&view, nullptr);
-  struct Row {
-    const char* name;
-    TPoint pixel;
-    bool onPage;
-  } rows[] = {
-      {"lower-left corner", {0, 400}, true},
-      {"under the upper-right corner", {378, 22}, true},
-      {"right of the page", {379, 22}, false},
-      {"above the page", {378, 21}, false},
-      {"left of the page", {-1, 300}, false},
-      {"below the page", {100, 401}, false},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    TRealPoint page;
-    EXPECT_EQ(picture.DeviceToPage(r.pixel, page), r.onPage);
-    const TPoint expected = view.DeviceToLogical(r.pixel);
-    EXPECT_EQ(page.x, expected.x);
-    EXPECT_EQ(page.y, expected.y);
-  }
-  // Fractions of a page unit are cut before the conversion.
-  EXPECT_EQ(picture.PageToDevice({999.9, 0.7}), view.LogicalToDevice({999, 0}));
-  TSlika noView(nullptr, nullptr);
-  TRealPoint page;
-  EXPECT_FALSE(noView.DeviceToPage({0, 0}, page));
-}
-
 TEST(PictureConversions, ElementPageToWorld) {
   TSlika picture(nullptr, nullptr);
   auto* ks = TKoordinatniS::Create(&picture, {300, 400});

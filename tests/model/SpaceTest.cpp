@@ -48,18 +48,17 @@ void DrawSpace(TSlika& picture, TCanvas& canvas, bool exporting) {
 }
 
 // The space of a new 1000 × 1000 picture, its grid switched on and, when
-// hidden is set, off again, drawn in a view of the given scale (pixels per
+// hidden is set, off again, drawn on a canvas of the given scale (pixels per
 // page unit) with the given distance setting.
 std::unique_ptr<TRecordingCanvas> GridDrawing(double scale, int minPixels, bool exporting,
                                               bool hidden = false) {
   SettingsGuard settings;
   RunSettings().GridMinPixels = static_cast<std::int16_t>(minPixels);
   FakeView view;
-  view.scale = scale;
   TSlika picture(&view, nullptr);
   picture.Prostor()->SetVezlaVidna(true);
   if (hidden) picture.Prostor()->SetVezlaVidna(false);
-  auto canvas = std::make_unique<TRecordingCanvas>();
+  auto canvas = std::make_unique<ScaledCanvas>(scale);
   DrawSpace(picture, *canvas, exporting);
   return canvas;
 }
@@ -124,7 +123,7 @@ TEST(Space, GridLinesPerZoomAndDistanceSetting) {
   const GridCount all{22, 20, 160}, halfAndCm{22, 20, 0}, cmOnly{22, 0, 0};
   struct Row {
     const char* name;
-    double scale;  // view pixels per page unit; PixelsPerMm is 10 times it
+    double scale;  // device pixels per page unit, 10 times those per millimetre
     int minPixels;
     bool exporting;
     GridCount expected;

@@ -29,12 +29,9 @@ class FakeList : public IElementList {
   void SetItemIndex(int i) override { index = i; }
 };
 
-// A view with a fixed linear mapping: pixel = (page - origin) × scale, y down
-// from the top of a window of the given height.
+// A view that only counts its repaints and keeps its page size.
 class FakeView : public IPictureView {
  public:
-  double scale = 96.0 / 254.0;  // pixels per page unit
-  int heightPixels = 400;
   int pageWidth = -1, pageHeight = -1;
   int invalidations = 0;
   void SetPageSize(int w, int h) override {
@@ -42,16 +39,32 @@ class FakeView : public IPictureView {
     pageHeight = h;
   }
   void Invalidate() override { ++invalidations; }
-  void UpdateMapping() override {}
-  TPoint DeviceToLogical(TPoint p) override {
-    return {static_cast<int>(std::lround(p.x / scale)),
-            static_cast<int>(std::lround((heightPixels - p.y) / scale))};
-  }
-  TPoint LogicalToDevice(TPoint p) override {
-    return {static_cast<int>(std::lround(p.x * scale)),
-            static_cast<int>(std::lround(heightPixels - p.y * scale))};
-  }
   TCanvas* Canvas() override { return nullptr; }
+};
+
+// A fixed linear mapping of page units onto pixels: pixel = page × scale,
+// y down from the top of a window of the given height, rounded to the
+// nearest pixel.
+struct FakeMapping {
+  double scale = 96.0 / 254.0;  // pixels per page unit
+  int heightPixels = 400;
+  TPoint ToDevice(TPoint p) const {
+    return {static_cast<int>(std::lround(p.x * scale)), static_cast<int>(std::lround(heightPixels - p.y * scale))};
+  }
+};
+
+// A recording canvas with the pixels of a fake mapping, measured over a
+// centimetre as a view's canvas measures them.
+class ScaledCanvas : public TRecordingCanvas {
+ public:
+  explicit ScaledCanvas(double scale) { mapping.scale = scale; }
+  FakeMapping mapping;
+  bool DevicePixelsPerMm(long double& x, long double& y) const override {
+    const TPoint a = mapping.ToDevice({0, 0}), b = mapping.ToDevice({100, 100});
+    x = std::abs(b.x - a.x) / 10.0L;
+    y = std::abs(b.y - a.y) / 10.0L;
+    return true;
+  }
 };
 
 // Collects the texts of message boxes while it lives.

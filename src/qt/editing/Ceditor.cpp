@@ -5,9 +5,12 @@
 #include <QPlainTextEdit>
 #include <memory>
 
+#include "formula/Utils.h"
 #include "model/Elementi.h"
+#include "model/Slika.h"
 #include "platform/Messages.h"
 #include "qt/editing/Ueditors.h"
+#include "qt/zoom/Zoom.h"
 
 TeditorBox::TeditorBox(const QString& title, QWidget* parent) : QGroupBox(title, parent) {
   // The panel keeps its own font, so that it looks the same in the tool box.
@@ -19,6 +22,14 @@ TeditorBox::TeditorBox(const QString& title, QWidget* parent) : QGroupBox(title,
 bool TeditorBox::Changed() { return EditorBoxChanged(this); }
 
 TEditor::TEditor(Telement* element, QWidget* host) : THotSpotOwner(element), Host(host) {}
+
+TPoint TEditor::PageToDevice(TRealPoint page) const {
+  TSlika* picture = Picture();
+  auto* view = picture ? dynamic_cast<TZoom*>(picture->View()) : nullptr;
+  if (!view) return THotSpotOwner::PageToDevice(page);
+  view->UpdateMapping();
+  return view->LogicalToDevice(RealPointToPoint(page));
+}
 
 TEditor::~TEditor() {
   // Point hot spots call back into the editor when they are told that they

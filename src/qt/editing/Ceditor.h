@@ -63,6 +63,8 @@ class TEditor : public THotSpotOwner {
   // Stores, then gives the panel back.
   virtual void Hide();
 
+  // By the mapping of the zoom view that shows the picture, when it does.
+  TPoint PageToDevice(TRealPoint page) const override;
   // Fills the controls; control events meanwhile store nothing.
   void Refresh() override;
   // Stores unless the controls are being filled.

@@ -447,7 +447,7 @@ THotSpot* TTockeEditor::HotSpotAt(TRealPoint p, double tolerance) {
   std::vector<TRealPoint> positions;
   for (int i = 0; i < points->Count(); ++i)
     positions.push_back(PointToRealPoint(points->KS()->WorldToPage(points->GetPoint(i))));
-  const int best = NearestHotSpot(Picture(), p, positions, tolerance);
+  const int best = NearestHotSpot(this, p, positions, tolerance);
   if (RowHotSpot && RowHotSpot->Index == best) {
     RowHotSpot->Passive = false;
     return RowHotSpot;

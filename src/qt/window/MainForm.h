@@ -224,6 +224,9 @@ class TMainForm : public QWidget {
   void UpdateButtons();
   void UpdateEditor();
   void UpdateCaption();
+  // The page point under a view pixel, by the view's own mapping; true when
+  // it lies on the page.
+  bool PageAt(int x, int y, TRealPoint& page) const;
 
  protected:
   bool event(QEvent* event) override;
@@ -291,9 +294,6 @@ class TMainForm : public QWidget {
   // Selects an element for an element button; UpdateButtons when it raises.
   void SelectFromToolBar(class Telement* element);
   class TKoordinatniS* CurrentKS() const;
-  // The page point under a view pixel, by the view's own mapping; true when
-  // it lies on the page.
-  bool PageAt(int x, int y, TRealPoint& page) const;
   // A new element in the current coordinate system, selected; the message
   // "Koordinatni sistem ni izbran!" when there is none.
   void AddInCurrentKS(const std::function<class Telement*(class TKoordinatniS*)>& make);

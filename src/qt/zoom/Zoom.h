@@ -82,10 +82,13 @@ class TZoom : public QWidget, public IPictureView {
   // IPictureView.
   void SetPageSize(int width, int height) override;
   void Invalidate() override;
-  void UpdateMapping() override;
-  TPoint DeviceToLogical(TPoint pixel) override;
-  TPoint LogicalToDevice(TPoint page) override;
   TCanvas* Canvas() override { return &canvas_; }
+
+  // Installs the millimetre mapping for the current zoom and scroll position.
+  void UpdateMapping();
+  // The installed mapping, with the platform's rounding to the nearest integer.
+  TPoint DeviceToLogical(TPoint pixel);
+  TPoint LogicalToDevice(TPoint page);
 
   TZoomCanvas& ZoomCanvas() { return canvas_; }
   int PageWidth() const { return pageWidth_; }

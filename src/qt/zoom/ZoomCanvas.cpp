@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 #include "qt/zoom/Zoom.h"
 
@@ -18,6 +19,16 @@ void TZoomCanvas::UpdateMapping() {
   // screen; fonts keep their size in page units (Font.PixelsPerInch).
   mapping_.SetCalibration(RunSettings().ScreenPixelsPerMm);
   mapping_.SetViewSize(view_->width(), view_->height());
+}
+
+bool TZoomCanvas::DevicePixelsPerMm(long double& x, long double& y) const {
+  constexpr int kSpanMm = 10;
+  const int span = static_cast<int>(MmToPage(kSpanMm));
+  const TPoint a = mapping_.LogicalToDevice({0, 0});
+  const TPoint b = mapping_.LogicalToDevice({span, span});
+  x = std::abs(b.x - a.x) / static_cast<long double>(kSpanMm);
+  y = std::abs(b.y - a.y) / static_cast<long double>(kSpanMm);
+  return true;
 }
 
 void TZoomCanvas::SetZoom(double z) {

@@ -42,6 +42,9 @@ class TZoomCanvas : public TCanvas {
   TPoint LogicalToDevice(TPoint page) const { return mapping_.LogicalToDevice(page); }
   TPoint DeviceToLogical(TPoint pixel) const { return mapping_.DeviceToLogical(pixel); }
   const TZoomMapping& Mapping() const { return mapping_; }
+  // Measured by the mapping over a centimetre from the page's origin, so that
+  // the pixel rounding matters less.
+  bool DevicePixelsPerMm(long double& x, long double& y) const override;
   TZoomMapping& Mapping() { return mapping_; }
 
   // Copy-mode drawing with antialiasing; off by default (crisp one-pixel

@@ -36,9 +36,6 @@ class TestView : public IPictureView {
   int invalidations = 0;
   void SetPageSize(int, int) override {}
   void Invalidate() override { ++invalidations; }
-  void UpdateMapping() override {}
-  TPoint DeviceToLogical(TPoint p) override { return {p.x, 2000 - p.y}; }
-  TPoint LogicalToDevice(TPoint p) override { return {p.x, 2000 - p.y}; }
   TCanvas* Canvas() override { return &canvas; }
 };
 

@@ -321,7 +321,7 @@ TEST_F(WindowTest, F6PlacesACoordinateSystemByALeftClickOnTheFiveMillimetreRaste
 
   const QPoint click = PixelOf({523, 388});
   TRealPoint page;
-  Picture().DeviceToPage({click.x(), click.y()}, page);
+  form->PageAt(click.x(), click.y(), page);
   QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, click);
   EXPECT_FALSE(form->zoomBox->Selecting());
   EXPECT_FALSE(PromptShown());
@@ -344,7 +344,7 @@ TEST_F(WindowTest, F11PlacesALabelByALeftClickAndOpensItsPanelToTypeIn) {
   EXPECT_EQ(form->HintPanel->text(), "Izberi mesto napisa");
   const QPoint click = PixelOf({523, 388});
   TRealPoint page;
-  Picture().DeviceToPage({click.x(), click.y()}, page);
+  form->PageAt(click.x(), click.y(), page);
   QTest::mouseClick(form->zoomBox, Qt::LeftButton, Qt::NoModifier, click);
   EXPECT_FALSE(form->zoomBox->Selecting());
   auto* label = dynamic_cast<TNapis*>(Picture().Selected());
@@ -373,7 +373,7 @@ TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
   QCursor::setPos(form->zoomBox->mapToGlobal(pixel));
   QTest::mouseMove(form->zoomBox, pixel);
   TRealPoint page;
-  ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+  ASSERT_TRUE(form->PageAt(pixel.x(), pixel.y(), page));
   const QString mm = form->KoordPanel->text();
   const QString snappedMm = "  " + FormatTwoDecimals(std::nearbyint(page.x / 50) * 5, RunSettings().DecimalSeparator) + " mm " +
                             FormatTwoDecimals(std::nearbyint(page.y / 50) * 5, RunSettings().DecimalSeparator) + " mm ";

@@ -100,7 +100,7 @@ TEST_F(StatusWindowTest, PointerPositionFollowsCtrlInBothLocales) {
   form->zoomBox->ZoomTo(2);
   const QPoint pixel(101, 97);
   TRealPoint page;
-  ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+  ASSERT_TRUE(form->PageAt(pixel.x(), pixel.y(), page));
   const TRealPoint snapped{std::nearbyint(page.x / 50) * 50, std::nearbyint(page.y / 50) * 50};
 
   for (char sep : {'.', ','}) {
@@ -139,7 +139,7 @@ TEST_F(StatusWindowTest, PositionPanelsFollowChangesUnderAStillPointer) {
   auto expectFresh = [&](QPoint pixel, const char* after) {
     SCOPED_TRACE(after);
     TRealPoint page, world;
-    ASSERT_TRUE(Picture().DeviceToPage({pixel.x(), pixel.y()}, page));
+    ASSERT_TRUE(form->PageAt(pixel.x(), pixel.y(), page));
     QString mm, units;
     ComputeStatus(Picture(), true, !form->snapPanel->text().isEmpty(), page, world, mm, units);
     EXPECT_EQ(form->logKoordPanel->text(), units + u' ');
@@ -238,7 +238,7 @@ TEST_F(StatusWindowTest, AHotSpotShowsItsHintAndIsDraggedOntoTheRasterWithCtrl) 
   QTest::keyPress(form->zoomBox, Qt::Key_Control, Qt::ControlModifier);
   const QPoint target = origin + QPoint(40, -30);
   TRealPoint page;
-  ASSERT_TRUE(Picture().DeviceToPage({target.x(), target.y()}, page));
+  ASSERT_TRUE(form->PageAt(target.x(), target.y(), page));
   QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::ControlModifier, origin);
   EXPECT_TRUE(form->zoomBox->Dragging());
   QTest::mouseMove(form->zoomBox, origin + QPoint(20, -15));
@@ -252,6 +252,31 @@ TEST_F(StatusWindowTest, AHotSpotShowsItsHintAndIsDraggedOntoTheRasterWithCtrl) 
   EXPECT_EQ(ks->GetOrigin().x, std::nearbyint(page.x / 50) * 50);
   EXPECT_EQ(ks->GetOrigin().y, std::nearbyint(page.y / 50) * 50);
   EXPECT_TRUE(messages.empty());
+}
+
+// The ten pixels within which a hot spot is found are the view's pixels at
+// every zoom, not page units.
+TEST_F(StatusWindowTest, AHotSpotIsFoundWithinTenViewPixelsAtEveryZoom) {
+  TKoordinatniS* ks = AddKS({500, 500});
+  const struct {
+    double zoom;
+    int dx;  // view pixels right of the origin
+    bool found;
+  } rows[] = {
+      {1, 8, true},  {1, 11, false},  // a pixel is 2.6 page units
+      {4, 8, true},  {4, 11, false},  // a page unit is 1.5 pixels
+      {0.5, 9, true}, {0.5, 11, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(testing::Message() << "zoom " << r.zoom << ", " << r.dx << " pixels away");
+    form->zoomBox->ZoomTo(r.zoom);
+    form->zoomBox->ZoomCanvas().SetOrigin({450, 450});
+    const QPoint origin = PixelOf(ks->GetOrigin());
+    ASSERT_TRUE(form->zoomBox->rect().contains(origin + QPoint(r.dx, 0)));
+    MoveTo(origin + QPoint(50, 40));
+    MoveTo(origin + QPoint(r.dx, 0));
+    EXPECT_EQ(form->HintPanel->text() == "Izhodišče koordinatnega sistema", r.found);
+  }
 }
 
 // However a drag of a hot spot ends, no pixel of its exclusive-or image is
@@ -321,7 +346,7 @@ TEST_F(StatusWindowTest, CtrlDuringADragSnapsTheImageAndTheReadOutAtOnce) {
   MoveTo(origin);
   const QPoint target = origin + QPoint(37, -23);
   TRealPoint page;
-  ASSERT_TRUE(Picture().DeviceToPage({target.x(), target.y()}, page));
+  ASSERT_TRUE(form->PageAt(target.x(), target.y(), page));
   const TRealPoint snapped{std::nearbyint(page.x / 50) * 50, std::nearbyint(page.y / 50) * 50};
   const char sep = RunSettings().DecimalSeparator;
   QTest::mousePress(form->zoomBox, Qt::LeftButton, Qt::NoModifier, origin);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/Utils.h"
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
@@ -59,7 +60,8 @@ class WindowTest : public testing::Test {
   }
   // The view pixel of a page point.
   QPoint PixelOf(TRealPoint page) {
-    const TPoint d = Picture().PageToDevice(page);
+    form->zoomBox->UpdateMapping();
+    const TPoint d = form->zoomBox->LogicalToDevice(RealPointToPoint(page));
     return {d.x, d.y};
   }
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

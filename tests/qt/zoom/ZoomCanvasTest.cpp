@@ -79,6 +79,32 @@ TEST(ZoomCanvas, PenWidthsAreInPageUnitsAndZeroIsOnePixel) {
 // Horizontal and vertical one-pixel lines are filled rather than stepped:
 // they must cover exactly the pixels that the painter's own line covers, in
 // either direction and where they leave the image.
+TEST(ZoomCanvas, PixelsPerMmAreTheRoundedPixelsOfACentimetre) {
+  // The centimetre from the page's origin as the mapping puts it on whole
+  // pixels, not the exact scale: 37.8 pixels at 96 per inch are 38.
+  const struct {
+    const char* name;
+    double dpiX, dpiY, zoom;
+    int cmX, cmY;  // pixels of a centimetre across and up
+  } rows[] = {
+      {"96 pixels per inch at zoom 1", 96, 96, 1, 38, 38},
+      {"zoom 0.25 on 96 pixels per inch", 96, 96, 0.25, 9, 9},
+      {"127 pixels per inch: 5 per millimetre", 127, 127, 1, 50, 50},
+      {"a denser height", 96, 192, 1, 38, 76},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    TZoomCanvas canvas;
+    canvas.Mapping().SetResolution(r.dpiX, r.dpiY);
+    canvas.Mapping().SetViewSize(400, 300);
+    canvas.Mapping().SetZoom(r.zoom);
+    long double x = 0, y = 0;
+    ASSERT_TRUE(canvas.DevicePixelsPerMm(x, y));
+    EXPECT_EQ(x, r.cmX / 10.0L);
+    EXPECT_EQ(y, r.cmY / 10.0L);
+  }
+}
+
 TEST(ZoomCanvas, StraightThinLinesCoverThePaintersPixels) {
   const struct {
     TPoint from, to;
