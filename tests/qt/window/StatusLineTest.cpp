@@ -254,6 +254,37 @@ TEST_F(StatusWindowTest, AHotSpotShowsItsHintAndIsDraggedOntoTheRasterWithCtrl) 
   EXPECT_TRUE(messages.empty());
 }
 
+// A view pixel is on the page when the page point under it, by the view's
+// mapping, lies within the page, edges included.
+TEST_F(StatusWindowTest, APixelIsOnThePageByTheViewsMapping) {
+  Picture().Prostor()->SetSize(400, 300);
+  form->zoomBox->ZoomTo(2);
+  form->zoomBox->ZoomCanvas().SetOrigin({-50, -50});
+  const struct {
+    const char* name;
+    TRealPoint corner;
+    QPoint offset;  // view pixels from the corner's pixel
+    bool onPage;
+  } rows[] = {
+      {"lower-left corner", {0, 0}, {0, 0}, true},
+      {"left of the page", {0, 0}, {-2, 0}, false},
+      {"below the page", {0, 0}, {0, 2}, false},
+      {"a pixel inside the upper-right corner", {400, 300}, {-1, 1}, true},
+      {"right of the page", {400, 300}, {2, 0}, false},
+      {"above the page", {400, 300}, {0, -2}, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const QPoint pixel = PixelOf(r.corner) + r.offset;
+    TRealPoint page;
+    EXPECT_EQ(form->PageAt(pixel.x(), pixel.y(), page), r.onPage);
+    form->zoomBox->UpdateMapping();
+    const TPoint expected = form->zoomBox->DeviceToLogical({pixel.x(), pixel.y()});
+    EXPECT_EQ(page.x, expected.x);
+    EXPECT_EQ(page.y, expected.y);
+  }
+}
+
 // The ten pixels within which a hot spot is found are the view's pixels at
 // every zoom, not page units.
 TEST_F(StatusWindowTest, AHotSpotIsFoundWithinTenViewPixelsAtEveryZoom) {
