@@ -49,10 +49,10 @@ struct Window {
   ~Window() { picture->SetView(nullptr); }
 };
 
-void BM_FullRepaint(benchmark::State& state) {
-  Window w;
+// Full repaints of the window's picture at fit-page (range 0 = 0) or at
+// 1000 % over the middle of the page (range 0 = 1).
+void RepaintLoop(benchmark::State& state, Window& w) {
   const double zoom = state.range(0) ? 10 : 0;
-  w.view->SetAntialiasing(state.range(1) != 0);
   w.view->ZoomTo(zoom);
   if (zoom) w.view->ZoomCanvas().SetOrigin({1200, 800});
   w.view->repaint();
@@ -60,7 +60,13 @@ void BM_FullRepaint(benchmark::State& state) {
     w.view->Invalidate();
     w.view->repaint();
   }
-  state.SetLabel(std::string(zoom ? "1000 %" : "fit-page") + (state.range(1) ? ", antialiased" : ""));
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+  Window w;
+  w.view->SetAntialiasing(state.range(1) != 0);
+  RepaintLoop(state, w);
+  state.SetLabel(std::string(state.range(0) ? "1000 %" : "fit-page") + (state.range(1) ? ", antialiased" : ""));
 }
 BENCHMARK(BM_FullRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -195,15 +201,8 @@ std::unique_ptr<TSlika> LargePicture() {
 // A full repaint of the large picture, at fit-page and at 1000 %.
 void BM_LargeRepaint(benchmark::State& state) {
   Window w(LargePicture());
-  const double zoom = state.range(0) ? 10 : 0;
-  w.view->ZoomTo(zoom);
-  if (zoom) w.view->ZoomCanvas().SetOrigin({1200, 800});
-  w.view->repaint();
-  for (auto _ : state) {
-    w.view->Invalidate();
-    w.view->repaint();
-  }
-  state.SetLabel(zoom ? "1000 %" : "fit-page");
+  RepaintLoop(state, w);
+  state.SetLabel(state.range(0) ? "1000 %" : "fit-page");
 }
 BENCHMARK(BM_LargeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
