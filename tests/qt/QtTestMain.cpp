@@ -1,8 +1,8 @@
 // The main of the widget tests: one QApplication for the whole program, the
-// program's font substitutions, then GoogleTest. Run with the offscreen
-// platform (QT_QPA_PLATFORM=offscreen) so that no display is needed. The
-// user's settings are never read or written: every QSettings of the run
-// lives in a temporary folder that goes with the run.
+// program's font substitutions, then GoogleTest, on the offscreen platform
+// so that no display is needed. The user's settings are never read or
+// written: every QSettings of the run lives in a temporary folder that goes
+// with the run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,9 +11,19 @@
 
 #include "qt/Fonts.h"
 
+namespace {
+// Sets a variable of the environment unless the run has set it already.
+void DefaultEnvironment(const char* name, const char* value) {
+  if (qEnvironmentVariableIsEmpty(name)) qputenv(name, value);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                   : qgetenv("QT_QPA_PLATFORM"));
+  // Every run sees the same platform, font resolution and locale, whoever
+  // starts it; a run may still choose its own (the comma-locale runs do).
+  DefaultEnvironment("QT_QPA_PLATFORM", "offscreen");
+  DefaultEnvironment("QT_FONT_DPI", "96");
+  DefaultEnvironment("LC_ALL", "C.UTF-8");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   const QTemporaryDir settingsDir;
