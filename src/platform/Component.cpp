@@ -47,8 +47,7 @@ void TComponent::DropReferrer(std::size_t place) {
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
-  auto it = names_.find(UpperAscii(name));
-  return it == names_.end() ? nullptr : it->second;
+  return names_.Find(name, TNameIndex::Hash(name));
 }
 
 int TComponent::IndexOf(const TComponent* component) const {
@@ -62,17 +61,16 @@ int TComponent::IndexOf(const TComponent* component) const {
 
 void TComponent::ReserveComponents(std::size_t count) {
   components_.reserve(count);
-  names_.reserve(count);
+  names_.Reserve(count);
 }
 
 void TComponent::IndexName(TComponent* component) {
-  if (!component->name_.empty()) names_[UpperAscii(component->name_)] = component;
+  if (!component->name_.empty()) names_.Insert(component, TNameIndex::Hash(component->name_));
 }
 
 void TComponent::UnindexName(TComponent* component) {
   if (component->name_.empty()) return;
-  auto it = names_.find(UpperAscii(component->name_));
-  if (it != names_.end() && it->second == component) names_.erase(it);
+  names_.Erase(component, TNameIndex::Hash(component->name_));
 }
 
 bool IsValidIdent(const std::string& name) {
@@ -88,12 +86,17 @@ void TComponent::SetName(const std::string& name) {
   if (!name.empty() && (!IsValidIdent(name) || name.size() > 63))
     throw EComponentError(FormatMessage("''%s'' is not a valid component name", name));
   if (owner_ && !name.empty()) {
-    // One look into the owner's index both tests the name and takes it.
-    auto [it, taken] = owner_->names_.try_emplace(UpperAscii(name), this);
-    if (!taken && it->second != this)
+    const std::uint64_t hash = TNameIndex::Hash(name);
+    TComponent* holder = owner_->names_.Find(name, hash);
+    if (holder && holder != this)
       throw EComponentError(FormatMessage("A component named %s already exists", name));
-    if (taken) owner_->UnindexName(this);  // the old name; the same one in other case stays
+    if (holder) {  // the same name in other letter case: filed already
+      name_ = name;
+      return;
+    }
+    owner_->UnindexName(this);
     name_ = name;
+    owner_->names_.Insert(this, hash);
     return;
   }
   if (owner_) owner_->UnindexName(this);
@@ -149,7 +152,7 @@ void TComponent::RemoveComponent(TComponent* component) {
   // An owner that goes as a whole is asked for no names any more: its index
   // goes at once instead of name by name.
   if (HasState(csDestroying)) {
-    if (!names_.empty()) decltype(names_)().swap(names_);
+    names_.Release();
   } else {
     UnindexName(component);
   }

@@ -4,8 +4,9 @@
 // components (letter case ignored), a Tag and the state flags of streaming.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "platform/NameIndex.h"
 
 enum TComponentStateFlag : unsigned {
   csLoading = 1,
@@ -109,9 +110,9 @@ class TComponent {
   std::vector<int> removedAt_;
   static constexpr std::size_t kRenumberAfter = 256;
   std::vector<TComponent*> components_;
-  // The owned components by their names in upper case, for the lookups and
-  // the uniqueness test of a name.
-  std::unordered_map<std::string, TComponent*> names_;
+  // The owned components by their names, for the lookups and the uniqueness
+  // test of a name.
+  TNameIndex names_;
   // The components that refer to this one, in the order they came, with
   // holes (nullptr) where some have gone; and those this one refers to, each
   // with its place in that one's referrers_. A referrer that goes thus leaves

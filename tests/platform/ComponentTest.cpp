@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -312,4 +315,62 @@ TEST(Component, OwnerFreesEverythingItOwnsLastToFirst) {
   delete root;
   // Each component's own destructor runs before the base frees what it owns.
   EXPECT_EQ(log, (std::vector<std::string>{"root", "b", "a", "a2", "a1"}));
+}
+
+// Many siblings renamed, cleared, removed and destroyed at random, with names
+// from a small set in mixed letter case so that names are refused, runs of
+// the index grow long and gaps open in them: after every step each name of
+// the set finds exactly the component a plain table of the names holds.
+TEST(Component, NameLookupAgreesWithAPlainTableThroughManyChanges) {
+  std::vector<std::string> pool;
+  for (int i = 0; i < 300; ++i) pool.push_back((i % 2 ? "Os" : "f") + std::to_string(i));
+  auto mixedCase = [](std::string name, unsigned bits) {
+    for (char& c : name)
+      if ((bits >>= 1) & 1) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+  };
+  std::minstd_rand random(7);
+  TThing root(nullptr);
+  std::vector<TThing*> alive;
+  std::map<std::string, TComponent*> expected;  // by the name in upper case
+  auto upper = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  };
+  auto forget = [&](TThing* t) {
+    if (!t->Name().empty()) expected.erase(upper(t->Name()));
+  };
+  for (int step = 0; step < 6000; ++step) {
+    const unsigned r = random();
+    if (alive.size() < 50 || r % 10 < 4) {
+      alive.push_back(new TThing(&root));
+    } else if (r % 10 < 8) {
+      TThing* t = alive[random() % alive.size()];
+      const std::string name = r % 10 == 7 ? std::string() : mixedCase(pool[random() % pool.size()], random());
+      const auto held = name.empty() ? expected.end() : expected.find(upper(name));
+      if (held != expected.end() && held->second != t) {
+        EXPECT_THROW(t->SetName(name), EComponentError);
+      } else {
+        forget(t);
+        t->SetName(name);
+        if (!name.empty()) expected[upper(name)] = t;
+      }
+    } else {
+      const std::size_t at = random() % alive.size();
+      TThing* t = alive[at];
+      forget(t);
+      alive.erase(alive.begin() + static_cast<std::ptrdiff_t>(at));
+      if (r % 10 == 8) {
+        root.RemoveComponent(t);
+        EXPECT_EQ(t->Name().empty() ? nullptr : root.FindComponent(t->Name()), nullptr);
+      }
+      delete t;
+    }
+    if (step % 50 == 0 || step > 5900)
+      for (const std::string& name : pool) {
+        const auto it = expected.find(upper(name));
+        ASSERT_EQ(root.FindComponent(mixedCase(name, step)), it == expected.end() ? nullptr : it->second)
+            << name << " at step " << step;
+      }
+  }
 }
