@@ -4,7 +4,8 @@
 # entry opens documents; every icon is there at its size; the manual page
 # reads without warnings and names every option of --help; the metainfo is
 # valid and its release is the program's version; the copyright and the
-# changelog are in the documentation folder.
+# changelog are in the documentation folder; a program with the window has
+# its sound module in its library folder, with every library it needs.
 set -euo pipefail
 prefix="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -18,6 +19,13 @@ done
 [ -x "$prefix/bin/vezla" ] || fail "bin/vezla is not executable"
 version_line=$("$prefix/bin/vezla" --version) || fail "the installed program does not run"
 version=${version_line#vezla }
+
+if readelf -d "$prefix/bin/vezla" | grep -q 'libQt6Widgets'; then
+  module=$(find "$prefix"/lib* -path '*/vezla/modules/vezla_sound.so' 2>/dev/null | head -n 1)
+  [ -n "$module" ] || fail "the sound module is not installed in the program's library folder"
+  ! ldd "$module" | grep -q 'not found' || fail "the sound module misses libraries: $(ldd "$module" | grep 'not found')"
+  readelf --dyn-syms -W "$module" | grep -q ' VezlaMakeSoundPlayer$' || fail "the sound module makes no player"
+fi
 
 desktop="$share/applications/vezla.desktop"
 grep -qx 'Exec=vezla %f' "$desktop" || fail "the desktop entry does not open a file"

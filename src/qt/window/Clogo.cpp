@@ -3,19 +3,18 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSoundEffect>
-#include <QUrl>
 #include <cmath>
+#include <utility>
+
+#include "qt/sound/SoundPlayer.h"
 
 namespace {
 int Nearest(double x) { return static_cast<int>(std::nearbyint(x)); }
 }  // namespace
 
-TZvok::TZvok(const QString& name) {
+TZvok::TZvok(const QString& name, QStringList moduleFolders) : moduleFolders_(std::move(moduleFolders)) {
   QString upper = name;
   for (QChar& c : upper)
     if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 'a' + 'A');
@@ -27,19 +26,15 @@ TZvok::~TZvok() { Stop(); }
 
 void TZvok::Play() {
   if (!found_) return;
-  // Without an output device the media back end accepts the sound and never
-  // finishes it; with no device there is nothing to hear anyway.
-  if (QMediaDevices::audioOutputs().isEmpty()) return;
-  if (!effect_) {
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl(QStringLiteral("qrc") + path_));
+  if (!player_ && !searched_) {
+    searched_ = true;
+    if (const TMakeSoundPlayer make = FindSoundModule(moduleFolders_)) player_.reset(make(QStringLiteral("qrc") + path_));
   }
-  effect_->stop();
-  effect_->play();
+  if (player_) player_->Play();
 }
 
 void TZvok::Stop() {
-  if (effect_) effect_->stop();
+  if (player_) player_->Stop();
 }
 
 Tlogo::Tlogo(QWidget* parent) : QWidget(parent), zvok_(std::make_unique<TZvok>(QStringLiteral("zvok_1"))) {

@@ -4,24 +4,30 @@
 // the program's short sound plays.
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
 
-class QSoundEffect;
+#include "qt/sound/SoundModuleLoader.h"
+
+class TSoundPlayer;
 
 // The sound stored among the program's resources under ":/ZVOK/<NAME>.wav".
-// Played only where the machine has an audio output; otherwise, and when the
-// resource is missing, Play does nothing.
+// Played by the sound module, found in `moduleFolders` on the first Play,
+// only where the machine has an audio output; otherwise, and when the
+// resource or the module is missing, Play does nothing.
 class TZvok {
  public:
-  explicit TZvok(const QString& name);
+  explicit TZvok(const QString& name, QStringList moduleFolders = SoundModuleFolders());
   ~TZvok();
   TZvok(const TZvok&) = delete;
   TZvok& operator=(const TZvok&) = delete;
 
   bool Found() const { return found_; }
+  // Whether a Play has found the sound module and made its player.
+  bool HasPlayer() const { return player_ != nullptr; }
   // Starts the sound and returns at once; a sound already playing starts over.
   void Play();
   void Stop();
@@ -29,7 +35,9 @@ class TZvok {
  private:
   QString path_;
   bool found_ = false;
-  std::unique_ptr<QSoundEffect> effect_;
+  QStringList moduleFolders_;
+  bool searched_ = false;
+  std::unique_ptr<TSoundPlayer> player_;
 };
 
 // One growing line of the logo, in the control's pixels (y down).

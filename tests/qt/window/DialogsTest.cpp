@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "qt/sound/SoundModuleLoader.h"
 #include "qt/window/Clogo.h"
 #include "qt/window/Nastavi.h"
 #include "qt/window/ProgramIcon.h"
@@ -182,11 +184,49 @@ TEST(LogoTest, TheSoundIsAResourceOfTheProgram) {
   EXPECT_EQ(u16(34), 8);      // bits per sample
 
   // A missing sound is silent, not an error.
-  TZvok missing("nothing");
+  TZvok missing("nothing", {VEZLA_SOUND_MODULE_FOLDER});
   EXPECT_FALSE(missing.Found());
   missing.Play();
+  EXPECT_FALSE(missing.HasPlayer());
+}
+
+// The sound is played by a module loaded on the first Play; wherever the
+// module is missing or cannot be loaded, the sound is silent and nothing
+// else happens.
+TEST(LogoTest, TheSoundModuleIsLoadedOnFirstPlayAndMayBeMissing) {
+  TZvok zvok("zvok_1", {VEZLA_SOUND_MODULE_FOLDER});
+  EXPECT_FALSE(zvok.HasPlayer());
+  zvok.Play();
+  EXPECT_TRUE(zvok.HasPlayer());
   zvok.Play();
   zvok.Stop();
+
+  QTemporaryDir empty, broken;
+  ASSERT_TRUE(empty.isValid() && broken.isValid());
+  QFile notALibrary(broken.filePath(VEZLA_SOUND_MODULE_FILE));
+  ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
+  notALibrary.write("not a library");
+  notALibrary.close();
+  for (const QStringList& folders : {QStringList{}, QStringList{empty.path()}, QStringList{broken.path()},
+                                     QStringList{empty.path() + "/missing"}}) {
+    TZvok silent("zvok_1", folders);
+    EXPECT_TRUE(silent.Found());
+    silent.Play();
+    silent.Stop();
+    EXPECT_FALSE(silent.HasPlayer()) << folders.join(u';').toStdString();
+  }
+  // A folder without the module is passed over for the next one.
+  TZvok later("zvok_1", {empty.path(), broken.path(), VEZLA_SOUND_MODULE_FOLDER});
+  later.Play();
+  EXPECT_TRUE(later.HasPlayer());
+}
+
+// The program looks beside itself first, then in its installation's library
+// folder.
+TEST(LogoTest, TheSoundModuleIsLookedForBesideTheProgramFirst) {
+  const QStringList folders = SoundModuleFolders();
+  ASSERT_FALSE(folders.isEmpty());
+  EXPECT_EQ(folders.front(), QCoreApplication::applicationDirPath());
 }
 
 TEST(AboutBoxTest, KeepsItsOwnTextAndAddsTheProgramsVersion) {
