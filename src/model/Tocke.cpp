@@ -216,8 +216,10 @@ void TTocke::DrawMarker(TCanvas& canvas, TPoint p, bool highlighted) {
     canvas.Pen.Color = barva_ == clBlack ? clRed : (barva_ ^ 0x00FFFFFF);
   // A point on the edge of a page of the largest size would reach past the
   // 16-bit range with its strokes.
-  const int left = ClampToPage(p.x - 10L), right = ClampToPage(p.x + 10L);
-  const int bottom = ClampToPage(p.y - 10L), top = ClampToPage(p.y + 10L);
+  const int left = ClampToPage(p.x - static_cast<long>(kMarkerReach)),
+            right = ClampToPage(p.x + static_cast<long>(kMarkerReach));
+  const int bottom = ClampToPage(p.y - static_cast<long>(kMarkerReach)),
+            top = ClampToPage(p.y + static_cast<long>(kMarkerReach));
   canvas.MoveTo(left, bottom);
   canvas.LineTo(right, top);
   canvas.MoveTo(right, bottom);
@@ -227,6 +229,30 @@ void TTocke::DrawMarker(TCanvas& canvas, TPoint p, bool highlighted) {
 
 void TTocke::Draw(TCanvas& canvas) {
   if (!KS()) return;
+  // On a view only the markers that can reach it are drawn: at a high zoom
+  // most of a large set lies outside. The range is asked with the markers'
+  // pen and widened by their reach from the point.
+  const int pen = canvas.Pen.Width;
+  canvas.Pen.Width = debelina_;
+  int left = 0, right = 0, bottom = 0, top = 0;
+  const bool cut = canvas.VisiblePageX(left, right) && canvas.VisiblePageY(bottom, top);
+  canvas.Pen.Width = pen;
+  const TProstor* space = Slika() ? Slika()->Prostor() : nullptr;
+  if (cut && space) {
+    // A marker wholly outside the view would not have changed a pixel; one
+    // beside the page would not have been drawn. Either way the pen is left
+    // as drawing it would have left it: a marker on the page sets its width.
+    for (const TRealPoint& point : points_) {
+      const TPoint p = KS()->WorldToPage(point);
+      if (p.x + kMarkerReach < left || p.x - kMarkerReach > right || p.y + kMarkerReach < bottom ||
+          p.y - kMarkerReach > top) {
+        if (p.x >= 0 && p.x <= space->Width() && p.y >= 0 && p.y <= space->Height()) canvas.Pen.Width = debelina_;
+        continue;
+      }
+      DrawMarker(canvas, p, false);
+    }
+    return;
+  }
   for (const TRealPoint& p : points_) DrawMarker(canvas, KS()->WorldToPage(p), false);
 }
 

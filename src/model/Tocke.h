@@ -36,6 +36,9 @@ class TTocke : public Telement {
   void UpdateRegression();
   void ForgetRegression();
 
+  // How far a marker's strokes reach from its point across and up, in page
+  // units.
+  static constexpr int kMarkerReach = 10;
   // Draws point i, on the view's surface when no canvas is given.
   void DrawPoint(TCanvas* canvas, int i, bool highlighted);
   void DrawMarker(TCanvas& canvas, TPoint p, bool highlighted);

@@ -121,6 +121,12 @@ class TCanvas {
     (void)to;
     return false;
   }
+  // The same for page y, ends included.
+  virtual bool VisiblePageY(int& from, int& to) const {
+    (void)from;
+    (void)to;
+    return false;
+  }
 
   // The device pixels that a centimetre of the page spans across and up,
   // divided by ten, for a drawer whose detail depends on how fine the device

@@ -74,21 +74,35 @@ void TZoomCanvas::Replay(const std::vector<TZoomMark>& calls) {
   for (const TZoomMark& m : calls) painter_->Mark(m);
 }
 
-bool TZoomCanvas::VisiblePageX(int& from, int& to) const {
+bool TZoomCanvas::VisiblePage(bool across, int& from, int& to) const {
   // A recording is replayed at other places; only a drawing is bounded.
   if (!painter_ || recording_) return false;
-  const double scale = mapping_.ScaleX();
+  const double scale = across ? mapping_.ScaleX() : mapping_.ScaleY();
   if (!(scale > 0)) return false;
   const QRect& reach = painter_->Reach();
   const double grow = PenPixels(mapping_, Pen) + 4;
-  // Pixel x is page x at the scale less the anchor, to within half a pixel.
-  const double left = std::floor((reach.left() - grow + mapping_.AnchorX()) / scale) - 1;
-  const double right = std::ceil((reach.right() + 1 + grow + mapping_.AnchorX()) / scale) + 1;
-  if (!(left >= INT_MIN && right <= INT_MAX)) return false;
-  from = static_cast<int>(left);
-  to = static_cast<int>(right);
+  // Pixel x is page x at the scale less the anchor; pixel y is the view's
+  // height and the anchor less page y at the scale; both to within half a
+  // pixel.
+  double low = 0, high = 0;
+  if (across) {
+    low = reach.left() - grow + mapping_.AnchorX();
+    high = reach.right() + 1 + grow + mapping_.AnchorX();
+  } else {
+    const double top = mapping_.ViewHeight() + mapping_.AnchorY();
+    low = top - (reach.bottom() + 1 + grow);
+    high = top - (reach.top() - grow);
+  }
+  const double first = std::floor(low / scale) - 1, last = std::ceil(high / scale) + 1;
+  if (!(first >= INT_MIN && last <= INT_MAX)) return false;
+  from = static_cast<int>(first);
+  to = static_cast<int>(last);
   return true;
 }
+
+bool TZoomCanvas::VisiblePageX(int& from, int& to) const { return VisiblePage(true, from, to); }
+
+bool TZoomCanvas::VisiblePageY(int& from, int& to) const { return VisiblePage(false, from, to); }
 
 void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
 

@@ -76,8 +76,12 @@ class TZoomCanvas : public TCanvas {
   // While painting: the view, or the part its clip leaves, with a margin
   // of the pen's width and some pixels.
   bool VisiblePageX(int& from, int& to) const override;
+  bool VisiblePageY(int& from, int& to) const override;
 
  private:
+  // The page range a span of device pixels, widened by the current pen and
+  // some pixels, can be reached from: x when across, else y.
+  bool VisiblePage(bool across, int& from, int& to) const;
   void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});
 
   TZoom* view_;

@@ -106,11 +106,62 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
 }
 
 
+// A view of a picture, and the picture drawn on it as a paint draws it
+// (cut to the view) and as a recording of the whole pass replays it (which
+// leaves nothing out): "" when every pixel agrees, else the first that does
+// not.
+struct CutView {
+  double zoom;
+  TPoint origin;
+  bool antialiased;
+  QRect clip;
+};
+
+TZoomCanvas& MapView(TZoomCanvas& canvas, const CutView& v) {
+  canvas.Mapping().SetResolution(96, 96);
+  canvas.Mapping().SetViewSize(499, 392);
+  canvas.Mapping().SetZoom(v.zoom);
+  canvas.Mapping().SetOrigin(v.origin);
+  canvas.Antialiasing = v.antialiased;
+  return canvas;
+}
+
+std::string CutAgainstWhole(TSlika& picture, const CutView& v) {
+  TZoomCanvas canvas;
+  MapView(canvas, v);
+  const auto paint = [&](QImage& image, const std::vector<TZoomMark>* replay) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!v.clip.isNull()) painter.setClipRect(v.clip);
+    canvas.Begin(painter);
+    if (replay) {
+      canvas.Replay(*replay);
+    } else {
+      int from = 0, to = 0;
+      EXPECT_TRUE(canvas.VisiblePageX(from, to));
+      EXPECT_TRUE(from > 0 || to < 3000) << from << " .. " << to;
+      EXPECT_TRUE(canvas.VisiblePageY(from, to));
+      picture.PaintAll(canvas, false);
+    }
+    canvas.End();
+  };
+  QImage cut(499, 392, QImage::Format_RGB32), whole(499, 392, QImage::Format_RGB32);
+  paint(cut, nullptr);
+  std::vector<TZoomMark> calls;
+  canvas.BeginRecording(calls);
+  int from = 0, to = 0;
+  EXPECT_FALSE(canvas.VisiblePageX(from, to));
+  EXPECT_FALSE(canvas.VisiblePageY(from, to));
+  picture.PaintAll(canvas, false);
+  canvas.EndRecording();
+  paint(whole, &calls);
+  return FirstDifference(cut, whole);
+}
+
 // A graph on a view takes only the samples whose lines can reach the view:
-// the pixels are those of every sample's line, drawn as a recording of the
-// whole pass replays them (which leaves nothing out). Thin and wide pens,
-// dense sampling (every so many samples taken), a reversed axis, graphs that
-// leave and re-enter the y range, whole and fractional zooms, aliased and
+// the pixels are those of every sample's line. Thin and wide pens, dense
+// sampling (every so many samples taken), a reversed axis, graphs that leave
+// and re-enter the y range, whole and fractional zooms, aliased and
 // antialiased, views at the page's ends and in its middle, a clip.
 TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
   RegisterElementClasses();
@@ -131,50 +182,68 @@ TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
       f->SetDebelina(g.width);
       f->SetTockNaCm(g.perCm);
     }
-    const struct {
-      double zoom;
-      TPoint origin;
-      bool antialiased;
-      QRect clip;
-    } views[] = {{10, {1200, 800}, false, {}},      {10, {0, 0}, true, {}},
-                 {3.7, {2500, 1200}, false, {}},    {5.55, {1400, 900}, true, {}},
-                 {10, {1480, 950}, false, {37, 20, 90, 200}}, {1.37, {700, 300}, true, {}},
-                 {0.5, {0, 0}, false, {}}};
+    const CutView views[] = {{10, {1200, 800}, false, {}},      {10, {0, 0}, true, {}},
+                             {3.7, {2500, 1200}, false, {}},    {5.55, {1400, 900}, true, {}},
+                             {10, {1480, 950}, false, {37, 20, 90, 200}}, {1.37, {700, 300}, true, {}},
+                             {0.5, {0, 0}, false, {}}};
     for (const auto& v : views) {
       SCOPED_TRACE(testing::Message() << (reversed ? "reversed, " : "") << "zoom " << v.zoom << " at "
                                       << v.origin.x << ", " << v.origin.y << (v.antialiased ? ", antialiased" : "")
                                       << (v.clip.isNull() ? "" : ", clipped"));
+      EXPECT_EQ(CutAgainstWhole(picture, v), "");
+    }
+  }
+}
+
+// Markers of measured points on a view: only those that can reach it are
+// drawn, and the pixels are those of every marker. Rows of markers cross
+// each edge of the view (of its clip, where it has one) one page unit at a
+// time, from wholly outside to wholly inside, for thin and wide pens, aliased
+// and antialiased, at whole and fractional zooms and at the page's corner,
+// where markers beside the page are not drawn at all.
+TEST(ZoomScroll, PointsCutToTheViewDrawEveryMarkerThatReachesIt) {
+  RegisterElementClasses();
+  const CutView views[] = {{10, {1200, 800}, false, {}},  {10, {1200, 800}, true, {}},
+                           {3.7, {2500, 1200}, false, {}}, {5.55, {1400, 900}, true, {}},
+                           {10, {1480, 950}, false, {37, 20, 90, 200}}, {1.37, {700, 300}, true, {}},
+                           {4, {0, 0}, false, {}}};
+  for (const int width : {0, 3, 12, 40}) {
+    for (const auto& v : views) {
+      SCOPED_TRACE(testing::Message() << "width " << width << ", zoom " << v.zoom << " at " << v.origin.x << ", "
+                                      << v.origin.y << (v.antialiased ? ", antialiased" : "")
+                                      << (v.clip.isNull() ? "" : ", clipped"));
+      TSlika picture(nullptr, nullptr);
+      picture.Prostor()->SetSize(3000, 2000);
+      auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
+      auto* set = TTocke::Create(&picture, ks);
+      set->SetDebelina(width);
+      set->SetBarva(clBlue);
+      // The page box the view (or its clip) shows.
       TZoomCanvas canvas;
-      canvas.Mapping().SetResolution(96, 96);
-      canvas.Mapping().SetViewSize(499, 392);
-      canvas.Mapping().SetZoom(v.zoom);
-      canvas.Mapping().SetOrigin(v.origin);
-      canvas.Antialiasing = v.antialiased;
-      const auto paint = [&](QImage& image, const std::vector<TZoomMark>* replay) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        if (!v.clip.isNull()) painter.setClipRect(v.clip);
-        canvas.Begin(painter);
-        if (replay) {
-          canvas.Replay(*replay);
-        } else {
-          int from = 0, to = 0;
-          EXPECT_TRUE(canvas.VisiblePageX(from, to));
-          EXPECT_TRUE(from > 0 || to < 3000) << from << " .. " << to;
-          picture.PaintAll(canvas, false);
-        }
-        canvas.End();
+      const TZoomMapping& m = MapView(canvas, v).Mapping();
+      const QRect shown = v.clip.isNull() ? QRect(0, 0, 499, 392) : v.clip;
+      const TPoint low = m.DeviceToLogical({shown.left(), shown.bottom() + 1});
+      const TPoint high = m.DeviceToLogical({shown.right() + 1, shown.top()});
+      // A row of markers along each edge, each a unit farther in than the
+      // last, from beyond the reach of marker and pen to inside.
+      const int reach = TTocke::kMarkerReach + width + 8;
+      const int spacing = 2 * TTocke::kMarkerReach + 2 * width + 3;
+      std::vector<TRealPoint> points;
+      const auto add = [&](int x, int y) {
+        TRealPoint p{static_cast<double>(x), static_cast<double>(y)};
+        ks->PageToWorld(p);
+        points.push_back(p);
       };
-      QImage cut(499, 392, QImage::Format_RGB32), whole(499, 392, QImage::Format_RGB32);
-      paint(cut, nullptr);
-      std::vector<TZoomMark> calls;
-      canvas.BeginRecording(calls);
-      int from = 0, to = 0;
-      EXPECT_FALSE(canvas.VisiblePageX(from, to));
-      picture.PaintAll(canvas, false);
-      canvas.EndRecording();
-      paint(whole, &calls);
-      EXPECT_EQ(FirstDifference(cut, whole), "");
+      for (int d = -reach, i = 0; d <= 2; ++d, ++i) {
+        const int alongX = low.x + (i * spacing) % std::max(1, high.x - low.x);
+        const int alongY = low.y + (i * spacing) % std::max(1, high.y - low.y);
+        add(low.x + d, alongY);
+        add(high.x - d, alongY);
+        add(alongX, low.y + d);
+        add(alongX, high.y - d);
+      }
+      set->ReplacePoints(std::move(points));
+      EXPECT_EQ(CutAgainstWhole(picture, v), "");
     }
   }
 }
