@@ -195,6 +195,8 @@ struct PendingReference {
   TComponent* instance;
   const PropInfo* info;
   std::string name;
+  // The instance's place among the elements in the order they were made.
+  std::size_t made;
 };
 
 // The root's own properties. The picture keeps no name of its own: the name
@@ -235,6 +237,7 @@ class DocumentReader {
   void ReadElement(int depth) {
     if (depth > kMaxNesting) throw EReadError("Invalid stream format");
     Telement* element = CreateElement(in_.String());
+    made_.push_back(element);
     element->SetState(csLoading);
     element->SetName(in_.String());
     element->SetState(csReading);
@@ -291,18 +294,37 @@ class DocumentReader {
     set.AdoptPoints(std::move(points));  // each coordinate came through Float48
   }
 
-  // Most references in a row name the same component (the graphs of one
-  // coordinate system), which is then looked up once for the run.
+  // A reference is looked for first where references mostly lead: to the
+  // component the same property named last (the coordinate system of every
+  // graph), then to the elements made just before and just after the
+  // referrer (a point set and its line). Only the rest go to the picture's
+  // index, whose lookups are spread over memory in a large picture.
   void ResolveReferences() {
-    const std::string* lastName = nullptr;
-    TComponent* last = nullptr;
+    struct Last {
+      const PropInfo* info;
+      const std::string* name;
+      TComponent* target;
+    };
+    std::vector<Last> last;
     for (const PendingReference& r : references_) {
-      if (!lastName || *lastName != r.name) {
-        last = picture_.FindComponent(r.name);
-        lastName = &r.name;
+      auto it = std::find_if(last.begin(), last.end(), [&](const Last& l) { return l.info == r.info; });
+      if (it == last.end()) it = last.insert(last.end(), Last{r.info, nullptr, nullptr});
+      if (!it->name || *it->name != r.name) {
+        it->target = FindReferenced(r);
+        it->name = &r.name;
       }
-      r.info->set(*r.instance, PropValue(last));
+      r.info->set(*r.instance, PropValue(it->target));
     }
+  }
+
+  // What the picture's FindComponent gives for the reference's name. Names
+  // are unique in the picture, letter case ignored, so an element of it that
+  // bears the name is the one the index holds.
+  TComponent* FindReferenced(const PendingReference& r) const {
+    if (r.name.empty()) return nullptr;
+    for (const std::size_t i : {r.made - 1, r.made + 1})
+      if (i < made_.size() && SameTextAscii(made_[i]->Name(), r.name)) return made_[i];
+    return picture_.FindComponent(r.name);
   }
 
   // One property: its name, then its value through the property's setter.
@@ -322,7 +344,7 @@ class DocumentReader {
       // A reference is only remembered here: it is assigned once every
       // element exists.
       if (info->kind == PropKind::Reference)
-        references_.push_back({&instance, info, ReadReferenceName(in_.Tag())});
+        references_.push_back({&instance, info, ReadReferenceName(in_.Tag()), made_.size() - 1});
       else
         info->set(instance, ReadValue(*info));
     } catch (const Exception& e) {
@@ -442,6 +464,9 @@ class DocumentReader {
   ByteReader in_;
   TSlika& picture_;
   std::vector<PendingReference> references_;
+  // The elements in the order they were made (a record's elements after it)
+  // and in the order their records ended (a record's elements before it).
+  std::vector<Telement*> made_;
   std::vector<Telement*> read_;
 };
 

@@ -8,6 +8,10 @@
 #include "platform/PageGeometry.h"
 #include "platform/Settings.h"
 
+TProstor::TProstor(TComponent* owner) : Telement(owner) {
+  if (auto* picture = dynamic_cast<TSlika*>(owner)) picture->spaces_.push_back(this);
+}
+
 TProstor* TProstor::Create(TComponent* owner) {
   auto p = Construct<TProstor>(owner);
   p->width_ = 1000;

@@ -7,7 +7,9 @@
 
 class TProstor : public Telement {
  public:
-  explicit TProstor(TComponent* owner) : Telement(owner) {}
+  // Known to a picture that owns it directly from the start, so that the
+  // picture finds its spaces without a walk over every element.
+  explicit TProstor(TComponent* owner);
   // The program's constructor: name "Prostor", 100 × 100 mm, widths 0, 1, 2.
   static TProstor* Create(TComponent* owner);
 

@@ -43,13 +43,23 @@ Telement* TSlika::Element(int index) const { return static_cast<Telement*>(Compo
 void TSlika::Loaded() {
   TComponent::Loaded();
   // The space the list's walk from its first element meets first: the first
-  // listed one after that element, else that element itself; found by place
-  // rather than by the walk, which asks each element for its place.
-  prostor_ = nullptr;
-  for (int i = 1; i < Count() && !prostor_; ++i)
-    if (auto* p = dynamic_cast<TProstor*>(Element(i)); p && p->IsListed()) prostor_ = p;
-  if (!prostor_ && Count() > 0)
-    if (auto* p = dynamic_cast<TProstor*>(Element(0)); p && p->IsListed()) prostor_ = p;
+  // listed one after that element, else that element itself; found among
+  // the spaces by their places rather than by the walk, which asks each
+  // element for its place.
+  TProstor* first = nullptr;
+  TProstor* after = nullptr;
+  int afterAt = 0;
+  for (TProstor* p : spaces_) {
+    const int at = p->ComponentIndex();
+    if (at < 0 || !p->IsListed()) continue;
+    if (at == 0) {
+      first = p;
+    } else if (!after || at < afterAt) {
+      after = p;
+      afterAt = at;
+    }
+  }
+  prostor_ = after ? after : first;
   if (!prostor_) throw Exception(Translate("Slika", "Nepravilen format datoteke"));
   SetSelected(prostor_);
 }
@@ -58,6 +68,8 @@ void TSlika::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::Remove) {
     if (component == selected_) selected_ = nullptr;
     if (component == prostor_) prostor_ = nullptr;
+    const auto space = std::find(spaces_.begin(), spaces_.end(), component);
+    if (space != spaces_.end()) spaces_.erase(space);
   }
   // A picture may hold a great many elements; only those that refer to the
   // one that comes or goes are told.

@@ -108,6 +108,9 @@ class TSlika : public TComponent {
   int ListedCount();
   void ClassifyElements();
 
+  friend class TProstor;
+  // The spaces in the list, in the order they came.
+  std::vector<TProstor*> spaces_;
   TProstor* prostor_ = nullptr;
   IPictureView* view_ = nullptr;
   IElementList* list_ = nullptr;

@@ -185,6 +185,75 @@ TEST(Document, ReferenceToAMissingElementLeavesItNone) {
   picture->PaintAll(canvas, false);  // a system without its Y axis draws, without a crash
 }
 
+// References in every arrangement a file can give them: to the element
+// before or after the referrer, nested in its record or around it, far away,
+// in other letter case, changing from one target to another and back through
+// the same property, to a name nobody bears and to none. Each ends at the
+// component the picture's name lookup gives, as if looked up one by one.
+TEST(Document, EveryReferenceEndsAtTheComponentOfItsName) {
+  DocBuilder b;
+  b.Head().Space("P").End().End();
+  auto system = [&b](const std::string& ks, const std::string& x, const std::string& y) {
+    b.Str("TKoordinatniS").Str(ks).Str("X").Ident(x).Str("Y").Ident(y).End().End();
+    b.Str("TKoordinatnaOs").Str(x).Str("StreamKS").Ident(ks).Str("abcisa").Bool(true).End().End();
+    b.Str("TKoordinatnaOs").Str(y).Str("StreamKS").Ident(ks).Str("abcisa").Bool(false).End().End();
+  };
+  auto function = [&b](const std::string& name, const std::string& ks) {
+    b.Str("TFunkcija").Str(name).Str("StreamKS").Ident(ks).End().End();
+  };
+  auto noPoints = [&b] { b.Ext(0).Ext(0).Tag(ValueTag::List).End(); };
+  system("K1", "X1", "Y1");
+  system("K2", "X2", "Y2");
+  // T1's line follows it; T2's line stands in its record; T3's is far ahead.
+  b.Str("TTocke").Str("T1").Str("StreamKS").Ident("k1").Str("regresijaF").Ident("r1").End().End();
+  noPoints();
+  b.Str("TRegresija").Str("R1").Str("StreamKS").Ident("K1").Str("tocke").Ident("t1").End().End();
+  b.Str("TTocke").Str("T2").Str("StreamKS").Ident("K2").Str("regresijaF").Ident("R2").End();
+  b.Str("TRegresija").Str("R2").Str("StreamKS").Ident("K2").Str("tocke").Ident("T2").End().End();
+  b.End();
+  noPoints();
+  b.Str("TTocke").Str("T3").Str("StreamKS").Ident("K1").Str("regresijaF").Ident("R3").End().End();
+  noPoints();
+  function("F1", "K2");
+  function("F2", "K1");
+  function("F3", "K2");
+  function("F4", "Nobody");
+  function("F5", "K2");
+  function("F6", "");
+  b.Str("TRegresija").Str("R3").Str("StreamKS").Ident("k2").Str("tocke").Ident("T3").End().End();
+  b.End();
+  auto picture = LoadDocumentBytes(b.bytes);
+  auto find = [&picture](const char* name) { return picture->FindComponent(name); };
+  auto element = [&](const char* name) { return dynamic_cast<Telement*>(find(name)); };
+  const struct {
+    const char* element;
+    const char* ks;  // nullptr: none
+  } systems[] = {{"X1", "K1"}, {"Y1", "K1"}, {"X2", "K2"}, {"Y2", "K2"}, {"T1", "K1"}, {"R1", "K1"},
+                 {"T2", "K2"}, {"R2", "K2"}, {"T3", "K1"}, {"F1", "K2"}, {"F2", "K1"}, {"F3", "K2"},
+                 {"F4", nullptr}, {"F5", "K2"}, {"F6", nullptr}, {"R3", "K2"}};
+  for (const auto& row : systems) {
+    ASSERT_TRUE(element(row.element)) << row.element;
+    EXPECT_EQ(element(row.element)->KS(), row.ks ? find(row.ks) : nullptr) << row.element;
+  }
+  for (const char* ks : {"K1", "K2"}) {
+    auto* system = dynamic_cast<TKoordinatniS*>(find(ks));
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->X(), find(ks == std::string("K1") ? "X1" : "X2"));
+    EXPECT_EQ(system->Y(), find(ks == std::string("K1") ? "Y1" : "Y2"));
+  }
+  const struct {
+    const char* set;
+    const char* line;
+  } lines[] = {{"T1", "R1"}, {"T2", "R2"}, {"T3", "R3"}};
+  for (const auto& row : lines) {
+    auto* set = dynamic_cast<TTocke*>(find(row.set));
+    auto* line = dynamic_cast<TRegresija*>(find(row.line));
+    ASSERT_TRUE(set && line) << row.set;
+    EXPECT_EQ(set->regresijaF(), line) << row.set;
+    EXPECT_EQ(line->tocke(), set) << row.line;
+  }
+}
+
 TEST(DocumentFiles, FailedSaveKeepsThePreviousDocument) {
   const TempDir temp("vezla-doc");
   const std::string dir = temp.Path().string();

@@ -502,6 +502,46 @@ TEST(PictureLoaded, NeedsASpaceAndSelectsIt) {
   }
 }
 
+// The space a loaded picture shows is the first one after its first element,
+// else the first element when that is a space; spaces that left the list
+// before count for nothing.
+TEST(PictureLoaded, ShowsTheFirstSpaceAfterTheFirstElementElseTheFirst) {
+  const struct {
+    const char* elements;  // P: a space, f: a function, a: an axis
+    int gone;              // the element deleted before the load ends, or -1
+    int removed;           // the element taken out of the list, or -1
+    int shown;             // the place of the space shown, -1: refused
+  } rows[] = {
+      {"P", -1, -1, 0},      {"Pf", -1, -1, 0},    {"PfP", -1, -1, 2},  {"fPP", -1, -1, 1},
+      {"PfPP", -1, -1, 2},   {"PPf", -1, -1, 1},   {"PfP", 2, -1, 0},   {"PfP", 0, -1, 2},
+      {"fPfP", 1, -1, 3},    {"aP", 1, -1, -1},    {"fP", -1, 1, -1},   {"PfPfP", -1, 2, 4},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.elements) + " gone " + std::to_string(row.gone) + " removed " +
+                 std::to_string(row.removed));
+    std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+    std::vector<Telement*> made;
+    for (const char* c = row.elements; *c; ++c) {
+      if (*c == 'P') made.push_back(new TProstor(picture.get()));
+      if (*c == 'f') made.push_back(new TFunkcija(picture.get()));
+      if (*c == 'a') made.push_back(new TKoordinatnaOs(picture.get()));
+    }
+    std::unique_ptr<Telement> outside;
+    if (row.gone >= 0) delete made[static_cast<std::size_t>(row.gone)];
+    if (row.removed >= 0) {
+      outside.reset(made[static_cast<std::size_t>(row.removed)]);
+      picture->RemoveComponent(outside.get());
+    }
+    if (row.shown < 0) {
+      EXPECT_THROW(picture->Loaded(), Exception);
+      continue;
+    }
+    picture->Loaded();
+    EXPECT_EQ(picture->Prostor(), made[static_cast<std::size_t>(row.shown)]);
+    EXPECT_EQ(picture->Selected(), picture->Prostor());
+  }
+}
+
 TEST(ElementBase, DefaultsOfThePlainElement) {
   TSlika picture(nullptr, nullptr);
   auto* plain = new Telement(&picture);
