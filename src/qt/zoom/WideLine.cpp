@@ -195,6 +195,36 @@ void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double 
     FillSloped(out, a, b, w);
 }
 
+bool FillThinLine(const TPixels& image, int ax, int ay, int bx, int by, std::uint32_t color) {
+  if (ax == bx && ay == by) return false;
+  // The engine cuts a line to the image grown by a pixel on each side (two
+  // beyond the last column and row) before it steps it; within those bounds
+  // nothing is cut and the ends stay on whole pixels.
+  const auto within = [](int v, int size) { return v >= -1 && v <= size + 1; };
+  if (!within(ax, image.width) || !within(bx, image.width) || !within(ay, image.height) ||
+      !within(by, image.height))
+    return false;
+  const bool upright = std::abs(bx - ax) < std::abs(by - ay);
+  // Along the main axis m from its lower end; the other coordinate o, in
+  // 16.16, starts half a step on when it grows.
+  int m0 = upright ? ay : ax, m1 = upright ? by : bx;
+  int o0 = upright ? ax : ay, o1 = upright ? bx : by;
+  if (m0 > m1) {
+    std::swap(m0, m1);
+    std::swap(o0, o1);
+  }
+  const std::int64_t step = (static_cast<std::int64_t>(o1 - o0) * 65536) / (m1 - m0);  // towards zero
+  std::int64_t o = static_cast<std::int64_t>(o0) * 65536 + (step > 0 ? step >> 1 : 0);
+  const int mSize = upright ? image.height : image.width, oSize = upright ? image.width : image.height;
+  for (int m = m0; m < m1; ++m, o += step) {
+    const std::int64_t other = o >> 16;
+    if (m < 0 || m >= mSize || other < 0 || other >= oSize) continue;
+    const int x = upright ? static_cast<int>(other) : m, y = upright ? m : static_cast<int>(other);
+    image.bits[static_cast<std::ptrdiff_t>(y) * image.stride + x] = color;
+  }
+  return true;
+}
+
 bool XorStraightLine(const TPixels& image, long long ax, long long ay, long long bx, long long by,
                      std::uint32_t color) {
   if ((ax != bx && ay != by) || (ax == bx && ay == by)) return false;

@@ -21,6 +21,16 @@ struct TPixels {
 void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
                   std::uint32_t color);
 
+// Sets, in `color` (opaque), the pixels of an aliased solid line one pixel
+// wide or thinner from a to b in whole pixels, as the raster engine sets them
+// for one such line drawn on its own: one pixel in each row (each column for
+// a line nearer level), from the lower end up to, not including, the higher
+// one, stepped in 16.16 fixed point as the engine steps it, cut to the
+// image. Returns false, with nothing drawn, for a line of no length or one
+// with an end more than a pixel beyond the image, whose cut the engine makes
+// in its own way: such a line is left to the painter.
+bool FillThinLine(const TPixels& image, int ax, int ay, int bx, int by, std::uint32_t color);
+
 // Inverts, by exclusive-or with `color` (its alpha byte left alone, as the
 // raster engine's exclusive-or mode does), the pixels of an aliased level or
 // upright line one pixel wide or thinner from a to b: from its lower end up

@@ -186,13 +186,16 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
     painter_.fillRect(r, penColor_);
     return;
   }
-  // A graph is thousands of short lines a few pixels wide; on an image they
-  // are filled straight into its pixels, the same pixels QPainter would set.
-  if (pixels_.bits && penPixels_ > 1 && penPixels_ < RoundFrom && !*xor_ &&
-      !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
-      painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1) {
-    FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba());
-    return;
+  // A graph is thousands of short lines a few pixels wide, a set of points
+  // two sloped hairlines for each marker; on an image they are filled
+  // straight into its pixels, the same pixels QPainter would set, without
+  // its setting up for every line.
+  if (FillsDirectly()) {
+    if (penPixels_ <= 1 && FillThinLine(pixels_, a.x(), a.y(), b.x(), b.y(), penColor_.rgba())) return;
+    if (penPixels_ > 1 && penPixels_ < RoundFrom) {
+      FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba());
+      return;
+    }
   }
   if (ratio_ != 1 && a.x() != b.x() && a.y() != b.y()) {
     // A sloped line on a high-density image runs between the image's own
@@ -206,6 +209,11 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
     painter_.drawLine(QPointF(a) + QPointF(Half, Half), QPointF(b) + QPointF(Half, Half));
   else
     painter_.drawLine(a, b);
+}
+
+bool TZoomPainter::FillsDirectly() const {
+  return pixels_.bits && !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
+         painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1;
 }
 
 void TZoomPainter::XorLine(QPoint a, QPoint b) {

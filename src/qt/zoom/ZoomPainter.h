@@ -79,6 +79,9 @@ class TZoomPainter {
  private:
   bool UsePen(const TPen& pen);
   void XorLine(QPoint a, QPoint b);
+  // Copy-mode lines may be filled straight into the image's pixels: aliased,
+  // unclipped, untransformed, opaque.
+  bool FillsDirectly() const;
   QPoint Device(TPoint page) const;
   // The page point on the nearest pixel of the painted image: a whole view
   // pixel at ratio 1, a fraction of one on a high-density image.

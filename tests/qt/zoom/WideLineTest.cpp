@@ -178,6 +178,65 @@ TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
   EXPECT_EQ(Differences(viewDrawn, qtDrawn), "");
 }
 
+// Thin aliased lines set straight in the image, against QPainter drawing
+// each line on its own with a hairline and with a one-pixel pen: every
+// direction and slope from every end within a pixel of the image, a
+// background already drawn on, and ends farther out left to the painter.
+TEST(WideLine, ThinLinesMatchQPainter) {
+  const QSize size(23, 17);
+  std::vector<QLine> lines;
+  for (int ax = -1; ax <= size.width() + 1; ax += 4)
+    for (int ay = -1; ay <= size.height() + 1; ay += 3)
+      for (int bx = -1; bx <= size.width() + 1; ++bx)
+        for (int by = -1; by <= size.height() + 1; ++by) lines.emplace_back(ax, ay, bx, by);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const double width : {0.0, 1.0}) {
+      QPen pen = FlatPen(width);
+      pen.setCosmetic(width == 0);
+      QImage background(size, format);
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) background.setPixel(x, y, qRgb(x * 9, y * 12, 200));
+      int failures = 0;
+      for (const QLine& line : lines) {
+        if (line.p1() == line.p2()) continue;
+        QImage byPainter = background, direct = background;
+        {
+          QPainter p(&byPainter);
+          p.setPen(pen);
+          p.drawLine(line);
+        }
+        ASSERT_TRUE(FillThinLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), Ink));
+        const std::string diff = Differences(direct, byPainter);
+        if (!diff.empty() && failures++ < 5)
+          ADD_FAILURE() << Name(QLineF(line), width) << ", format " << format << ":" << diff;
+      }
+    }
+  // Long lines, where the fixed-point steps add up.
+  QImage large = Blank(401, 301), largeByPainter = large;
+  std::mt19937 random(20270102);
+  std::uniform_int_distribution<int> x(-1, 402), y(-1, 302);
+  {
+    QPainter p(&largeByPainter);
+    p.setPen(FlatPen(0));
+    for (int i = 0; i < 400; ++i) {
+      const QLine line(x(random), y(random), x(random), y(random));
+      if (line.p1() == line.p2()) continue;
+      p.drawLine(line);
+      EXPECT_TRUE(FillThinLine(PixelsOf(large), line.x1(), line.y1(), line.x2(), line.y2(), Ink));
+    }
+  }
+  EXPECT_EQ(Differences(large, largeByPainter), "");
+
+  QImage image = Blank(size.width(), size.height());
+  const QImage blank = image;
+  for (const QLine& line : {QLine(3, 3, 3, 3), QLine(-2, 5, 10, 8), QLine(4, 4, 25, 9), QLine(5, -2, 9, 9),
+                            QLine(5, 5, 9, 19), QLine(-100, -100, 100, 100)}) {
+    EXPECT_FALSE(FillThinLine(PixelsOf(image), line.x1(), line.y1(), line.x2(), line.y2(), Ink))
+        << Name(QLineF(line), 0);
+  }
+  EXPECT_EQ(Differences(image, blank), "");
+}
+
 // Level and upright lines inverted straight in the image, against QPainter's
 // exclusive-or mode drawing the same line with a hairline and a one-pixel
 // pen, on a background of many colours, also past the image's edges.
