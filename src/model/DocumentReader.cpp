@@ -65,11 +65,11 @@ class ByteReader {
     at_ += n;
     return p;
   }
-  // A short string, as the raw Windows-1250 bytes.
-  std::string RawString() {
+  // A short string, as the raw Windows-1250 bytes; valid until the next read.
+  std::string_view RawString() {
     const std::size_t n = Byte();
     const std::uint8_t* p = Take(n);
-    return std::string(reinterpret_cast<const char*>(p), n);
+    return std::string_view(reinterpret_cast<const char*>(p), n);
   }
   std::string String() { return Cp1250ToUtf8(RawString()); }
   ValueTag Tag() { return static_cast<ValueTag>(Byte()); }
@@ -236,7 +236,7 @@ class DocumentReader {
   // at level 1); elements nested in it belong to the picture as well.
   void ReadElement(int depth) {
     if (depth > kMaxNesting) throw EReadError("Invalid stream format");
-    Telement* element = CreateElement(in_.String());
+    Telement* element = CreateElement(in_.RawString());
     made_.push_back(element);
     element->SetState(csLoading);
     element->SetName(in_.String());
@@ -260,10 +260,19 @@ class DocumentReader {
     in_.Byte();
   }
 
-  // An instance of a registered element class, owned by the picture.
-  Telement* CreateElement(const std::string& className) {
-    ComponentFactory factory = FindComponentClass(className);
-    if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
+  // An instance of a registered element class, owned by the picture. The
+  // few classes of a document come again and again: each is looked up in
+  // the registry once, by its bytes as they stand in the file.
+  Telement* CreateElement(std::string_view rawClassName) {
+    auto known = std::find_if(factories_.begin(), factories_.end(),
+                              [&](const auto& f) { return f.first == rawClassName; });
+    if (known == factories_.end()) {
+      const std::string className = Cp1250ToUtf8(rawClassName);
+      ComponentFactory factory = FindComponentClass(className);
+      if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
+      known = factories_.emplace(factories_.end(), std::string(rawClassName), factory);
+    }
+    ComponentFactory factory = known->second;
     TComponent* made = factory(&picture_);
     auto* element = dynamic_cast<Telement*>(made);
     if (!element) {
@@ -331,7 +340,10 @@ class DocumentReader {
   // The program's own errors inside are reported with the component and the
   // property; anything else is a fault of the program and passes unchanged.
   void ReadProperty(TComponent& instance, const PropTable& table) {
-    const std::string name = in_.String();
+    // The name's bytes as they stand: a property's name is ASCII, so only
+    // the same bytes in some letter case can name it, and the name is
+    // converted only for a message.
+    const std::string name(in_.RawString());
     try {
       const PropInfo* info = FindProperty(table, name);
       if (!info) {
@@ -349,18 +361,38 @@ class DocumentReader {
         info->set(instance, ReadValue(*info));
     } catch (const Exception& e) {
       const std::string owner = instance.Name().empty() ? instance.ClassName() : instance.Name();
-      throw EReadError(FormatMessage("Error reading %s.%s: %s", owner, name, e.what()));
+      throw EReadError(FormatMessage("Error reading %s.%s: %s", owner, Cp1250ToUtf8(name), e.what()));
     }
   }
 
-  static const PropInfo* FindProperty(const PropTable& table, const std::string& name) {
-    for (const PropInfo& p : table)
-      if (SameTextAscii(p.name, name)) return &p;
+  // The properties of a record mostly come in the order of their table: the
+  // search starts after the one found last in the same table.
+  const PropInfo* FindProperty(const PropTable& table, std::string_view name) {
+    if (&table != lastTable_) {
+      lastTable_ = &table;
+      nextProperty_ = 0;
+    }
+    const std::size_t n = table.size();
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::size_t i = (nextProperty_ + k) % n;
+      if (SameName(table[i].name, name)) {
+        nextProperty_ = i + 1;
+        return &table[i];
+      }
+    }
     return nullptr;
   }
 
+  // SameTextAscii for a property's name as the table spells it.
+  static bool SameName(const char* spelled, std::string_view name) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (const char c : name)
+      if (*spelled == '\0' || upper(*spelled++) != upper(c)) return false;
+    return *spelled == '\0';
+  }
+
   // The space's own properties: plain integers after the name, no list tags.
-  bool ReadSpaceProperty(TProstor& space, const std::string& name) {
+  bool ReadSpaceProperty(TProstor& space, std::string_view name) {
     if (SameTextAscii(name, "velikost")) {
       const int w = in_.Integer();
       const int h = in_.Integer();
@@ -468,6 +500,11 @@ class DocumentReader {
   // and in the order their records ended (a record's elements before it).
   std::vector<Telement*> made_;
   std::vector<Telement*> read_;
+  // The classes met so far, by the bytes of their names.
+  std::vector<std::pair<std::string, ComponentFactory>> factories_;
+  // Where the search of a property's name starts in that table.
+  const PropTable* lastTable_ = nullptr;
+  std::size_t nextProperty_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace {
@@ -114,6 +116,9 @@ bool SameTextAscii(std::string_view a, std::string_view b) {
 }
 
 std::string Cp1250ToUtf8(std::string_view bytes) {
+  // Names and most texts are plain ASCII, the same bytes in both.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(bytes);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char ch : bytes) {

@@ -47,6 +47,12 @@ TEST(DocumentFailures, EachFaultIsRefusedWithItsMessage) {
                   "Stream read error"});
   rows.push_back({"class not registered", DocBuilder().Head().Str("TKrog").Str("Krog").bytes,
                   "Class TKrog not found"});
+  rows.push_back({"class name in Windows-1250", DocBuilder().Head().Str("TKr\xE8g").Str("Krog").bytes,
+                  "Class TKr\xC4\x8Dg not found"});
+  rows.push_back({"a known class in other letter case, then an unknown one",
+                  DocBuilder().Head().Space().End().End().Str("TFUNKCIJA").Str("F").End().End()
+                      .Str("TFunkcijaX").Str("G").bytes,
+                  "Class TFunkcijaX not found"});
   rows.push_back({"duplicate element name",
                   DocBuilder().Head().Space().End().End().Str("TFunkcija").Str("PROSTOR").bytes,
                   "A component named PROSTOR already exists"});
@@ -55,6 +61,13 @@ TEST(DocumentFailures, EachFaultIsRefusedWithItsMessage) {
   rows.push_back({"property the class lacks",
                   DocBuilder().Head().Space().Str("polmer").Int8(5).End().End().End().bytes,
                   "Error reading Prostor.polmer: Property does not exist"});
+  rows.push_back({"property name in Windows-1250",
+                  DocBuilder().Head().Space().Str("polm\xE8r").Int8(5).End().End().End().bytes,
+                  "Error reading Prostor.polm\xC4\x8Dr: Property does not exist"});
+  for (const char* name : {"longNam", "longNameX", "l"})
+    rows.push_back({"property named by a part of a name or more than it",
+                    DocBuilder().Head().Space().Str(name).String("x").End().End().End().bytes,
+                    std::string("Error reading Prostor.") + name + ": Property does not exist"});
   rows.push_back({"read-only property", WithAxisRecord().Str("velikost").Ext(1000).End().End().End().bytes,
                   "Error reading KoordinatnaOs.velikost: Property is read-only"});
   rows.push_back({"wrong tag for a real", WithAxisRecord().Str("Merilo").Int8(1).End().End().End().bytes,

@@ -185,6 +185,42 @@ TEST(Document, ReferenceToAMissingElementLeavesItNone) {
   picture->PaintAll(canvas, false);  // a system without its Y axis draws, without a crash
 }
 
+// A record's properties in any order, one of them twice (the last value
+// holds), read as they do in the order the program writes them.
+TEST(Document, PropertiesInAnyOrderReadAsInTheirOwn) {
+  const std::vector<std::vector<std::pair<std::string, DocBuilder>>> orders = [] {
+    std::vector<std::pair<std::string, DocBuilder>> props;
+    props.push_back({"longName", DocBuilder().String("Graf")});
+    props.push_back({"funkcija", DocBuilder().String("x*x")});
+    props.push_back({"doRoba", DocBuilder().Bool(true)});
+    props.push_back({"barva", DocBuilder().Int32(0xFF)});
+    props.push_back({"debelina", DocBuilder().Int8(7)});
+    std::vector<std::vector<std::pair<std::string, DocBuilder>>> result{props};
+    result.push_back({props.rbegin(), props.rend()});
+    auto twice = props;
+    twice.insert(twice.begin(), {"funkcija", DocBuilder().String("sin(x)")});
+    twice.insert(twice.begin() + 3, {"DEBELINA", DocBuilder().Int8(3)});
+    result.push_back(twice);
+    return result;
+  }();
+  std::vector<std::uint8_t> first;
+  for (const auto& order : orders) {
+    DocBuilder b;
+    b.Head().Space().End().End().Str("TFunkcija").Str("F");
+    for (const auto& [name, value] : order) b.Str(name).Append(value);
+    b.End().End().End();
+    const auto saved = SaveDocumentBytes(*LoadDocumentBytes(b.bytes));
+    if (first.empty()) {
+      first = saved;
+      auto* f = dynamic_cast<TFunkcija*>(LoadDocumentBytes(b.bytes)->FindComponent("F"));
+      ASSERT_TRUE(f);
+      EXPECT_EQ(f->funkcija(), "x*x");
+      EXPECT_EQ(f->longName(), "Graf");
+    }
+    EXPECT_EQ(saved, first);
+  }
+}
+
 // References in every arrangement a file can give them: to the element
 // before or after the referrer, nested in its record or around it, far away,
 // in other letter case, changing from one target to another and back through
