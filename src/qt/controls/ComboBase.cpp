@@ -49,8 +49,14 @@ void SetOwnFont(QWidget* widget, const char* family) {
   widget->setFont(font);
 }
 
-TDrawnCombo::TDrawnCombo(QWidget* parent) : QComboBox(parent) {
-  setItemDelegate(new TDrawnItemDelegate(this));
+TDrawnCombo::TDrawnCombo(QWidget* parent) : QComboBox(parent) {}
+
+void TDrawnCombo::showPopup() {
+  if (!drawnList_) {
+    drawnList_ = true;
+    setItemDelegate(new TDrawnItemDelegate(this));
+  }
+  QComboBox::showPopup();
 }
 
 int TDrawnCombo::ItemHeight() const { return fontMetrics().height() + 3; }

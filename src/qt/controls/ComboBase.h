@@ -28,6 +28,10 @@ class TDrawnCombo : public QComboBox {
   // Draws item index into rect on painter; selected gives the highlighted look.
   virtual void DrawItem(QPainter& painter, const QRect& rect, int index, bool selected) const = 0;
   int ItemHeight() const;
+  // Opens the list, drawn through DrawItem. The list and its view are made
+  // on the first opening: a panel shows many combos, most of them never
+  // opened, and the closed box draws its item itself.
+  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -36,4 +40,7 @@ class TDrawnCombo : public QComboBox {
   void FillItem(QPainter& painter, const QRect& rect, bool selected) const;
   // The y of the text baseline of an item drawn into rect.
   int TextBaseline(const QRect& rect) const;
+
+ private:
+  bool drawnList_ = false;
 };

@@ -345,11 +345,18 @@ void TMainForm::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   UpdateButtons();
-  UpdateEditor();
+  if (!documentAfterShow_) UpdateEditor();
   // The view has its size only once the layout has run.
   zoomBox->resize(zoomBox->size().expandedTo(QSize(1, 1)));
   layout()->activate();
   zoomAllClick();
+}
+
+void TMainForm::ShowWithDocument(const QString& path) {
+  documentAfterShow_ = !path.isEmpty();
+  show();
+  documentAfterShow_ = false;
+  if (!path.isEmpty() && LoadFile(path)) zoomAllClick();
 }
 
 void TMainForm::Guarded(const std::function<void()>& command) {

@@ -182,6 +182,10 @@ class TMainForm : public QWidget {
   // Loads a document; the shown picture is replaced only when the whole file
   // was read. False, with the reader's message shown, when it failed.
   bool LoadFile(const QString& path);
+  // Shows the window and then reads the document at path, if one is given,
+  // fitting its page into the view; a failure's message shows over the
+  // window. The editor panel is made once, for the document's selection.
+  void ShowWithDocument(const QString& path);
   // Save and save as; true when the document was written.
   bool sbSaveDataClick();
   bool sbSaveDataAsClick();
@@ -318,5 +322,7 @@ class TMainForm : public QWidget {
   // The Ctrl key as this window last saw it.
   bool ctrlHeld_ = false;
   bool shown_ = false;
+  // The first showing makes no panel: a document is read right after it.
+  bool documentAfterShow_ = false;
   bool quitAfterFirstPaint_ = false;
 };

@@ -59,10 +59,9 @@ int RunMainWindow(int& argc, char** argv, const std::string& document) {
   int status = 0;
   {
     TMainForm form;
-    form.show();
     // Read before the event loop runs, so that the first paint is the
-    // document; a failure's message shows over the window.
-    if (!document.empty() && form.LoadFile(QString::fromLocal8Bit(document.c_str()))) form.zoomAllClick();
+    // document.
+    form.ShowWithDocument(document.empty() ? QString() : QString::fromLocal8Bit(document.c_str()));
     status = QApplication::exec();
   }
   // The panels of the window's last editor go with deleteLater.

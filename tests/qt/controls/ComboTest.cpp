@@ -142,6 +142,25 @@ TEST(ColorCombo, EachSwatchHasItsColour) {
   }
 }
 
+// The open list draws its items through DrawItem at their own height, from
+// its first opening on.
+TEST(ColorCombo, TheOpenListDrawsTheSwatches) {
+  Shown<TColorCombo> shown;
+  shown.combo->setFont(PanelFont());
+  shown.combo->showPopup();
+  QAbstractItemView* view = shown.combo->view();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+  const QImage list = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int swatchMiddle = (3 + QFontMetrics(shown.combo->font()).horizontalAdvance("WWWW") - 11) / 2;
+  for (int i : {0, 2, 5}) {
+    const QRect item = view->visualRect(view->model()->index(i, 0));
+    EXPECT_EQ(item.height(), shown.combo->ItemHeight()) << i;
+    EXPECT_EQ(list.pixel(item.left() + swatchMiddle, item.center().y()), ScreenRgb(ColorItems()[i].value))
+        << ColorItems()[i].name;
+  }
+  shown.combo->hidePopup();
+}
+
 TEST(FontSizeCombo, TypedSizesAreCorrectedAfterEveryEdit) {
   const struct {
     const char* typed;

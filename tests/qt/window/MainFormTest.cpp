@@ -1,6 +1,7 @@
 // The main window: its state at start, the zoom controls, the function keys,
 // placing a coordinate system and the element commands.
 #include "qt/ShownPanel.h"
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <functional>
 #include <QLineEdit>
@@ -21,6 +22,48 @@
 #include "WindowFixture.h"
 
 namespace {
+
+// Started with a document, the window shows the document's page fitted into
+// the view with the panel of its selection, made once: no panel is made first
+// for the empty picture that the document replaces at once. A document that
+// cannot be read leaves the new picture with nothing selected, and says so.
+TEST(StartWithDocumentTest, MakesOnePanelForTheDocumentOrNoneWhenItCannotBeRead) {
+  RegisterElementClasses();
+  TSettingsScope keepSettings;
+  const auto panelsMade = [] {
+    int made = 0;
+    for (const QWidget* w : QApplication::allWidgets()) made += w->objectName() == "ProstorEditor";
+    return made;
+  };
+  struct TCase {
+    const char* document;
+    bool readable;
+  };
+  for (const TCase& c : {TCase{VEZLA_FIXTURES "/funkcija.vez", true}, TCase{VEZLA_FIXTURES "/missing.vez", false}}) {
+    SCOPED_TRACE(c.document);
+    std::vector<std::string> messages;
+    TMessageScope recorder{[&messages](const std::string& text) { messages.push_back(text); }};
+    // Panels of earlier windows go first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int before = panelsMade();
+    {
+      TMainForm form;
+      form.ShowWithDocument(QString::fromUtf8(c.document));
+      EXPECT_EQ(messages.size(), c.readable ? 0u : 1u);
+      EXPECT_EQ(panelsMade() - before, c.readable ? 1 : 0);
+      if (c.readable) {
+        EXPECT_EQ(form.Slika().FileName, c.document);
+        ASSERT_NE(form.Editor, nullptr);
+        EXPECT_EQ(form.Editor->Element, form.Slika().Prostor());
+        EXPECT_EQ(form.cbZoom->currentText(), "cela slika");
+      } else {
+        EXPECT_EQ(form.Editor, nullptr);
+        EXPECT_EQ(form.Slika().Selected(), nullptr);
+      }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
 
 TEST_F(WindowTest, StartsWithANewPictureFittedIntoTheView) {
   EXPECT_EQ(form->windowTitle(), "Vezla -  nov graf");
