@@ -123,6 +123,15 @@ class ByteReader {
     at_ += 22;
     return true;
   }
+  // How many points in the form ExtendedPair48 reads follow in a row in the
+  // window; a list's room is taken from it (the whole list when the input
+  // is in memory).
+  std::size_t PairsAhead() const {
+    constexpr std::uint8_t kTag = TagByte(ValueTag::Extended);
+    std::size_t n = 0;
+    for (const std::uint8_t* p = at_; end_ - p >= 22 && p[0] == kTag && p[11] == kTag; p += 22) ++n;
+    return n;
+  }
   // A real: an extended value, or an integer written in its place.
   double Float() {
     const ValueTag tag = Tag();
@@ -289,6 +298,7 @@ class DocumentReader {
     const double n = in_.Float();
     if (in_.Tag() != ValueTag::List) InvalidValue();
     std::vector<TRealPoint> points;
+    points.reserve(in_.PairsAhead());
     while (!in_.AtEnd()) {
       // Decoded straight into the list: a point put together on the stack
       // and copied costs more than the decoding.

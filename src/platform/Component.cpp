@@ -32,7 +32,9 @@ TComponent::~TComponent() {
 void TComponent::DropReferrer(std::size_t place) {
   if (place >= referrers_.size() || !referrers_[place]) return;
   referrers_[place] = nullptr;
-  if (++referrerHoles_ * 2 <= referrers_.size()) return;
+  // While the owner goes as a whole, this component goes soon as well: its
+  // holes are left as they are rather than closed over and over.
+  if (++referrerHoles_ * 2 <= referrers_.size() || (owner_ && owner_->HasState(csDestroying))) return;
   // The referrers left move up, in their order, and each learns its new place.
   std::size_t kept = 0;
   for (TComponent* r : referrers_) {
@@ -113,9 +115,21 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 
 void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
   // A copy: a component told of the change may record or drop references.
-  const std::vector<TComponent*> referrers = component->referrers_;
-  for (TComponent* r : referrers)
-    if (r && r != component) r->Notification(component, operation);
+  // Most components have a referrer or two, copied without the heap.
+  const std::vector<TComponent*>& list = component->referrers_;
+  auto tell = [&](TComponent* const* begin, TComponent* const* end) {
+    for (; begin != end; ++begin)
+      if (*begin && *begin != component) (*begin)->Notification(component, operation);
+  };
+  constexpr std::size_t kFew = 8;
+  if (list.size() <= kFew) {
+    TComponent* few[kFew];
+    std::copy(list.begin(), list.end(), few);
+    tell(few, few + list.size());
+  } else {
+    const std::vector<TComponent*> copy = list;
+    tell(copy.data(), copy.data() + copy.size());
+  }
 }
 
 void TComponent::ComponentLeaving(TComponent*, int) {}
@@ -141,8 +155,16 @@ void TComponent::RemoveComponent(TComponent* component) {
   const int index = IndexOf(component);
   ComponentLeaving(component, index);
   components_.erase(components_.begin() + index);
+  // The last one leaves no one behind it to move up: it need not be
+  // remembered while every remembered place lies before its own (the next
+  // one to come takes its kept index, and its true place with it).
   const int kept = component->index_;
-  removedAt_.insert(std::upper_bound(removedAt_.begin(), removedAt_.end(), kept), kept);
+  const bool last = static_cast<std::size_t>(index) == components_.size();
+  if (last && (removedAt_.empty() || removedAt_.back() < kept)) {
+    // nothing to remember
+  } else {
+    removedAt_.insert(std::upper_bound(removedAt_.begin(), removedAt_.end(), kept), kept);
+  }
   if (removedAt_.size() > kRenumberAfter) {
     // Those before the first that left kept their places.
     for (std::size_t i = static_cast<std::size_t>(std::max(0, removedAt_.front())); i < components_.size(); ++i)

@@ -117,6 +117,8 @@ TEST(Component, IndexesFollowLongRunsOfRemovals) {
       {"many moving forward", 150, [](int k, int n) { return std::min(k * 2, n - 1); }, true},
       {"very many, spread, with new ones", 390, [](int k, int n) { return (k * 53) % n; }, true},
       {"very many from the front", 390, [](int, int) { return 0; }, false},
+      {"the back and the middle by turns, asked between", 300, [](int k, int n) { return k % 2 ? n - 1 : n / 3; }, true},
+      {"the back and the middle by turns", 300, [](int k, int n) { return k % 3 ? n - 1 : n / 3; }, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
