@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,11 +52,11 @@ struct Window {
 };
 
 // Full repaints of the window's picture at fit-page (range 0 = 0) or at
-// 1000 % over the middle of the page (range 0 = 1).
-void RepaintLoop(benchmark::State& state, Window& w) {
+// 1000 % over the middle of the page (range 0 = 1) or another place.
+void RepaintLoop(benchmark::State& state, Window& w, TPoint at = {1200, 800}) {
   const double zoom = state.range(0) ? 10 : 0;
   w.view->ZoomTo(zoom);
-  if (zoom) w.view->ZoomCanvas().SetOrigin({1200, 800});
+  if (zoom) w.view->ZoomCanvas().SetOrigin(at);
   w.view->repaint();
   for (auto _ : state) {
     w.view->Invalidate();
@@ -198,13 +200,71 @@ std::unique_ptr<TSlika> LargePicture() {
   return picture;
 }
 
-// A full repaint of the large picture, at fit-page and at 1000 %.
-void BM_LargeRepaint(benchmark::State& state) {
-  Window w(LargePicture());
-  RepaintLoop(state, w);
-  state.SetLabel(state.range(0) ? "1000 %" : "fit-page");
+// The view's canvas counting the lines that reach the view as it draws
+// them: the measure of what is visible.
+class TReachCounter : public TZoomCanvas {
+ public:
+  long lines = 0;
+  void MoveTo(int x, int y) override {
+    at_ = {x, y};
+    TZoomCanvas::MoveTo(x, y);
+  }
+  void LineTo(int x, int y) override {
+    Count(at_, {x, y});
+    at_ = {x, y};
+    TZoomCanvas::LineTo(x, y);
+  }
+  void Polyline(const std::vector<TPoint>& points) override {
+    for (size_t i = 1; i < points.size(); ++i) Count(points[i - 1], points[i]);
+    TZoomCanvas::Polyline(points);
+  }
+
+ private:
+  void Count(TPoint a, TPoint b) {
+    const TZoomMapping& m = Mapping();
+    const int x1 = m.PixelX(a.x), x2 = m.PixelX(b.x), y1 = m.PixelY(a.y), y2 = m.PixelY(b.y);
+    if (std::max(x1, x2) >= 0 && std::min(x1, x2) < m.ViewWidth() && std::max(y1, y2) >= 0 &&
+        std::min(y1, y2) < m.ViewHeight())
+      ++lines;
+  }
+  TPoint at_;
+};
+
+// The lines of the window's picture that reach its view as it stands.
+long VisibleLines(Window& w) {
+  TReachCounter counter;
+  counter.Mapping() = w.view->ZoomCanvas().Mapping();
+  QImage image(counter.Mapping().ViewWidth(), counter.Mapping().ViewHeight(), QImage::Format_RGB32);
+  QPainter painter(&image);
+  counter.Begin(painter);
+  w.picture->PaintAll(counter, false);
+  counter.End();
+  return counter.lines;
 }
-BENCHMARK(BM_LargeRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full repaint of the large picture, at fit-page, at 1000 % over its
+// busiest part (the graphs cross it) and at 1000 % over the page's corner
+// (the grid and some points); and the same page with the grid alone, the
+// fixed part, at 1000 %. A repaint linear in what is visible costs the fixed
+// part and a time for each visible line, whatever the picture holds beside
+// the view (counters: the visible lines and the time per line).
+void BM_LargeRepaint(benchmark::State& state) {
+  const bool page = state.range(1) == 2;
+  Window w(page ? BusyPicture(3000, 2000, 0) : LargePicture());
+  if (page) {
+    while (auto* f = w.picture->NextOfClass<TFunkcija>(nullptr)) w.picture->DeleteElement(f);
+  }
+  const TPoint corner{0, 0};
+  RepaintLoop(state, w, state.range(1) == 1 ? corner : TPoint{1200, 800});
+  const long lines = VisibleLines(w);
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["per line"] =
+      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
+                                                         benchmark::Counter::kInvert);
+  static const char* const places[] = {"", ", corner", ", grid alone"};
+  state.SetLabel(std::string(state.range(0) ? "1000 %" : "fit-page") + places[state.range(1)]);
+}
+BENCHMARK(BM_LargeRepaint)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Unit(benchmark::kMillisecond);
 
 // One drag frame over the large picture at fit-page.
 void BM_LargeDragFrame(benchmark::State& state) {
