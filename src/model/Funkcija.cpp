@@ -240,7 +240,19 @@ void TFunkcija::Draw(TCanvas& canvas) {
     pageHi = std::min<long double>(pageHi, visibleTo + pen);
   }
   const TSampleIndices take = SamplesToTake(KS()->X(), lo, step, count, pageLo, pageHi, cut);
+  // A line wholly above or below the view draws nothing: the pen only moves
+  // to its end. Sides: -1 below, 1 above, 0 within reach of the view.
+  int visibleBottom = 0, visibleTop = 0;
+  const bool cutY = cut && canvas.VisiblePageY(visibleBottom, visibleTop);
+  const int reach = std::abs(static_cast<int>(debelina_)) + 1;
+  const auto side = [&](TPoint p) {
+    if (!cutY) return 0;
+    return p.y < static_cast<long long>(visibleBottom) - reach ? -1
+           : p.y > static_cast<long long>(visibleTop) + reach  ? 1
+                                                                : 0;
+  };
   bool previousOk = false;
+  int previousSide = 0;
   for (long long i = take.first; i <= take.last; i += take.stride) {
     const double x = Round48Saturate(lo + static_cast<long double>(step) * i);
     double y = 0;
@@ -249,8 +261,15 @@ void TFunkcija::Draw(TCanvas& canvas) {
     if (ok && (y < yLo || y > yHi)) ok = false;
     if (ok) {
       const TPoint p = KS()->WorldToPage({x, y});
-      if (!previousOk) canvas.MoveTo(p.x, p.y);
-      canvas.LineTo(p.x, p.y);
+      const int pSide = side(p);
+      if (!previousOk) previousSide = pSide;
+      if (pSide != 0 && pSide == previousSide) {
+        canvas.MoveTo(p.x, p.y);
+      } else {
+        if (!previousOk) canvas.MoveTo(p.x, p.y);
+        canvas.LineTo(p.x, p.y);
+      }
+      previousSide = pSide;
     }
     previousOk = ok;
   }

@@ -160,7 +160,8 @@ std::string CutAgainstWhole(TSlika& picture, const CutView& v) {
 
 // A graph on a view takes only the samples whose lines can reach the view:
 // the pixels are those of every sample's line. Thin and wide pens, dense
-// sampling (every so many samples taken), a reversed axis, graphs that leave
+// sampling (every so many samples taken), coarse sampling whose lines cross
+// the view from far above to far below, a reversed axis, graphs that leave
 // and re-enter the y range, whole and fractional zooms, aliased and
 // antialiased, views at the page's ends and in its middle, a clip.
 TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
@@ -175,7 +176,8 @@ TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
       int width;
       double perCm;
     } graphs[] = {{"sin(x*3)*4", 0, 20}, {"x*x/3-5", 40, 10}, {"cos(x*7)*6", 3, 5000},
-                  {"x*x*x/20", 12, 50}, {"sqrt(abs(x))*3-4", 1, 200},    {"sin(x*40)*2+1", 90, 400}};
+                  {"x*x*x/20", 12, 50}, {"sqrt(abs(x))*3-4", 1, 200},    {"sin(x*40)*2+1", 90, 400},
+                  {"sin(x*9)*7", 0, 3},  {"cos(x*13)*6", 6, 2}};
     for (const auto& g : graphs) {
       auto* f = TFunkcija::Create(&picture, ks);
       f->SetFunkcija(g.formula);
