@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLocale>
+#include <QThreadPool>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -39,13 +40,23 @@ class TAfterFirstPaint : public QObject {
 };
 }  // namespace
 
+void RunAfterFirstPaint(std::function<void()> run) { new TAfterFirstPaint(std::move(run)); }
+
+void OnePainterWorkerUntilFirstPaint() {
+  QThreadPool* const workers = QThreadPool::globalInstance();
+  const int all = workers->maxThreadCount();
+  workers->setMaxThreadCount(1);
+  RunAfterFirstPaint([workers, all] { workers->setMaxThreadCount(all); });
+}
+
 int RunMainWindow(int& argc, char** argv, const std::string& document) {
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(TMainForm::kTitle);
   QCoreApplication::setApplicationName(TMainForm::kTitle);
+  OnePainterWorkerUntilFirstPaint();
   // The window icon is read from its pictures after the first paint; the
   // window manager takes it whenever it comes.
-  new TAfterFirstPaint(&InstallProgramIdentity);
+  RunAfterFirstPaint(&InstallProgramIdentity);
   InstallFontSubstitutes();
   SetTextMeasure(&MeasureTextWithQt);
   InstallMessageBoxes();

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QThreadPool>
 #include <QTimer>
 #include <QAction>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "qt/editing/NapisEditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/window/MessageBoxes.h"
+#include "qt/window/RunWindow.h"
 #include "qt/window/StatusLine.h"
 #include "qt/zoom/Prompt.h"
 #include "WindowFixture.h"
@@ -27,6 +29,26 @@ namespace {
 // the view with the panel of its selection, made once: no panel is made first
 // for the empty picture that the document replaces at once. A document that
 // cannot be read leaves the new picture with nothing selected, and says so.
+// Until the first paint Qt's painter has one worker thread; what waits for
+// the first paint runs once, after it, and the workers come back.
+TEST(StartTest, OnePainterWorkerPaintsTheFirstPageThenAllComeBack) {
+  QThreadPool* const pool = QThreadPool::globalInstance();
+  const int all = pool->maxThreadCount();
+  OnePainterWorkerUntilFirstPaint();
+  int runs = 0;
+  RunAfterFirstPaint([&runs] { ++runs; });
+  EXPECT_EQ(pool->maxThreadCount(), 1);
+  EXPECT_EQ(runs, 0);
+  QWidget window;
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&runs] { return runs > 0; }));
+  EXPECT_EQ(pool->maxThreadCount(), all);
+  window.repaint();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+}
+
 TEST(StartWithDocumentTest, MakesOnePanelForTheDocumentOrNoneWhenItCannotBeRead) {
   RegisterElementClasses();
   TSettingsScope keepSettings;
