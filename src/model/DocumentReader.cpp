@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 
 #include "formula/Real48.h"
@@ -376,29 +377,29 @@ class DocumentReader {
   }
 
   // The properties of a record mostly come in the order of their table: the
-  // search starts after the one found last in the same table.
+  // search starts after the one found last in the same table, and passes
+  // over names of another length without looking at their letters.
   const PropInfo* FindProperty(const PropTable& table, std::string_view name) {
-    if (&table != lastTable_) {
-      lastTable_ = &table;
-      nextProperty_ = 0;
+    if (!lastTable_ || lastTable_->table != &table) {
+      lastTable_ = nullptr;
+      for (TTableNames& t : tables_)
+        if (t.table == &table) lastTable_ = &t;
+      if (!lastTable_) {
+        TTableNames& t = tables_.emplace_back();
+        t.table = &table;
+        for (const PropInfo& p : table) t.names.emplace_back(p.name);
+        lastTable_ = &t;
+      }
     }
-    const std::size_t n = table.size();
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t i = (nextProperty_ + k) % n;
-      if (SameName(table[i].name, name)) {
-        nextProperty_ = i + 1;
+    TTableNames& t = *lastTable_;
+    const std::size_t n = t.names.size();
+    for (std::size_t k = 0, i = t.next; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+      if (t.names[i].size() == name.size() && (t.names[i] == name || SameTextAscii(t.names[i], name))) {
+        t.next = i + 1 == n ? 0 : i + 1;
         return &table[i];
       }
     }
     return nullptr;
-  }
-
-  // SameTextAscii for a property's name as the table spells it.
-  static bool SameName(const char* spelled, std::string_view name) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (const char c : name)
-      if (*spelled == '\0' || upper(*spelled++) != upper(c)) return false;
-    return *spelled == '\0';
   }
 
   // The space's own properties: plain integers after the name, no list tags.
@@ -512,9 +513,15 @@ class DocumentReader {
   std::vector<Telement*> read_;
   // The classes met so far, by the bytes of their names.
   std::vector<std::pair<std::string, ComponentFactory>> factories_;
-  // Where the search of a property's name starts in that table.
-  const PropTable* lastTable_ = nullptr;
-  std::size_t nextProperty_ = 0;
+  // The names of each table met so far, and where the search of a name
+  // starts in it. A deque: an entry stays where it is as others come.
+  struct TTableNames {
+    const PropTable* table = nullptr;
+    std::vector<std::string_view> names;
+    std::size_t next = 0;
+  };
+  std::deque<TTableNames> tables_;
+  TTableNames* lastTable_ = nullptr;
 };
 
 }  // namespace
