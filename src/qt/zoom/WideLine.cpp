@@ -195,33 +195,153 @@ void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double 
     FillSloped(out, a, b, w);
 }
 
-bool FillThinLine(const TPixels& image, int ax, int ay, int bx, int by, std::uint32_t color) {
+namespace {
+// A thin line is cut, in floating point, to the image grown by a pixel on
+// each side (two beyond the last column and row), and its ends are then taken
+// in 26.6 fixed point, towards zero, as the engine takes them. False when
+// nothing is left.
+bool CutThin(const TPixels& image, double& x1, double& y1, double& x2, double& y2) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  const auto cut = [](double& a1, double& b1, double& a2, double& b2, double low, double high) {
+    if (a1 < low) {
+      if (a2 <= low) return false;
+      b1 += (b2 - b1) / (a2 - a1) * (low - a1);
+      a1 = low;
+    } else if (a1 > high) {
+      if (a2 >= high) return false;
+      b1 += (b2 - b1) / (a2 - a1) * (high - a1);
+      a1 = high;
+    }
+    if (a2 < low) {
+      b2 += (b2 - b1) / (a2 - a1) * (low - a2);
+      a2 = low;
+    } else if (a2 > high) {
+      b2 += (b2 - b1) / (a2 - a1) * (high - a2);
+      a2 = high;
+    }
+    return true;
+  };
+  return cut(x1, y1, x2, y2, -1, image.width + 1) && cut(y1, x1, y2, x2, -1, image.height + 1);
+}
+
+int To26Dot6(double v) { return static_cast<int>(v * 64.); }
+
+// The other coordinate's step per pixel along the main one, in 16.16,
+// towards zero.
+int StepOf(int along, int main) {
+  return static_cast<int>(static_cast<std::int64_t>(along) * 65536 / main);
+}
+
+// Each colour channel times a / 255, rounded as the engine rounds it.
+std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+  std::uint32_t t = (x & 0xff00ff) * a;
+  t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+  t &= 0xff00ff;
+  x = ((x >> 8) & 0xff00ff) * a;
+  x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+  x &= 0xff00ff00;
+  return x | t;
+}
+
+class ThinPixels {
+ public:
+  ThinPixels(const TPixels& image, std::uint32_t color) : image_(image), color_(color) {}
+  void Set(int x, int y) const {
+    if (Inside(x, y)) image_.bits[Offset(x, y)] = color_;
+  }
+  // The colour over the pixel with the given coverage (0 to 255).
+  void Blend(int x, int y, std::uint32_t coverage) const {
+    if (!Inside(x, y)) return;
+    std::uint32_t& d = image_.bits[Offset(x, y)];
+    const std::uint32_t c = ByteMul(color_, coverage);
+    d = c + ByteMul(d, (~c) >> 24);
+  }
+
+ private:
+  bool Inside(int x, int y) const { return x >= 0 && x < image_.width && y >= 0 && y < image_.height; }
+  std::ptrdiff_t Offset(int x, int y) const { return static_cast<std::ptrdiff_t>(y) * image_.stride + x; }
+  const TPixels& image_;
+  std::uint32_t color_;
+};
+
+// One pixel in each row (column) from the lower end's row up to, not
+// including, the higher one's, starting half a step on when the line goes
+// right (down).
+void StepAliased(const ThinPixels& out, int x1, int y1, int x2, int y2) {
+  const bool upright = std::abs(x2 - x1) < std::abs(y2 - y1);
+  if (!upright) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (y1 > y2) {
+    std::swap(y1, y2);
+    std::swap(x1, x2);
+  }
+  if (y1 == y2) return;
+  const int step = StepOf(x2 - x1, y2 - y1);
+  int x = x1 * (1 << 10);
+  int y = (y1 + 32) >> 6;
+  const int ys = (y2 + 32) >> 6;
+  if (y == ys) return;
+  x += ((y * (1 << 6)) + (step > 0 ? 32 : 0) - y1) * step >> 6;
+  do {
+    if (upright)
+      out.Set(x >> 16, y);
+    else
+      out.Set(y, x >> 16);
+    x += step;
+  } while (++y < ys);
+}
+
+// Two pixels in each row (column), sharing the coverage by where the line
+// passes between them; the end rows (columns) by how much of them the line
+// covers.
+void StepAntialiased(const ThinPixels& out, int x1, int y1, int x2, int y2) {
+  const bool upright = std::abs(x2 - x1) < std::abs(y2 - y1);
+  if (!upright) {
+    std::swap(x1, y1);
+    std::swap(x2, y2);
+  }
+  if (y1 == y2) return;
+  const int step = StepOf(x2 - x1, y2 - y1);
+  if (y1 > y2) {
+    std::swap(y1, y2);
+    std::swap(x1, x2);
+  }
+  int x = (x1 - 32) * (1 << 10);
+  x -= (((y1 & 63) - 32) * step) >> 6;
+  int y = y1 >> 6;
+  const int ys = y2 >> 6;
+  const int alphaStart = y == ys ? y2 - y1 : 64 - (y1 & 63);
+  const int alphaEnd = y == ys ? 0 : y2 & 63;
+  const auto pair = [&](std::uint32_t share) {
+    const std::uint32_t alpha = static_cast<std::uint8_t>(x >> 8);
+    const std::uint32_t first = (255 - alpha) * share >> 6, second = alpha * share >> 6;
+    if (upright) {
+      out.Blend(x >> 16, y, first);
+      out.Blend((x >> 16) + 1, y, second);
+    } else {
+      out.Blend(y, x >> 16, first);
+      out.Blend(y, (x >> 16) + 1, second);
+    }
+  };
+  pair(static_cast<std::uint32_t>(alphaStart));
+  x += step;
+  ++y;
+  for (; y < ys; ++y, x += step) pair(64);
+  if (alphaEnd) pair(static_cast<std::uint32_t>(alphaEnd));
+}
+}  // namespace
+
+bool FillThinLine(const TPixels& image, double ax, double ay, double bx, double by, std::uint32_t color,
+                  bool antialiased) {
   if (ax == bx && ay == by) return false;
-  // The engine cuts a line to the image grown by a pixel on each side (two
-  // beyond the last column and row) before it steps it; within those bounds
-  // nothing is cut and the ends stay on whole pixels.
-  const auto within = [](int v, int size) { return v >= -1 && v <= size + 1; };
-  if (!within(ax, image.width) || !within(bx, image.width) || !within(ay, image.height) ||
-      !within(by, image.height))
-    return false;
-  const bool upright = std::abs(bx - ax) < std::abs(by - ay);
-  // Along the main axis m from its lower end; the other coordinate o, in
-  // 16.16, starts half a step on when it grows.
-  int m0 = upright ? ay : ax, m1 = upright ? by : bx;
-  int o0 = upright ? ax : ay, o1 = upright ? bx : by;
-  if (m0 > m1) {
-    std::swap(m0, m1);
-    std::swap(o0, o1);
-  }
-  const std::int64_t step = (static_cast<std::int64_t>(o1 - o0) * 65536) / (m1 - m0);  // towards zero
-  std::int64_t o = static_cast<std::int64_t>(o0) * 65536 + (step > 0 ? step >> 1 : 0);
-  const int mSize = upright ? image.height : image.width, oSize = upright ? image.width : image.height;
-  for (int m = m0; m < m1; ++m, o += step) {
-    const std::int64_t other = o >> 16;
-    if (m < 0 || m >= mSize || other < 0 || other >= oSize) continue;
-    const int x = upright ? static_cast<int>(other) : m, y = upright ? m : static_cast<int>(other);
-    image.bits[static_cast<std::ptrdiff_t>(y) * image.stride + x] = color;
-  }
+  if (!CutThin(image, ax, ay, bx, by)) return true;
+  const ThinPixels out(image, color);
+  if (antialiased)
+    StepAntialiased(out, To26Dot6(ax), To26Dot6(ay), To26Dot6(bx), To26Dot6(by));
+  else
+    StepAliased(out, To26Dot6(ax), To26Dot6(ay), To26Dot6(bx), To26Dot6(by));
   return true;
 }
 

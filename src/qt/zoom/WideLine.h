@@ -21,15 +21,16 @@ struct TPixels {
 void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double by, double width,
                   std::uint32_t color);
 
-// Sets, in `color` (opaque), the pixels of an aliased solid line one pixel
-// wide or thinner from a to b in whole pixels, as the raster engine sets them
-// for one such line drawn on its own: one pixel in each row (each column for
-// a line nearer level), from the lower end up to, not including, the higher
-// one, stepped in 16.16 fixed point as the engine steps it, cut to the
-// image. Returns false, with nothing drawn, for a line of no length or one
-// with an end more than a pixel beyond the image, whose cut the engine makes
-// in its own way: such a line is left to the painter.
-bool FillThinLine(const TPixels& image, int ax, int ay, int bx, int by, std::uint32_t color);
+// Draws in `color` (opaque) a solid line one pixel wide or thinner from a
+// to b, in pixel coordinates, as the raster engine draws one such line on
+// its own: cut to the image grown by a pixel, its ends taken in 1/64 pixel.
+// Aliased, one pixel in each row (each column for a line nearer level) from
+// the lower end up to, not including, the higher one; antialiased, two
+// pixels sharing the colour by where the line passes between them. Returns
+// false, with nothing drawn, for a line of no length, which the engine draws
+// as a point.
+bool FillThinLine(const TPixels& image, double ax, double ay, double bx, double by, std::uint32_t color,
+                  bool antialiased);
 
 // Inverts, by exclusive-or with `color` (its alpha byte left alone, as the
 // raster engine's exclusive-or mode does), the pixels of an aliased level or

@@ -91,6 +91,9 @@ TZoomPainter::TZoomPainter(QPainter& painter, const TZoomMapping& mapping, bool 
     if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
       pixels_ = {reinterpret_cast<std::uint32_t*>(image->bits()), static_cast<int>(image->bytesPerLine() / 4),
                  image->width(), image->height()};
+    // Partly covered pixels are blended as the engine blends them where the
+    // pixels are stored premultiplied (an opaque image is).
+    blends_ = f != QImage::Format_ARGB32;
   }
 }
 
@@ -191,8 +194,13 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
   // straight into its pixels, the same pixels QPainter would set, without
   // its setting up for every line.
   if (FillsDirectly()) {
-    if (penPixels_ <= 1 && FillThinLine(pixels_, a.x(), a.y(), b.x(), b.y(), penColor_.rgba())) return;
-    if (penPixels_ > 1 && penPixels_ < RoundFrom) {
+    const bool antialiased = painter_.testRenderHint(QPainter::Antialiasing);
+    const double half = antialiased ? Half : 0;
+    if (penPixels_ <= 1 && (!antialiased || blends_) &&
+        FillThinLine(pixels_, a.x() + half, a.y() + half, b.x() + half, b.y() + half, penColor_.rgba(),
+                     antialiased))
+      return;
+    if (!antialiased && penPixels_ > 1 && penPixels_ < RoundFrom) {
       FillFlatLine(pixels_, a.x(), a.y(), b.x(), b.y(), penPixels_, penColor_.rgba());
       return;
     }
@@ -212,8 +220,8 @@ void TZoomPainter::Line(const TPen& pen, TPoint from, TPoint to) {
 }
 
 bool TZoomPainter::FillsDirectly() const {
-  return pixels_.bits && !painter_.testRenderHint(QPainter::Antialiasing) && !painter_.hasClipping() &&
-         painter_.deviceTransform().type() == QTransform::TxNone && painter_.opacity() == 1;
+  return pixels_.bits && !painter_.hasClipping() && painter_.deviceTransform().type() == QTransform::TxNone &&
+         painter_.opacity() == 1;
 }
 
 void TZoomPainter::XorLine(QPoint a, QPoint b) {

@@ -79,7 +79,7 @@ class TZoomPainter {
  private:
   bool UsePen(const TPen& pen);
   void XorLine(QPoint a, QPoint b);
-  // Copy-mode lines may be filled straight into the image's pixels: aliased,
+  // Copy-mode lines may be filled straight into the image's pixels:
   // unclipped, untransformed, opaque.
   bool FillsDirectly() const;
   QPoint Device(TPoint page) const;
@@ -98,6 +98,7 @@ class TZoomPainter {
   bool raster_;  // the painter draws pixels of an image
   double ratio_;  // the image's pixels per view pixel
   TPixels pixels_;  // the image's pixels where lines may be filled directly
+  bool blends_ = false;  // and antialiased lines blended into them
   std::optional<TPen> pen_;
   double penPixels_ = 0;
   QColor penColor_;

@@ -140,15 +140,15 @@ TEST(WideLine, LinesReachingPastTheImageAreCutAsQPainterCutsThem) {
   }
 }
 
-// The view's painter with a graph pen two pixels wide at zoom 1, lines in
-// and across the view: what QPainter alone draws.
+// The view's painter with a graph pen two pixels wide and with the hairline
+// of the markers at zoom 1, aliased and antialiased, lines in and across the
+// view: what QPainter alone draws.
 TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
   TZoomMapping mapping;
   mapping.SetResolution(96, 96);
   mapping.SetViewSize(200, 150);
   mapping.SetZoom(1);
   mapping.SetOrigin({0, 0});
-  const TPen pen{clBlue, 5, TPenStyle::Solid, TPenMode::Copy};  // 0.5 mm: 2 pixels
   std::vector<std::pair<TPoint, TPoint>> lines;
   std::mt19937 random(7);
   std::uniform_int_distribution<int> x(-50, 600), y(-50, 450), step(-15, 15);
@@ -157,84 +157,101 @@ TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
     lines.push_back(
         {a, i % 3 ? TPoint{a.x + step(random), a.y + step(random)} : TPoint{x(random), y(random)}});
   }
-  QImage viewDrawn = Blank(200, 150);
-  {
-    QPainter p(&viewDrawn);
-    TZoomPainter painter(p, mapping, false);
-    for (const auto& [a, b] : lines) painter.Line(pen, a, b);
+  const struct {
+    int width;  // page units
+    double pixels;
+    bool antialiased;
+  } pens[] = {{5, 2, false}, {0, 0, false}, {0, 0, true}};
+  for (const auto& pen : pens) {
+    SCOPED_TRACE(testing::Message() << "width " << pen.width << (pen.antialiased ? ", antialiased" : ""));
+    QImage viewDrawn = Blank(200, 150);
+    {
+      QPainter p(&viewDrawn);
+      TZoomPainter painter(p, mapping, pen.antialiased);
+      for (const auto& [a, b] : lines) painter.Line({clBlue, pen.width, TPenStyle::Solid, TPenMode::Copy}, a, b);
+    }
+    QImage qtDrawn = Blank(200, 150);
+    {
+      QPainter p(&qtDrawn);
+      p.setRenderHint(QPainter::Antialiasing, pen.antialiased);
+      QPen q = FlatPen(pen.pixels);
+      q.setColor(ToQColor(clBlue));
+      p.setPen(q);
+      const double half = pen.antialiased ? 0.5 : 0;
+      const auto device = [&](TPoint t) {
+        return QPointF(std::nearbyint(mapping.DeviceX(t.x)) + half, std::nearbyint(mapping.DeviceY(t.y)) + half);
+      };
+      for (const auto& [a, b] : lines) p.drawLine(device(a), device(b));
+    }
+    EXPECT_EQ(Differences(viewDrawn, qtDrawn), "");
   }
-  QImage qtDrawn = Blank(200, 150);
-  {
-    QPainter p(&qtDrawn);
-    QPen q = FlatPen(2);
-    q.setColor(ToQColor(clBlue));
-    p.setPen(q);
-    const auto device = [&](TPoint t) {
-      return QPoint(static_cast<int>(std::nearbyint(mapping.DeviceX(t.x))),
-                    static_cast<int>(std::nearbyint(mapping.DeviceY(t.y))));
-    };
-    for (const auto& [a, b] : lines) p.drawLine(device(a), device(b));
-  }
-  EXPECT_EQ(Differences(viewDrawn, qtDrawn), "");
 }
 
-// Thin aliased lines set straight in the image, against QPainter drawing
-// each line on its own with a hairline and with a one-pixel pen: every
-// direction and slope from every end within a pixel of the image, a
-// background already drawn on, and ends farther out left to the painter.
+// Thin lines set straight in the image, against QPainter drawing each line
+// on its own with a hairline and with a one-pixel pen, aliased and
+// antialiased: every direction and slope from ends on and about the image,
+// on whole pixels and on pixel centres (as the view draws antialiased
+// lines), on a background already drawn on; long lines, where the steps add
+// up, and lines reaching far past the image, which are cut first.
 TEST(WideLine, ThinLinesMatchQPainter) {
   const QSize size(23, 17);
-  std::vector<QLine> lines;
-  for (int ax = -1; ax <= size.width() + 1; ax += 4)
-    for (int ay = -1; ay <= size.height() + 1; ay += 3)
-      for (int bx = -1; bx <= size.width() + 1; ++bx)
-        for (int by = -1; by <= size.height() + 1; ++by) lines.emplace_back(ax, ay, bx, by);
-  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-    for (const double width : {0.0, 1.0}) {
-      QPen pen = FlatPen(width);
-      pen.setCosmetic(width == 0);
-      QImage background(size, format);
-      for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) background.setPixel(x, y, qRgb(x * 9, y * 12, 200));
-      int failures = 0;
-      for (const QLine& line : lines) {
-        if (line.p1() == line.p2()) continue;
-        QImage byPainter = background, direct = background;
-        {
-          QPainter p(&byPainter);
-          p.setPen(pen);
-          p.drawLine(line);
-        }
-        ASSERT_TRUE(FillThinLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), Ink));
-        const std::string diff = Differences(direct, byPainter);
-        if (!diff.empty() && failures++ < 5)
-          ADD_FAILURE() << Name(QLineF(line), width) << ", format " << format << ":" << diff;
-      }
-    }
-  // Long lines, where the fixed-point steps add up.
-  QImage large = Blank(401, 301), largeByPainter = large;
+  std::vector<QLineF> lines;
+  for (int ax = -2; ax <= size.width() + 2; ax += 7)
+    for (int ay = -2; ay <= size.height() + 2; ay += 5)
+      for (int bx = -2; bx <= size.width() + 2; ++bx)
+        for (int by = -2; by <= size.height() + 2; ++by) lines.emplace_back(ax, ay, bx, by);
   std::mt19937 random(20270102);
-  std::uniform_int_distribution<int> x(-1, 402), y(-1, 302);
+  std::uniform_real_distribution<double> far(-300, 300), fraction(0, 1);
+  for (int i = 0; i < 300; ++i) lines.emplace_back(far(random), far(random), far(random), far(random));
+  for (int i = 0; i < 300; ++i)
+    lines.emplace_back(fraction(random) * 25 - 1, fraction(random) * 19 - 1, fraction(random) * 25 - 1,
+                       fraction(random) * 19 - 1);
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+    for (const bool antialiased : {false, true})
+      for (const double width : {0.0, 1.0}) {
+        QPen pen = FlatPen(width);
+        pen.setCosmetic(width == 0);
+        QImage background(size, format);
+        for (int y = 0; y < size.height(); ++y)
+          for (int x = 0; x < size.width(); ++x) background.setPixel(x, y, qRgb(x * 9, y * 12, 200));
+        int failures = 0;
+        for (const bool centred : {false, true})
+          for (QLineF line : lines) {
+            if (line.p1() == line.p2()) continue;
+            if (centred) line.translate(0.5, 0.5);
+            QImage byPainter = background, direct = background;
+            {
+              QPainter p(&byPainter);
+              p.setRenderHint(QPainter::Antialiasing, antialiased);
+              p.setPen(pen);
+              p.drawLine(line);
+            }
+            ASSERT_TRUE(FillThinLine(PixelsOf(direct), line.x1(), line.y1(), line.x2(), line.y2(), Ink, antialiased));
+            const std::string diff = Differences(direct, byPainter);
+            if (!diff.empty() && failures++ < 5)
+              ADD_FAILURE() << Name(line, width) << (antialiased ? ", antialiased" : "") << ", format " << format
+                            << ":" << diff;
+          }
+      }
+  // Long lines in a large image.
+  QImage large = Blank(401, 301), largeByPainter = large;
   {
     QPainter p(&largeByPainter);
     p.setPen(FlatPen(0));
+    std::uniform_int_distribution<int> x(-1, 402), y(-1, 302);
     for (int i = 0; i < 400; ++i) {
       const QLine line(x(random), y(random), x(random), y(random));
       if (line.p1() == line.p2()) continue;
       p.drawLine(line);
-      EXPECT_TRUE(FillThinLine(PixelsOf(large), line.x1(), line.y1(), line.x2(), line.y2(), Ink));
+      EXPECT_TRUE(FillThinLine(PixelsOf(large), line.x1(), line.y1(), line.x2(), line.y2(), Ink, false));
     }
   }
   EXPECT_EQ(Differences(large, largeByPainter), "");
-
+  // A line of no length is left to the painter.
   QImage image = Blank(size.width(), size.height());
-  const QImage blank = image;
-  for (const QLine& line : {QLine(3, 3, 3, 3), QLine(-2, 5, 10, 8), QLine(4, 4, 25, 9), QLine(5, -2, 9, 9),
-                            QLine(5, 5, 9, 19), QLine(-100, -100, 100, 100)}) {
-    EXPECT_FALSE(FillThinLine(PixelsOf(image), line.x1(), line.y1(), line.x2(), line.y2(), Ink))
-        << Name(QLineF(line), 0);
-  }
-  EXPECT_EQ(Differences(image, blank), "");
+  EXPECT_FALSE(FillThinLine(PixelsOf(image), 3, 3, 3, 3, Ink, false));
+  EXPECT_FALSE(FillThinLine(PixelsOf(image), 3.5, 3.5, 3.5, 3.5, Ink, true));
+  EXPECT_EQ(Differences(image, Blank(size.width(), size.height())), "");
 }
 
 // Level and upright lines inverted straight in the image, against QPainter's
