@@ -37,10 +37,8 @@
 #include "qt/window/ElementTools.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
-#include "qt/window/Nastavi.h"
 #include "qt/window/StatusLine.h"
 #include "qt/window/ToolIcons.h"
-#include "qt/window/Uabout.h"
 #include "qt/window/ZoomField.h"
 #include "qt/zoom/Uzoom.h"
 
@@ -250,8 +248,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   qApp->installEventFilter(this);
 
   FitOpeningSize();
-  nastavitve = new Tnastavitve(this);
-  fAbout = new TfAbout(this);
 
   elementList_ = std::make_unique<TComboElementList>(cbObjekti);
   doc_ = std::make_unique<TDocumentController>(zoomBox, elementList_.get());

@@ -126,6 +126,7 @@ class TMainForm : public QWidget {
   TZoom* zoomBox = nullptr;
   QScrollBar* horizontal = nullptr;
   QScrollBar* vertical = nullptr;
+  // The settings dialog and the About box, made when first asked for.
   Tnastavitve* nastavitve = nullptr;
   TfAbout* fAbout = nullptr;
   // The short help, made when first asked for.

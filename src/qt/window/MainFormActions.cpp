@@ -97,6 +97,7 @@ void TMainForm::RunCommand(TCommand command) {
       case TCommand::Copy: sbCopyClick(); break;
       case TCommand::Delete: sbDeleteClick(); break;
       case TCommand::Settings:
+        if (!nastavitve) nastavitve = new Tnastavitve(this);
         nastavitve->exec();
         // A new calibration changes how much of the page the view shows.
         zoomBox->ResolutionChanged();
@@ -107,7 +108,10 @@ void TMainForm::RunCommand(TCommand command) {
       case TCommand::Prev: sbPrevClick(); break;
       case TCommand::Next: sbNextClick(); break;
       case TCommand::Help: ShowHelp(); break;
-      case TCommand::About: fAbout->exec(); break;
+      case TCommand::About:
+        if (!fAbout) fAbout = new TfAbout(this);
+        fAbout->exec();
+        break;
     }
   });
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "platform/Settings.h"
 #include "qt/sound/SoundModuleLoader.h"
 #include "qt/window/Clogo.h"
+#include "qt/window/LazyIcon.h"
 #include "qt/window/Nastavi.h"
 #include "qt/window/ProgramIcon.h"
 #include "qt/window/Uabout.h"
@@ -244,6 +246,46 @@ TEST(AboutBoxTest, KeepsItsOwnTextAndAddsTheProgramsVersion) {
         << qPrintable(w->property("text").toString()) << " leaves the box";
   }
   about.accept();
+}
+
+// A lazy icon reads its pictures on the first question about them, once for
+// it and its copies, and then answers as the icon made from them; being set
+// on a window and asked whether it is null need no pictures.
+TEST(LazyIconTest, MakesTheIconOnItsFirstUseAndAnswersAsIt) {
+  const auto make = [] {
+    QIcon icon;
+    icon.addFile(":/icons/vezla-16.png", QSize(16, 16));
+    icon.addFile(":/icons/vezla-32.png", QSize(32, 32));
+    return icon;
+  };
+  int made = 0;
+  const QIcon lazy = LazyIcon([&] {
+    ++made;
+    return make();
+  });
+  const QIcon copy = lazy;
+  QWidget window;
+  window.setWindowIcon(copy);
+  EXPECT_FALSE(lazy.isNull());
+  EXPECT_EQ(made, 0);
+
+  const QIcon real = make();
+  EXPECT_EQ(copy.availableSizes(), real.availableSizes());
+  EXPECT_EQ(made, 1);
+  for (const QSize size : {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(40, 40)}) {
+    EXPECT_EQ(lazy.actualSize(size), real.actualSize(size));
+    EXPECT_EQ(lazy.pixmap(size).toImage(), real.pixmap(size).toImage());
+    const auto painted = [size](const QIcon& icon, QIcon::Mode mode) {
+      QImage image(size + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      icon.paint(&painter, image.rect(), Qt::AlignCenter, mode);
+      return image;
+    };
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+      EXPECT_EQ(painted(lazy, mode), painted(real, mode)) << size.width() << " " << mode;
+  }
+  EXPECT_EQ(made, 1);
 }
 
 TEST(ProgramIdentityTest, WindowsCarryTheIconDrawnForEachSize) {
