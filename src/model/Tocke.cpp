@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "formula/Real48.h"
 #include "model/KoordinatniS.h"
@@ -227,6 +228,28 @@ void TTocke::DrawMarker(TCanvas& canvas, TPoint p, bool highlighted) {
   if (canvas.Pen.Color != remembered) canvas.Pen.Color = remembered;
 }
 
+namespace {
+// The world values of one axis beyond which a point's page place lies
+// outside [low, high]: two world values whose page places lie beyond those
+// ends, one on each side. The mapping keeps the order of values (or turns
+// it round), so whatever lies past one of them lies past the page end
+// beside it; no rounding needs to be trusted.
+struct TWorldBand {
+  bool on = false;
+  double below = 0, above = 0;
+  bool Outside(double w) const { return on && (w < below || w > above); }
+};
+
+TWorldBand BandOf(double a, double b, int pageA, int pageB, int low, int high) {
+  if (a > b) {
+    std::swap(a, b);
+    std::swap(pageA, pageB);
+  }
+  const bool beyond = (pageA < low && pageB > high) || (pageA > high && pageB < low);
+  return {beyond && a < b, a, b};
+}
+}  // namespace
+
 void TTocke::Draw(TCanvas& canvas) {
   if (!KS()) return;
   // On a view only the markers that can reach it are drawn: at a high zoom
@@ -238,22 +261,41 @@ void TTocke::Draw(TCanvas& canvas) {
   const bool cut = canvas.VisiblePageX(left, right) && canvas.VisiblePageY(bottom, top);
   canvas.Pen.Width = pen;
   const TProstor* space = Slika() ? Slika()->Prostor() : nullptr;
-  if (cut && space) {
-    // A marker wholly outside the view would not have changed a pixel; one
-    // beside the page would not have been drawn. Either way the pen is left
-    // as drawing it would have left it: a marker on the page sets its width.
-    for (const TRealPoint& point : points_) {
-      const TPoint p = KS()->WorldToPage(point);
-      if (p.x + kMarkerReach < left || p.x - kMarkerReach > right || p.y + kMarkerReach < bottom ||
-          p.y - kMarkerReach > top) {
-        if (p.x >= 0 && p.x <= space->Width() && p.y >= 0 && p.y <= space->Height()) canvas.Pen.Width = debelina_;
-        continue;
-      }
-      DrawMarker(canvas, p, false);
-    }
+  if (!cut || !space) {
+    for (const TRealPoint& p : points_) DrawMarker(canvas, KS()->WorldToPage(p), false);
     return;
   }
-  for (const TRealPoint& p : points_) DrawMarker(canvas, KS()->WorldToPage(p), false);
+  left -= kMarkerReach;
+  right += kMarkerReach;
+  bottom -= kMarkerReach;
+  top += kMarkerReach;
+  // Most points of a large set are told to be outside by their world values
+  // alone, without their page places.
+  TRealPoint low{static_cast<double>(left) - 2, static_cast<double>(bottom) - 2};
+  TRealPoint high{static_cast<double>(right) + 2, static_cast<double>(top) + 2};
+  TWorldBand bandX, bandY;
+  if (KS()->PageToWorld(low) && KS()->PageToWorld(high)) {
+    const TPoint pageLow = KS()->WorldToPage(low), pageHigh = KS()->WorldToPage(high);
+    bandX = BandOf(low.x, high.x, pageLow.x, pageHigh.x, left, right);
+    bandY = BandOf(low.y, high.y, pageLow.y, pageHigh.y, bottom, top);
+  }
+  for (const TRealPoint& point : points_) {
+    if (bandX.Outside(point.x) || bandY.Outside(point.y)) continue;
+    const TPoint p = KS()->WorldToPage(point);
+    if (p.x < left || p.x > right || p.y < bottom || p.y > top) continue;
+    DrawMarker(canvas, p, false);
+  }
+  // A marker left out would not have changed a pixel, but drawing one on
+  // the page sets the pen's width: the pen is left as drawing them all
+  // would have left it.
+  if (canvas.Pen.Width == debelina_) return;
+  for (const TRealPoint& point : points_) {
+    const TPoint p = KS()->WorldToPage(point);
+    if (p.x >= 0 && p.x <= space->Width() && p.y >= 0 && p.y <= space->Height()) {
+      canvas.Pen.Width = debelina_;
+      return;
+    }
+  }
 }
 
 void TTocke::DrawPoint(TCanvas* canvas, int i, bool highlighted) {

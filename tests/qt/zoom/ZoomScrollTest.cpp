@@ -201,8 +201,8 @@ TEST(ZoomScroll, AGraphCutToTheViewDrawsTheLinesOfAllItsSamples) {
 // drawn, and the pixels are those of every marker. Rows of markers cross
 // each edge of the view (of its clip, where it has one) one page unit at a
 // time, from wholly outside to wholly inside, for thin and wide pens, aliased
-// and antialiased, at whole and fractional zooms and at the page's corner,
-// where markers beside the page are not drawn at all.
+// and antialiased, at whole and fractional zooms, with reversed axes and at
+// the page's corner, where markers beside the page are not drawn at all.
 TEST(ZoomScroll, PointsCutToTheViewDrawEveryMarkerThatReachesIt) {
   RegisterElementClasses();
   const CutView views[] = {{10, {1200, 800}, false, {}},  {10, {1200, 800}, true, {}},
@@ -211,12 +211,15 @@ TEST(ZoomScroll, PointsCutToTheViewDrawEveryMarkerThatReachesIt) {
                            {4, {0, 0}, false, {}}};
   for (const int width : {0, 3, 12, 40}) {
     for (const auto& v : views) {
+      const bool reversed = width == 3 || width == 40;
       SCOPED_TRACE(testing::Message() << "width " << width << ", zoom " << v.zoom << " at " << v.origin.x << ", "
                                       << v.origin.y << (v.antialiased ? ", antialiased" : "")
-                                      << (v.clip.isNull() ? "" : ", clipped"));
+                                      << (v.clip.isNull() ? "" : ", clipped") << (reversed ? ", reversed" : ""));
       TSlika picture(nullptr, nullptr);
       picture.Prostor()->SetSize(3000, 2000);
       auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
+      ks->X()->SetObrnjena(reversed);
+      ks->Y()->SetObrnjena(reversed);
       auto* set = TTocke::Create(&picture, ks);
       set->SetDebelina(width);
       set->SetBarva(clBlue);
