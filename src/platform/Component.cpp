@@ -15,7 +15,7 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() {
   state_ |= csDestroying;
   // Owned components go last to first, each leaving the list as it goes.
-  while (!components_.empty()) delete components_.back();
+  while (owned_ && !owned_->components.empty()) delete owned_->components.back();
   if (owner_) owner_->RemoveComponent(this);
   // Nothing refers to this component any more, nor it to anything. A
   // referrer's own list is short; it is searched from the end, as components
@@ -23,8 +23,11 @@ TComponent::~TComponent() {
   for (TComponent* r : referrers_) {
     if (!r) continue;
     auto& list = r->referred_;
-    auto it = std::find_if(list.rbegin(), list.rend(), [this](const TReferred& e) { return e.target == this; });
-    if (it != list.rend()) list.erase(std::next(it).base());
+    for (std::size_t k = list.size(); k-- > 0;)
+      if (list[k].target == this) {
+        list.erase(k);
+        break;
+      }
   }
   for (const TReferred& e : referred_) e.target->DropReferrer(e.place);
 }
@@ -43,36 +46,44 @@ void TComponent::DropReferrer(std::size_t place) {
       if (e.target == this) e.place = kept;
     referrers_[kept++] = r;
   }
-  referrers_.resize(kept);
+  referrers_.shrink_to(kept);
   referrerHoles_ = 0;
 }
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
-  if (name.empty()) return nullptr;
-  return names_.Find(name, TNameIndex::Hash(name));
+  if (name.empty() || !owned_) return nullptr;
+  return owned_->names.Find(name, TNameIndex::Hash(name));
+}
+
+TComponent::TOwned& TComponent::Owned() {
+  if (!owned_) owned_ = std::make_unique<TOwned>();
+  return *owned_;
 }
 
 int TComponent::IndexOf(const TComponent* component) const {
+  if (!owned_) return -1;
+  const std::vector<int>& removedAt = owned_->removedAt;
+  const std::vector<TComponent*>& components = owned_->components;
   const int kept = component->index_;
-  const int i = kept - static_cast<int>(std::lower_bound(removedAt_.begin(), removedAt_.end(), kept) - removedAt_.begin());
-  if (i >= 0 && i < ComponentCount() && components_[static_cast<std::size_t>(i)] == component) return i;
+  const int i = kept - static_cast<int>(std::lower_bound(removedAt.begin(), removedAt.end(), kept) - removedAt.begin());
+  if (i >= 0 && i < ComponentCount() && components[static_cast<std::size_t>(i)] == component) return i;
   // Not where it must be: the list is searched as a whole.
-  const auto it = std::find(components_.begin(), components_.end(), component);
-  return it == components_.end() ? -1 : static_cast<int>(it - components_.begin());
+  const auto it = std::find(components.begin(), components.end(), component);
+  return it == components.end() ? -1 : static_cast<int>(it - components.begin());
 }
 
 void TComponent::ReserveComponents(std::size_t count) {
-  components_.reserve(count);
-  names_.Reserve(count);
+  Owned().components.reserve(count);
+  owned_->names.Reserve(count);
 }
 
 void TComponent::IndexName(TComponent* component) {
-  if (!component->name_.empty()) names_.Insert(component, TNameIndex::Hash(component->name_));
+  if (!component->name_.empty()) Owned().names.Insert(component, TNameIndex::Hash(component->name_));
 }
 
 void TComponent::UnindexName(TComponent* component) {
-  if (component->name_.empty()) return;
-  names_.Erase(component, TNameIndex::Hash(component->name_));
+  if (component->name_.empty() || !owned_) return;
+  owned_->names.Erase(component, TNameIndex::Hash(component->name_));
 }
 
 bool IsValidIdent(const std::string& name) {
@@ -89,7 +100,7 @@ void TComponent::SetName(const std::string& name) {
     throw EComponentError(FormatMessage("''%s'' is not a valid component name", name));
   if (owner_ && !name.empty()) {
     const std::uint64_t hash = TNameIndex::Hash(name);
-    TComponent* holder = owner_->names_.Find(name, hash);
+    TComponent* holder = owner_->Owned().names.Find(name, hash);
     if (holder && holder != this)
       throw EComponentError(FormatMessage("A component named %s already exists", name));
     if (holder) {  // the same name in other letter case: filed already
@@ -98,7 +109,7 @@ void TComponent::SetName(const std::string& name) {
     }
     owner_->UnindexName(this);
     name_ = name;
-    owner_->names_.Insert(this, hash);
+    owner_->Owned().names.Insert(this, hash);
     return;
   }
   if (owner_) owner_->UnindexName(this);
@@ -109,14 +120,16 @@ void TComponent::Loaded() { state_ &= ~csLoading; }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // Forward to everything owned, so that siblings can drop their references.
-  for (std::size_t i = 0; i < components_.size(); ++i)
-    if (components_[i] != component) components_[i]->Notification(component, operation);
+  if (!owned_) return;
+  const std::vector<TComponent*>& components = owned_->components;
+  for (std::size_t i = 0; i < components.size(); ++i)
+    if (components[i] != component) components[i]->Notification(component, operation);
 }
 
 void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
   // A copy: a component told of the change may record or drop references.
   // Most components have a referrer or two, copied without the heap.
-  const std::vector<TComponent*>& list = component->referrers_;
+  const auto& list = component->referrers_;
   auto tell = [&](TComponent* const* begin, TComponent* const* end) {
     for (; begin != end; ++begin)
       if (*begin && *begin != component) (*begin)->Notification(component, operation);
@@ -127,7 +140,7 @@ void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
     std::copy(list.begin(), list.end(), few);
     tell(few, few + list.size());
   } else {
-    const std::vector<TComponent*> copy = list;
+    const std::vector<TComponent*> copy(list.begin(), list.end());
     tell(copy.data(), copy.data() + copy.size());
   }
 }
@@ -144,8 +157,9 @@ void TComponent::FreeNotification(TComponent* other) {
 
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
-  component->index_ = static_cast<int>(components_.size() + removedAt_.size());
-  components_.push_back(component);
+  TOwned& owned = Owned();
+  component->index_ = static_cast<int>(owned.components.size() + owned.removedAt.size());
+  owned.components.push_back(component);
   IndexName(component);
   Notification(component, TOperation::Insert);
 }
@@ -154,27 +168,26 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (!component || component->owner_ != this) return;
   const int index = IndexOf(component);
   ComponentLeaving(component, index);
-  components_.erase(components_.begin() + index);
+  std::vector<int>& removedAt = owned_->removedAt;
+  std::vector<TComponent*>& components = owned_->components;
+  components.erase(components.begin() + index);
   // The last one leaves no one behind it to move up: it need not be
   // remembered while every remembered place lies before its own (the next
   // one to come takes its kept index, and its true place with it).
   const int kept = component->index_;
-  const bool last = static_cast<std::size_t>(index) == components_.size();
-  if (last && (removedAt_.empty() || removedAt_.back() < kept)) {
-    // nothing to remember
-  } else {
-    removedAt_.insert(std::upper_bound(removedAt_.begin(), removedAt_.end(), kept), kept);
-  }
-  if (removedAt_.size() > kRenumberAfter) {
+  const bool last = static_cast<std::size_t>(index) == components.size();
+  if (!last || (!removedAt.empty() && removedAt.back() >= kept))
+    removedAt.insert(std::upper_bound(removedAt.begin(), removedAt.end(), kept), kept);
+  if (removedAt.size() > kRenumberAfter) {
     // Those before the first that left kept their places.
-    for (std::size_t i = static_cast<std::size_t>(std::max(0, removedAt_.front())); i < components_.size(); ++i)
-      components_[i]->index_ = static_cast<int>(i);
-    removedAt_.clear();
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, removedAt.front())); i < components.size(); ++i)
+      components[i]->index_ = static_cast<int>(i);
+    removedAt.clear();
   }
   // An owner that goes as a whole is asked for no names any more: its index
   // goes at once instead of name by name.
   if (HasState(csDestroying)) {
-    names_.Release();
+    owned_->names.Release();
   } else {
     UnindexName(component);
   }

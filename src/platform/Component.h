@@ -3,10 +3,12 @@
 // the owner destroys), a Name that is an identifier unique among the owner's
 // components (letter case ignored), a Tag and the state flags of streaming.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/NameIndex.h"
+#include "platform/SmallList.h"
 
 enum TComponentStateFlag : unsigned {
   csLoading = 1,
@@ -28,8 +30,8 @@ class TComponent {
   virtual const char* ClassName() const = 0;
 
   TComponent* Owner() const { return owner_; }
-  int ComponentCount() const { return static_cast<int>(components_.size()); }
-  TComponent* Components(int index) const { return components_[index]; }
+  int ComponentCount() const { return owned_ ? static_cast<int>(owned_->components.size()) : 0; }
+  TComponent* Components(int index) const { return owned_->components[static_cast<std::size_t>(index)]; }
   // Index in the owner's list, -1 without an owner.
   int ComponentIndex() const { return owner_ ? owner_->IndexOf(this) : -1; }
   // The owned component of that name, letter case ignored, or none (always
@@ -102,17 +104,23 @@ class TComponent {
   TComponent* owner_ = nullptr;
   // The place in the owner's list as it would be had none of the components
   // that left since the list was last renumbered left: a component's true
-  // place is that less the number of those that stood before it, which
-  // removedAt_ holds, in order, at their own such places. So a removal from
-  // a long list costs no walk over the rest; every index is put right after
-  // kRenumberAfter removals.
+  // place is that less the number of those that stood before it, which the
+  // owner's removedAt holds, in order, at their own such places. So a
+  // removal from a long list costs no walk over the rest; every index is put
+  // right after kRenumberAfter removals.
   int index_ = -1;
-  std::vector<int> removedAt_;
   static constexpr std::size_t kRenumberAfter = 256;
-  std::vector<TComponent*> components_;
-  // The owned components by their names, for the lookups and the uniqueness
-  // test of a name.
-  TNameIndex names_;
+  // What an owner keeps of what it owns, made as the first component comes:
+  // most components own nothing and carry only the pointer.
+  struct TOwned {
+    std::vector<int> removedAt;
+    std::vector<TComponent*> components;
+    // The owned components by their names, for the lookups and the
+    // uniqueness test of a name.
+    TNameIndex names;
+  };
+  TOwned& Owned();
+  std::unique_ptr<TOwned> owned_;
   // The components that refer to this one, in the order they came, with
   // holes (nullptr) where some have gone; and those this one refers to, each
   // with its place in that one's referrers_. A referrer that goes thus leaves
@@ -122,9 +130,9 @@ class TComponent {
     TComponent* target;
     std::size_t place;
   };
-  std::vector<TComponent*> referrers_;
+  TSmallList<TComponent*, 2> referrers_;
   std::size_t referrerHoles_ = 0;
-  std::vector<TReferred> referred_;
+  TSmallList<TReferred, 2> referred_;
   std::string name_;
   unsigned state_ = 0;
 };
