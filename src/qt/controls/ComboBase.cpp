@@ -1,6 +1,7 @@
 #include "qt/controls/ComboBase.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -57,6 +58,25 @@ void TDrawnCombo::showPopup() {
     setItemDelegate(new TDrawnItemDelegate(this));
   }
   QComboBox::showPopup();
+}
+
+void TDrawnCombo::changeEvent(QEvent* event) {
+  // A new font before the first showing changes nothing but the box's own
+  // font: the box measures itself afresh when first shown, and the list, a
+  // window that takes the box's font, takes it when it is made. QComboBox
+  // would make the list now to give it the font, and a panel sets the fonts
+  // of many combos.
+  if (event->type() == QEvent::FontChange && !shownOnce_ && !isEditable() &&
+      sizeAdjustPolicy() == AdjustToContentsOnFirstShow) {
+    QWidget::changeEvent(event);
+    return;
+  }
+  QComboBox::changeEvent(event);
+}
+
+void TDrawnCombo::showEvent(QShowEvent* event) {
+  shownOnce_ = true;
+  QComboBox::showEvent(event);
 }
 
 int TDrawnCombo::ItemHeight() const { return fontMetrics().height() + 3; }

@@ -35,6 +35,8 @@ class TDrawnCombo : public QComboBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   // Fills rect with the background of the state and leaves the painter with
   // the combo's font and the text colour of the state.
   void FillItem(QPainter& painter, const QRect& rect, bool selected) const;
@@ -43,4 +45,5 @@ class TDrawnCombo : public QComboBox {
 
  private:
   bool drawnList_ = false;
+  bool shownOnce_ = false;
 };

@@ -161,6 +161,40 @@ TEST(ColorCombo, TheOpenListDrawsTheSwatches) {
   shown.combo->hidePopup();
 }
 
+// Fonts given before the first showing, as a panel gives them, reach the
+// box's measure and the open list as they reach a plain combo's.
+TEST(LineWCombo, FontsGivenBeforeShowingReachTheBoxAndTheList) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* drawn = new TLineWCombo;
+  auto* plain = new QComboBox;
+  for (int i = 0; i < drawn->count(); ++i) plain->addItem(drawn->itemText(i));
+  for (QComboBox* combo : {static_cast<QComboBox*>(drawn), plain}) {
+    SetOwnFont(combo, "MS Sans Serif");
+    combo->setFont(PanelFont());
+    layout->addWidget(combo);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(drawn->sizeHint(), plain->sizeHint());
+  EXPECT_EQ(drawn->size(), plain->size());
+  for (QComboBox* combo : {static_cast<QComboBox*>(drawn), plain}) {
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    EXPECT_EQ(combo->view()->window()->font(), PanelFont());
+    combo->hidePopup();
+  }
+  const QAbstractItemView* list = drawn->view();
+  EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).height(), drawn->ItemHeight());
+  // Once shown, a new font reaches the measure and the open list at once.
+  QFont larger = PanelFont();
+  larger.setPixelSize(17);
+  drawn->setFont(larger);
+  plain->setFont(larger);
+  EXPECT_EQ(drawn->sizeHint(), plain->sizeHint());
+  EXPECT_EQ(drawn->view()->window()->font(), larger);
+}
+
 TEST(FontSizeCombo, TypedSizesAreCorrectedAfterEveryEdit) {
   const struct {
     const char* typed;
