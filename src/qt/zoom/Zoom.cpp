@@ -64,11 +64,6 @@ constexpr int kWheelNotch = 120;
 // Ctrl+wheel zooms by this factor a notch; zooms made so stay within these.
 constexpr double kWheelZoomFactor = 1.25;
 constexpr double kMinWheelZoom = 0.05;
-// How far from a cut at an image's or clip's edge the raster engine may
-// place a line's pixels otherwise than an uncut line.
-constexpr int kScrollBand = 32;
-// The most drawing calls of one pass kept for the next scroll steps.
-constexpr size_t kMaxKeptCalls = 50000;
 
 // The zoom a factor away from z, in whole percent, at least one percent away.
 double ZoomStep(double z, double factor) {
@@ -327,131 +322,12 @@ void TZoom::RenderPicture() {
   canvas_.End();
 }
 
-void TZoom::ScrollPicture() {
-  canvas_.UpdateMapping();
-  const QPoint now = Anchor();
-  const int dx = pictureAnchor_.x() - now.x(), dy = now.y() - pictureAnchor_.y();
-  const int w = picture_.width(), h = picture_.height();
-  if (CurrentScale() != pictureScale_ || picture_.devicePixelRatio() != 1 || std::abs(dx) >= w ||
-      std::abs(dy) >= h) {
-    RenderPicture();
-    return;
-  }
-  // Drawing into the picture must not copy it because the screen shares it.
-  screen_ = QImage();
-  screenDirty_ = true;
-  pending_.clear();
-  ++pictureScrolls_;
-  pictureAnchor_ = now;
-  // Rows in the order that reads each before it is overwritten.
-  const int rowBytes = (w - std::abs(dx)) * 4;
-  const auto move = [&](int y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(picture_.scanLine(y + dy));
-    const auto* from = reinterpret_cast<const std::uint32_t*>(picture_.constScanLine(y));
-    if (y + dy == y)
-      std::memmove(row + std::max(dx, 0), row + std::max(-dx, 0), rowBytes);
-    else
-      std::memcpy(row + std::max(dx, 0), from + std::max(-dx, 0), rowBytes);
-  };
-  if (dy > 0)
-    for (int y = h - 1 - dy; y >= 0; --y) move(y);
-  else
-    for (int y = std::max(-dy, 0); y < h; ++y) move(y);
-
-  // The raster engine places the pixels of a sloped line a little
-  // differently where the line is cut at the image's (or the clip's) edge,
-  // up to some pixels away from the cut. So what is drawn again is the strip
-  // that came into view and a band along each edge where a cut lay before
-  // or lies now; and it is drawn with a clip a band wider still, whose own
-  // cut leaves no mark on what is kept: the pixels of that outer band are
-  // put back as they were.
-  // The drawing pass runs once; each strip replays its calls.
-  if (!OnPaint) {
-    RenderPicture();
-    return;
-  }
-  // The pass depends on the picture and the zoom, not on the origin: while
-  // neither changes, the next steps replay the same calls.
-  if (!passCached_) {
-    passCalls_.clear();
-    canvas_.BeginRecording(passCalls_);
-    try {
-      Paint(canvas_);
-    } catch (...) {
-      canvas_.EndRecording();
-      passCalls_.clear();
-      pictureDirty_ = true;
-      throw;
-    }
-    canvas_.EndRecording();
-    passBounds_.clear();
-    passBounds_.reserve(passCalls_.size());
-    for (const TZoomMark& m : passCalls_) passBounds_.push_back(PageBounds(m));
-  }
-  const std::vector<TZoomMark>& calls = passCalls_;
-
-  const int b = kScrollBand;
-  QRegion redraw;
-  if (dx > 0) redraw += QRegion(0, 0, dx + b, h) + QRegion(w - b, 0, b, h);
-  if (dx < 0) redraw += QRegion(w + dx - b, 0, b - dx, h) + QRegion(0, 0, b, h);
-  if (dy > 0) redraw += QRegion(0, 0, w, dy + b) + QRegion(0, h - b, w, b);
-  if (dy < 0) redraw += QRegion(0, h + dy - b, w, b - dy) + QRegion(0, 0, w, b);
-  // One pass for each strip, each with a plain rectangle as its clip, which
-  // the raster engine cuts against fastest. A pass puts back the pixels
-  // around its strip as they were before it, which an earlier pass may
-  // have drawn.
-  for (const QRect& strip : redraw) {
-    const QRect clip = strip.adjusted(-b, -b, b, b) & QRect(0, 0, w, h);
-    std::vector<std::pair<QRect, QImage>> kept;
-    for (const QRect& r : QRegion(clip).subtracted(strip)) kept.emplace_back(r, picture_.copy(r));
-    {
-      QPainter painter(&picture_);
-      painter.setClipRect(clip);
-      canvas_.Begin(painter);
-      FillPastLastUnit(canvas_);
-      // Only the calls that may reach the strip, in their order.
-      const int grow = b + 2;
-      const TPoint lt = canvas_.DeviceToLogical({clip.left() - grow, clip.top() - grow});
-      const TPoint rb = canvas_.DeviceToLogical({clip.right() + grow, clip.bottom() + grow});
-      const TZoomRect reach{lt.x, lt.y, rb.x, rb.y};
-      for (size_t i = 0; i < calls.size(); ++i) {
-        const TZoomRect& r = passBounds_[i];
-        if (r.right < reach.left || r.left > reach.right || r.top < reach.bottom || r.bottom > reach.top) continue;
-        canvas_.ReplayOne(calls[i]);
-      }
-      canvas_.End();
-    }
-    for (const auto& [r, pixels] : kept)
-      for (int y = 0; y < r.height(); ++y)
-        std::memcpy(picture_.scanLine(r.y() + y) + r.x() * 4, pixels.constScanLine(y), r.width() * 4);
-  }
-  // A huge pass is not kept: its memory would grow with the picture.
-  passCached_ = passCalls_.size() <= kMaxKeptCalls;
-  if (!passCached_) passCalls_.clear();
-}
-
-TZoomRect TZoom::PageBounds(const TZoomMark& m) {
-  // Text reaches beyond its point by its own size: it is always replayed.
-  if (m.kind == TZoomMark::Kind::Text || m.points.empty()) return {INT_MIN, INT_MAX, INT_MAX, INT_MIN};
-  TZoomRect r{INT_MAX, INT_MIN, INT_MIN, INT_MAX};
-  for (const TPoint& p : m.points) {
-    r.left = std::min(r.left, p.x);
-    r.right = std::max(r.right, p.x);
-    r.top = std::max(r.top, p.y);
-    r.bottom = std::min(r.bottom, p.y);
-  }
-  // A wide pen reaches half its width beyond the line, a round end as far.
-  const int w = std::abs(m.pen.Width) + 1;
-  return {r.left - w, r.top + w, r.right + w, r.bottom - w};
-}
-
 void TZoom::ComposeScreen() {
   const qreal ratio = devicePixelRatioF();
   const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
   if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
     screen_ = QImage();
-    picture_ = QImage(pixels, QImage::Format_RGB32);
-    picture_.setDevicePixelRatio(ratio);
+    AllocatePicture(pixels, ratio);
     picture_.fill(ToQColor(color_));
     pictureDirty_ = true;
   }

@@ -32,9 +32,12 @@
 // no-drop cursor elsewhere, and OnMouseMove is not raised.
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,9 +177,18 @@ class TZoom : public QWidget, public IPictureView {
   void MakeOwnScrollBars();
   void RenderPicture();
   // The picture drawn for another origin at the same scale is moved by
-  // whole pixels and only the part that came into view is drawn; the pixels
-  // are those of a full drawing (see TZoomMapping::DeviceX).
+  // whole pixels and only the part that came into view is drawn, with what
+  // the image's edges cut otherwise than before; the pixels are those of a
+  // full drawing (see TZoomMapping::DeviceX and ZoomScroll.cpp).
   void ScrollPicture();
+  // The picture's image of that many pixels; at ratio 1 it is a window into
+  // a larger store, so that a scroll moves the window, not the pixels.
+  void AllocatePicture(QSize pixels, qreal ratio);
+  // Moves what the picture shows by (dx, dy) pixels; what comes into view is
+  // left undefined. False when the picture is not the store's window.
+  bool MovePicture(int dx, int dy);
+  // Records the drawing pass for scrolling at this zoom, once.
+  void RecordPass();
   // What the picture's pixels depend on besides the origin.
   struct TScale {
     double zoom = 0;
@@ -184,8 +196,6 @@ class TZoom : public QWidget, public IPictureView {
     friend bool operator==(const TScale&, const TScale&) = default;
   };
   TScale CurrentScale() const;
-  // The page units a drawing call may touch (pen included).
-  static TZoomRect PageBounds(const TZoomMark& mark);
   QPoint Anchor() const;
   void Paint(TZoomCanvas& canvas);
   void PaintTestImage(TZoomCanvas& canvas);
@@ -233,10 +243,21 @@ class TZoom : public QWidget, public IPictureView {
   TScale pictureScale_;  // of picture_
   QPoint pictureAnchor_;  // the origin's pixel place when picture_ was drawn
   QPoint shownAnchor_;    // the same for what the widget shows
-  // The calls of the last drawing pass, kept for scrolling at its zoom.
+  // The calls of the last drawing pass, kept for scrolling at its zoom, and
+  // for each the device pixels it may touch when the origin's pixel place
+  // was passAnchor_, and whether its pixels may move where an edge of the
+  // image cuts it.
+  struct TCallReach {
+    QRect box;
+    bool edgeSensitive = false;
+  };
   std::vector<TZoomMark> passCalls_;
-  std::vector<TZoomRect> passBounds_;
+  std::vector<TCallReach> passReach_;
+  QPoint passAnchor_;
   bool passCached_ = false;
+  // The store the picture's image is a window of (at ratio 1), and where.
+  std::vector<std::uint32_t> store_;
+  std::ptrdiff_t storeBase_ = 0;
   bool screenDirty_ = true;
   bool painting_ = false;
   std::vector<TZoomMark> marks_;    // shown now, in drawing order

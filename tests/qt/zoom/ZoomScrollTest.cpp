@@ -1,12 +1,15 @@
 // Scrolling the zoom view moves what is drawn and draws only what comes into
 // view: the result is, pixel for pixel, the full drawing of the picture at
 // the new place, at whole and fractional zooms, in both directions, with the
-// grid, graphs, points, their line and the axes' numbers.
+// grid, graphs, points, their line, the axes' numbers and labels (small and
+// large, turned, boxed, with raised and lowered parts), aliased and
+// antialiased.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -32,6 +35,26 @@ std::unique_ptr<TSlika> Picture() {
   for (int i = 0; i < 200; ++i) points.push_back({-10 + i * 0.1, (i % 37) * 0.2 - 3});
   set->ReplacePoints(std::move(points));
   set->SetDrawRegresija(true);
+  // Labels in sizes from small print to large titles, some turned, some in
+  // a white box, spread so that the steps' strips cut through them.
+  const struct {
+    TRealPoint at;
+    const char* text;
+    int size;
+    bool turned, boxed;
+  } labels[] = {{{1150, 760}, "Hitrost v_0 = 12 m/s^2", 50, false, false},
+                {{1210, 840}, "Naslov grafa", 120, false, true},
+                {{1320, 700}, "t [s]", 35, true, false},
+                {{1090, 905}, "x_{max} in W", 80, true, true},
+                {{1400, 780}, "ščž ŠČŽ gjy", 64, false, false},
+                {{1260, 650}, "a", 300, false, false}};
+  for (const auto& l : labels) {
+    auto* label = TNapis::Create(picture.get(), l.at);
+    label->SetNapis(l.text);
+    label->SetFontSize(l.size);
+    label->SetZasukan(l.turned);
+    label->SetProzorne(!l.boxed);
+  }
   return picture;
 }
 
@@ -52,6 +75,16 @@ struct View {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
   QImage Shot() { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window shows once its paints are done: the screen's own
+  // pixels, not a new paint of the whole view.
+  QImage Shown() {
+    for (int i = 0; i < 3; ++i) QApplication::sendPostedEvents();
+    return view->screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .copy(view->geometry())
+        .convertToFormat(QImage::Format_RGB32);
+  }
 };
 
 // The first differing pixel, or an empty text.
@@ -60,7 +93,8 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != b.pixel(x, y))
-        return "pixel " + std::to_string(x) + ", " + std::to_string(y);
+        return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+               QColor(a.pixel(x, y)).name().toStdString() + " against " + QColor(b.pixel(x, y)).name().toStdString();
   return {};
 }
 
@@ -71,7 +105,8 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
   const struct {
     double zoom;
     bool antialiased;
-  } zooms[] = {{2, false}, {10, false}, {3.7, false}, {1.37, false}, {0.9, false}, {2, true}, {5.55, true}};
+  } zooms[] = {{2, false}, {10, false}, {3.7, false}, {1.37, false}, {0.9, false},
+                {2, true},  {5.55, true}, {10, true},  {1.37, true}, {3.7, true}};
   // Steps in page units, one after the other.
   const std::vector<TPoint> steps = {{1, 0},   {0, 1},    {-1, 0}, {0, -1}, {33, 0}, {-33, 0}, {0, 25},
                                      {0, -25}, {7, -13},  {-29, 41}, {150, 90}, {-150, -90}};
@@ -105,6 +140,28 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
   }
 }
 
+// The screen shows every pixel a scroll step drew again, also those beside
+// the strip that came into view (where the view's edges cut a sloped line),
+// once the step's paints are done.
+TEST(ZoomScroll, TheScreenShowsWhatAScrollDrewAgain) {
+  std::unique_ptr<TSlika> picture = Picture();
+  for (const double zoom : {1.37, 3.7}) {
+    SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+    View view(*picture, true);
+    view.view->ZoomTo(zoom);
+    TPoint origin{1100, 700};
+    view.view->ZoomCanvas().SetOrigin(origin);
+    (void)view.Shown();
+    for (const TPoint step : {TPoint{0, 1}, TPoint{-1, 0}, TPoint{33, 0}, TPoint{0, -25}, TPoint{-29, 41}}) {
+      SCOPED_TRACE(testing::Message() << "step " << step.x << ", " << step.y);
+      origin = {origin.x + step.x, origin.y + step.y};
+      view.view->ZoomCanvas().SetOrigin(origin);
+      const QImage shown = view.Shown();
+      EXPECT_EQ(FirstDifference(shown, view.Shot()), "");
+    }
+    EXPECT_GE(view.view->PictureScrolls(), 5);
+  }
+}
 
 // A view of a picture, and the picture drawn on it as a paint draws it
 // (cut to the view) and as a recording of the whole pass replays it (which
