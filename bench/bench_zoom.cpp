@@ -245,9 +245,10 @@ long VisibleLines(Window& w) {
 // A full repaint of the large picture, at fit-page, at 1000 % over its
 // busiest part (the graphs cross it) and at 1000 % over the page's corner
 // (the grid and some points); and the same page with the grid alone, the
-// fixed part, at 1000 %. A repaint linear in what is visible costs the fixed
-// part and a time for each visible line, whatever the picture holds beside
-// the view (counters: the visible lines and the time per line).
+// fixed part, at 1000 %; antialiased at fit-page and over the busiest part
+// (range 2 = 1). A repaint linear in what is visible costs the fixed part
+// and a time for each visible line, whatever the picture holds beside the
+// view (counters: the visible lines and the time per line).
 void BM_LargeRepaint(benchmark::State& state) {
   const bool page = state.range(1) == 2;
   Window w(page ? BusyPicture(3000, 2000, 0) : LargePicture());
@@ -255,6 +256,7 @@ void BM_LargeRepaint(benchmark::State& state) {
     while (auto* f = w.picture->NextOfClass<TFunkcija>(nullptr)) w.picture->DeleteElement(f);
   }
   const TPoint corner{0, 0};
+  w.view->SetAntialiasing(state.range(2) != 0);
   RepaintLoop(state, w, state.range(1) == 1 ? corner : TPoint{1200, 800});
   const long lines = VisibleLines(w);
   state.counters["lines"] = static_cast<double>(lines);
@@ -262,9 +264,17 @@ void BM_LargeRepaint(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
   static const char* const places[] = {"", ", corner", ", grid alone"};
-  state.SetLabel(std::string(state.range(0) ? "1000 %" : "fit-page") + places[state.range(1)]);
+  state.SetLabel(std::string(state.range(0) ? "1000 %" : "fit-page") + places[state.range(1)] +
+                 (state.range(2) ? ", antialiased" : ""));
 }
-BENCHMARK(BM_LargeRepaint)->Args({0, 0})->Args({1, 0})->Args({1, 1})->Args({1, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeRepaint)
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 2, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One drag frame over the large picture at fit-page.
 void BM_LargeDragFrame(benchmark::State& state) {
