@@ -245,8 +245,8 @@ long VisibleLines(Window& w) {
 // A full repaint of the large picture, at fit-page, at 1000 % over its
 // busiest part (the graphs cross it) and at 1000 % over the page's corner
 // (the grid and some points); and the same page with the grid alone, the
-// fixed part, at 1000 %; antialiased at fit-page and over the busiest part
-// (range 2 = 1). A repaint linear in what is visible costs the fixed part
+// fixed part, at 1000 %; antialiased at fit-page (range 2 = 1), as an
+// image export draws. A repaint linear in what is visible costs the fixed part
 // and a time for each visible line, whatever the picture holds beside the
 // view (counters: the visible lines and the time per line).
 void BM_LargeRepaint(benchmark::State& state) {
@@ -273,7 +273,6 @@ BENCHMARK(BM_LargeRepaint)
     ->Args({1, 1, 0})
     ->Args({1, 2, 0})
     ->Args({0, 0, 1})
-    ->Args({1, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // One drag frame over the large picture at fit-page.
