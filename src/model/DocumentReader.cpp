@@ -246,10 +246,23 @@ class DocumentReader {
   // at level 1); elements nested in it belong to the picture as well.
   void ReadElement(int depth) {
     if (depth > kMaxNesting) throw EReadError("Invalid stream format");
-    Telement* element = CreateElement(in_.RawString());
+    TClass& kind = ClassOf(in_.RawString());
+    Telement* element;
+    std::string name;
+    if (kind.makesElements) {
+      // A class that has made an element already: the name comes first, so
+      // that its place in the picture's name index, far in a large picture,
+      // is on its way while the element is made.
+      name = in_.String();
+      picture_.PrefetchName(name);
+      element = CreateElement(kind);
+    } else {
+      element = CreateElement(kind);
+      name = in_.String();
+    }
     made_.push_back(element);
     element->SetState(csLoading);
-    element->SetName(in_.String());
+    element->SetName(name);
     element->SetState(csReading);
     ReadProperties(*element, element->Properties());
     ReadChildren(depth + 1);
@@ -270,26 +283,33 @@ class DocumentReader {
     in_.Byte();
   }
 
-  // An instance of a registered element class, owned by the picture. The
-  // few classes of a document come again and again: each is looked up in
-  // the registry once, by its bytes as they stand in the file.
-  Telement* CreateElement(std::string_view rawClassName) {
-    auto known = std::find_if(factories_.begin(), factories_.end(),
-                              [&](const auto& f) { return f.first == rawClassName; });
-    if (known == factories_.end()) {
-      const std::string className = Cp1250ToUtf8(rawClassName);
-      ComponentFactory factory = FindComponentClass(className);
-      if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
-      known = factories_.emplace(factories_.end(), std::string(rawClassName), factory);
-    }
-    ComponentFactory factory = known->second;
-    TComponent* made = factory(&picture_);
+  // A registered class, by the bytes of its name as they stand in the file.
+  // The few classes of a document come again and again: each is looked up
+  // in the registry once.
+  struct TClass {
+    std::string rawName;
+    ComponentFactory factory;
+    bool makesElements;  // known once it has made one
+  };
+  TClass& ClassOf(std::string_view rawName) {
+    auto known = std::find_if(classes_.begin(), classes_.end(), [&](const TClass& c) { return c.rawName == rawName; });
+    if (known != classes_.end()) return *known;
+    const std::string className = Cp1250ToUtf8(rawName);
+    ComponentFactory factory = FindComponentClass(className);
+    if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
+    return classes_.emplace_back(TClass{std::string(rawName), factory, false});
+  }
+
+  // An instance of the class, owned by the picture.
+  Telement* CreateElement(TClass& kind) {
+    TComponent* made = kind.factory(&picture_);
     auto* element = dynamic_cast<Telement*>(made);
     if (!element) {
       // Only elements may stand in a picture (a nested picture, for one).
       delete made;
       throw EInvalidCast("Invalid class typecast");
     }
+    kind.makesElements = true;
     return element;
   }
 
@@ -511,8 +531,8 @@ class DocumentReader {
   // and in the order their records ended (a record's elements before it).
   std::vector<Telement*> made_;
   std::vector<Telement*> read_;
-  // The classes met so far, by the bytes of their names.
-  std::vector<std::pair<std::string, ComponentFactory>> factories_;
+  // The classes met so far; a deque, so that each stays where it is.
+  std::deque<TClass> classes_;
   // The names of each table met so far, and where the search of a name
   // starts in it. A deque: an entry stays where it is as others come.
   struct TTableNames {

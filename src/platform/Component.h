@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/NameIndex.h"
@@ -37,6 +38,13 @@ class TComponent {
   // The owned component of that name, letter case ignored, or none (always
   // none once the owner is being destroyed).
   TComponent* FindComponent(const std::string& name) const;
+
+  // Starts fetching the place where the name index files that name, for a
+  // FindComponent or an owned component's SetName of it that follows soon:
+  // in a large index that place is far from anything used just before.
+  void PrefetchName(std::string_view name) const {
+    if (owned_) owned_->names.Prefetch(TNameIndex::Hash(name));
+  }
 
   // Room for that many owned components and their names, so that a reader
   // that expects many does not grow the list and the name index again and

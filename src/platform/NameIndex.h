@@ -26,6 +26,16 @@ class TNameIndex {
   // current name.
   void Erase(const TComponent* component, std::uint64_t hash);
 
+  // Asks the processor to fetch the slot where that hash's search begins,
+  // for a Find or Insert that follows soon.
+  void Prefetch(std::uint64_t hash) const {
+#if defined(__GNUC__) || defined(__clang__)
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & Mask()], 1);
+#else
+    (void)hash;
+#endif
+  }
+
   // Room for that many names without growing.
   void Reserve(std::size_t count);
   // Empties the index and gives its memory back.

@@ -56,6 +56,14 @@ TEST(DocumentFailures, EachFaultIsRefusedWithItsMessage) {
   rows.push_back({"duplicate element name",
                   DocBuilder().Head().Space().End().End().Str("TFunkcija").Str("PROSTOR").bytes,
                   "A component named PROSTOR already exists"});
+  rows.push_back({"an element's name cut off after one of its class",
+                  DocBuilder().Head().Space().End().End().Str("TFunkcija").Str("F").End().End()
+                      .Str("TFunkcija").Byte(5).Raw("G").bytes,
+                  "Stream read error"});
+  rows.push_back({"duplicate name of an element of a class met before",
+                  DocBuilder().Head().Space().End().End().Str("TFunkcija").Str("F").End().End()
+                      .Str("TFunkcija").Str("f").bytes,
+                  "A component named f already exists"});
   rows.push_back({"invalid element name", DocBuilder().Head().Str("TProstor").Str("1x").bytes,
                   "''1x'' is not a valid component name"});
   rows.push_back({"property the class lacks",
