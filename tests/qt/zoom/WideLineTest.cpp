@@ -191,7 +191,7 @@ TEST(WideLine, TheViewsPainterDrawsGraphsAsQPainterDoes) {
 // on its own with a hairline and with a one-pixel pen, aliased and
 // antialiased: every direction and slope from ends on and about the image,
 // on whole pixels and on pixel centres (as the view draws antialiased
-// lines), on a background already drawn on; long lines, where the steps add
+// lines), on a background already drawn on, opaque or not; long lines, where the steps add
 // up, and lines reaching far past the image, which are cut first.
 TEST(WideLine, ThinLinesMatchQPainter) {
   const QSize size(23, 17);
@@ -211,9 +211,14 @@ TEST(WideLine, ThinLinesMatchQPainter) {
       for (const double width : {0.0, 1.0}) {
         QPen pen = FlatPen(width);
         pen.setCosmetic(width == 0);
+        // An opaque background, or (premultiplied) one partly see-through,
+        // as an image export with a clear background has.
         QImage background(size, format);
         for (int y = 0; y < size.height(); ++y)
-          for (int x = 0; x < size.width(); ++x) background.setPixel(x, y, qRgb(x * 9, y * 12, 200));
+          for (int x = 0; x < size.width(); ++x)
+            background.setPixel(x, y, format == QImage::Format_RGB32
+                                          ? qRgb(x * 9, y * 12, 200)
+                                          : qPremultiply(qRgba(x * 9, y * 12, 200, (x * 37 + y * 11) % 256)));
         int failures = 0;
         for (const bool centred : {false, true})
           for (QLineF line : lines) {
