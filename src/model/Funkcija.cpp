@@ -32,7 +32,7 @@ void TFunkcija::SetDefaults(TKoordinatniS* ks) {
   doRoba_ = true;
   storedMin_ = ks ? ks->XMin() : 0;
   storedMax_ = ks ? ks->XMax() : 0;
-  parser_ = std::make_unique<TMathParser>();
+  parser_ = TMathParser();
 }
 
 bool TFunkcija::PageToWorld(TRealPoint& point) const {
@@ -43,13 +43,12 @@ void TFunkcija::SetFunkcija(const std::string& text) {
   funkcija_ = TruncateCp1250(TrimBlanks(text), 255);
   funkcijaOk_ = false;
   fault_.clear();
-  if (!parser_) parser_ = std::make_unique<TMathParser>();
   if (!funkcija_.empty()) {
     try {
-      parser_->Prepare(funkcija_);
+      parser_.Prepare(funkcija_);
       // A text that prepares to nothing (a lone "+") is no formula: it is not
       // evaluated, so it cannot fail at every repaint.
-      funkcijaOk_ = !parser_->IsEmpty();
+      funkcijaOk_ = !parser_.IsEmpty();
     } catch (const EMathParser& e) {
       fault_ = e.Message();
     }
@@ -189,10 +188,10 @@ void TFunkcija::SetDoRoba(bool b) {
 }
 
 bool TFunkcija::ValueAt(double x, double& y) {
-  if (!funkcijaOk_ || !parser_) return false;
+  if (!funkcijaOk_) return false;
   // Without exceptions: a graph whose range leaves the formula's domain
   // meets a failing sample at every repaint.
-  const TMathFault fault = parser_->TryEvaluate(x, y);
+  const TMathFault fault = parser_.TryEvaluate(x, y);
   if (fault == TMathFault::None) return true;
   if (IsMathError(fault)) return false;
   // Off from here on, so that a repaint before its fault is shown does not

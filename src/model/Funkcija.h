@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "formula/MathParser.h"
 #include "model/Element.h"
-
-class TMathParser;
 
 class TFunkcija : public Telement {
  public:
@@ -65,7 +64,9 @@ class TFunkcija : public Telement {
   double tockNaCm_ = 0;
   bool funkcijaOk_ = false;
   std::string fault_;
-  std::unique_ptr<TMathParser> parser_;
+  // In the element itself: a picture of many graphs does not allocate and
+  // free one for each.
+  TMathParser parser_;
 };
 
 class TSlika;
