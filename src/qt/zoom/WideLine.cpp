@@ -195,6 +195,10 @@ void FillFlatLine(const TPixels& image, double ax, double ay, double bx, double 
     FillSloped(out, a, b, w);
 }
 
+// The thin lines below take the steps of Qt's cosmetic stroker (qtbase,
+// src/gui/painting/qcosmeticstroker.cpp, Copyright (C) The Qt Company Ltd.,
+// used under the GNU General Public License version 3), so that they set
+// the very pixels the raster engine sets.
 namespace {
 // A thin line is cut, in floating point, to the image grown by a pixel on
 // each side (two beyond the last column and row), and its ends are then taken
