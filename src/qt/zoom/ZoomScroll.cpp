@@ -15,13 +15,16 @@
 // Such calls, where an edge cuts them now or cut them before, are drawn
 // again over their pixels in view: a long line in pieces along it.
 //
-// The drawing again is clipped to those pixels and to the image's two far
-// corners: the engine starts its outlines at the bounds of its clip, so
-// with the clip's bounds the image's, every call gives the pixels of an
-// unclipped drawing within the clip. A wide polyline goes in the runs of
-// its segments that reach the clip, with one segment more at either end.
+// The drawing again is clipped to those pixels. Within a clip, fills,
+// lines and polylines come out as in an unclipped drawing, but for a sloped
+// line two pixels wide and large text, which the engine starts at the
+// bounds of its clip: those go with the image's two far corners added to
+// the clip, so that its bounds are the image's. A wide polyline goes in
+// the runs of its segments that reach the clip, with one segment more at
+// either end.
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -52,9 +55,18 @@ QRect Box(QPoint a, QPoint b, int grow) {
 // An edge of the frame runs through the box.
 bool Cuts(const QRect& frame, const QRect& box) { return box.intersects(frame) && !frame.contains(box); }
 
+// The union of many rectangles, merged in pairs so that it takes time in
+// proportion to their number (times its logarithm), not to its square.
+QRegion UnionOf(const std::vector<QRect>& rects) {
+  std::vector<QRegion> parts(rects.begin(), rects.end());
+  for (size_t step = 1; step < parts.size(); step *= 2)
+    for (size_t i = 0; i + step < parts.size(); i += 2 * step) parts[i] += parts[i + step];
+  return parts.empty() ? QRegion() : parts[0];
+}
+
 // Adds the pixels along the segment from a to b, within `within`, as pieces
 // of about kPiece pixels, each grown by `grow`.
-void AddPieces(QRegion& to, QPointF a, QPointF b, int grow, const QRect& within) {
+void AddPieces(std::vector<QRect>& to, QPointF a, QPointF b, int grow, const QRect& within) {
   // The part of the segment within reach of `within` (Liang and Barsky).
   const QRectF r = QRectF(within).adjusted(-grow, -grow, grow, grow);
   const QPointF d = b - a;
@@ -81,13 +93,13 @@ void AddPieces(QRegion& to, QPointF a, QPointF b, int grow, const QRect& within)
                              static_cast<int>(std::floor(std::min(s.y(), e.y())))),
                       QPoint(static_cast<int>(std::ceil(std::max(s.x(), e.x()))),
                              static_cast<int>(std::ceil(std::max(s.y(), e.y())))));
-    to += piece.adjusted(-grow, -grow, grow, grow) & within;
+    to.push_back(piece.adjusted(-grow, -grow, grow, grow) & within);
   }
 }
 
 // Adds the pixels in view of the segments of a line (or polyline) that an
 // edge of the view cuts now or cut before, when the view was at `before`.
-void AddCutSegments(QRegion& to, const std::vector<QPoint>& points, double penPixels, const QRect& view,
+void AddCutSegments(std::vector<QRect>& to, const std::vector<QPoint>& points, double penPixels, const QRect& view,
                     const QRect& before) {
   if (penPixels >= kOutlinePen) return;
   const int grow = Grow(penPixels);
@@ -178,7 +190,6 @@ void TZoom::RecordPass() {
   const TZoomMapping& m = canvas_.Mapping();
   passAnchor_ = Anchor();
   passReach_.reserve(passCalls_.size());
-  std::vector<QPoint> points;
   for (const TZoomMark& mark : passCalls_) {
     TCallReach r;
     if (mark.points.empty()) {
@@ -192,11 +203,16 @@ void TZoom::RecordPass() {
         const bool outline = mark.pen.Style != TPenStyle::Clear;
         if (!outline && mark.kind != TZoomMark::Kind::Rectangle) break;  // draws nothing
         const double pen = outline ? PenPixels(m, mark.pen) : 0;
-        DevicePoints(m, mark.points, points);
-        QRect box(points[0], QSize(1, 1));
-        for (const QPoint& p : points) box |= QRect(p, QSize(1, 1));
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        for (const TPoint& p : mark.points) {
+          const int x = m.PixelX(p.x), y = m.PixelY(p.y);
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
         const int grow = Grow(pen);
-        r.box = box.adjusted(-grow, -grow, grow, grow);
+        r.box = QRect(QPoint(left - grow, top - grow), QPoint(right + grow, bottom + grow));
         r.edgeSensitive = mark.kind != TZoomMark::Kind::Rectangle && pen < kOutlinePen;
         break;
       }
@@ -248,7 +264,7 @@ void TZoom::ScrollPicture() {
   // What came into view, and the pixels of what the edges cut now or before.
   const QRect view(0, 0, w, h), before = view.translated(dx, dy);
   const QRegion cameIntoView = QRegion(view).subtracted(QRegion(before));
-  QRegion redraw = cameIntoView;
+  std::vector<QRect> cut;
   std::vector<QPoint> points;
   for (size_t i = 0; i < calls.size(); ++i) {
     if (!passReach_[i].edgeSensitive) continue;
@@ -256,12 +272,13 @@ void TZoom::ScrollPicture() {
     if (!box.intersects(view) || !(Cuts(view, box) || Cuts(before, box))) continue;
     const TZoomMark& mark = calls[i];
     if (mark.kind == TZoomMark::Kind::Text) {
-      redraw += box & view;
+      cut.push_back(box & view);
     } else {
       DevicePoints(m, mark.points, points);
-      AddCutSegments(redraw, points, PenPixels(m, mark.pen), view, before);
+      AddCutSegments(cut, points, PenPixels(m, mark.pen), view, before);
     }
   }
+  const QRegion redraw = cameIntoView + UnionOf(cut);
   // The screen shows these pixels as they were moved: they are painted
   // again (a paint that is under way leaves it to the next).
   update(redraw.subtracted(cameIntoView));
@@ -275,9 +292,10 @@ void TZoom::ScrollPicture() {
   canvas_.Begin(painter);
   FillPastLastUnit(canvas_);
   TZoomMark run;
+  const bool oneRect = redraw.rectCount() == 1;
   for (size_t i = 0; i < calls.size(); ++i) {
     const QRect box = passReach_[i].box.translated(shift);
-    if (!box.intersects(bound) || !redraw.intersects(box)) continue;
+    if (!box.intersects(bound) || (!oneRect && !redraw.intersects(box))) continue;
     const TZoomMark& mark = calls[i];
     const double pen =
         mark.kind != TZoomMark::Kind::Text && mark.pen.Style != TPenStyle::Clear ? PenPixels(m, mark.pen) : 0;
@@ -327,7 +345,7 @@ void TZoom::ScrollPicture() {
     };
     for (size_t k = 0; k < segments; ++k) {
       const QRect segment = Box(points[k], points[k + 1], grow);
-      if (!segment.intersects(bound) || !redraw.intersects(segment)) continue;
+      if (!segment.intersects(bound) || (!oneRect && !redraw.intersects(segment))) continue;
       if (first < segments && k - last > gap) {
         draw();
         first = segments;
