@@ -266,7 +266,7 @@ class DocumentReader {
     element->SetState(csReading);
     ReadProperties(*element, element->Properties());
     ReadChildren(depth + 1);
-    if (auto* set = dynamic_cast<TTocke*>(element)) ReadPoints(*set);
+    if (kind.pointSets) ReadPoints(static_cast<TTocke&>(*element));
     element->ClearState(csReading);
     read_.push_back(element);
   }
@@ -286,10 +286,13 @@ class DocumentReader {
   // A registered class, by the bytes of its name as they stand in the file.
   // The few classes of a document come again and again: each is looked up
   // in the registry once.
+  // A class makes instances of one type: what it makes is known from the
+  // first one, and not asked of each.
   struct TClass {
     std::string rawName;
     ComponentFactory factory;
     bool makesElements;  // known once it has made one
+    bool pointSets;      // its elements are point sets, with points after their record
   };
   TClass& ClassOf(std::string_view rawName) {
     auto known = std::find_if(classes_.begin(), classes_.end(), [&](const TClass& c) { return c.rawName == rawName; });
@@ -297,12 +300,13 @@ class DocumentReader {
     const std::string className = Cp1250ToUtf8(rawName);
     ComponentFactory factory = FindComponentClass(className);
     if (!factory) throw EClassNotFound(FormatMessage("Class %s not found", className));
-    return classes_.emplace_back(TClass{std::string(rawName), factory, false});
+    return classes_.emplace_back(TClass{std::string(rawName), factory, false, false});
   }
 
   // An instance of the class, owned by the picture.
   Telement* CreateElement(TClass& kind) {
     TComponent* made = kind.factory(&picture_);
+    if (kind.makesElements) return static_cast<Telement*>(made);
     auto* element = dynamic_cast<Telement*>(made);
     if (!element) {
       // Only elements may stand in a picture (a nested picture, for one).
@@ -310,6 +314,7 @@ class DocumentReader {
       throw EInvalidCast("Invalid class typecast");
     }
     kind.makesElements = true;
+    kind.pointSets = dynamic_cast<TTocke*>(element) != nullptr;
     return element;
   }
 
@@ -414,12 +419,20 @@ class DocumentReader {
     TTableNames& t = *lastTable_;
     const std::size_t n = t.names.size();
     for (std::size_t k = 0, i = t.next; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
-      if (t.names[i].size() == name.size() && (t.names[i] == name || SameTextAscii(t.names[i], name))) {
+      if (t.names[i].size() == name.size() && (SameBytes(t.names[i], name) || SameTextAscii(t.names[i], name))) {
         t.next = i + 1 == n ? 0 : i + 1;
         return &table[i];
       }
     }
     return nullptr;
+  }
+
+  // Equal bytes, compared in place: names are short, and a call to compare
+  // them costs more than the comparison.
+  static bool SameBytes(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
   }
 
   // The space's own properties: plain integers after the name, no list tags.

@@ -158,6 +158,8 @@ std::size_t Cp1250Length(std::string_view utf8) {
 }
 
 std::string TruncateCp1250(std::string_view utf8, std::size_t max) {
+  // Every byte is at most one character.
+  if (utf8.size() <= max) return std::string(utf8);
   std::size_t n = 0, end = 0;
   bool full = false;
   Walk(utf8, [&](int, std::size_t len) {
