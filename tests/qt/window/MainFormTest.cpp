@@ -435,11 +435,15 @@ TEST_F(WindowTest, ARightClickEndsTheOriginSelectionWithoutACoordinateSystem) {
   form->zoomBox->ZoomTo(2);
   // A pointer off the 5 mm raster, still over the view.
   const QPoint pixel = PixelOf({523, 388});
+  // Moved there from beside it: a move to where the pointer already is (an
+  // earlier test may have left it there) is no move at all.
   QCursor::setPos(form->zoomBox->mapToGlobal(pixel));
+  QTest::mouseMove(form->zoomBox, pixel + QPoint(1, 1));
   QTest::mouseMove(form->zoomBox, pixel);
   TRealPoint page;
   ASSERT_TRUE(form->PageAt(pixel.x(), pixel.y(), page));
   const QString mm = form->KoordPanel->text();
+  ASSERT_FALSE(mm.isEmpty());
   const QString snappedMm = "  " + FormatTwoDecimals(std::nearbyint(page.x / 50) * 5, RunSettings().DecimalSeparator) + " mm " +
                             FormatTwoDecimals(std::nearbyint(page.y / 50) * 5, RunSettings().DecimalSeparator) + " mm ";
   ASSERT_NE(mm, snappedMm);
