@@ -162,6 +162,7 @@ void TZoom::SetPageSize(int width, int height) {
 void TZoom::Invalidate() {
   pictureDirty_ = true;
   passCached_ = false;
+  passTooLarge_ = false;
   update();
 }
 

@@ -255,6 +255,10 @@ class TZoom : public QWidget, public IPictureView {
   std::vector<TCallReach> passReach_;
   QPoint passAnchor_;
   bool passCached_ = false;
+  // The whole pass at this scale was too large to keep: the next steps
+  // record only what a drawing of the view leaves in, each at its place.
+  bool passTooLarge_ = false;
+  TScale passTooLargeAt_;
   // The store the picture's image is a window of (at ratio 1), and where.
   std::vector<std::uint32_t> store_;
   std::ptrdiff_t storeBase_ = 0;

@@ -75,11 +75,12 @@ void TZoomCanvas::Replay(const std::vector<TZoomMark>& calls) {
 }
 
 bool TZoomCanvas::VisiblePage(bool across, int& from, int& to) const {
-  // A recording is replayed at other places; only a drawing is bounded.
-  if (!painter_ || recording_) return false;
+  // A recording is replayed at other places, unless it is bounded to the
+  // view; a drawing is bounded to what its painter may reach.
+  if (recording_ ? !recordingBounded_ : !painter_) return false;
   const double scale = across ? mapping_.ScaleX() : mapping_.ScaleY();
   if (!(scale > 0)) return false;
-  const QRect& reach = painter_->Reach();
+  const QRect reach = recording_ ? QRect(0, 0, mapping_.ViewWidth(), mapping_.ViewHeight()) : painter_->Reach();
   const double grow = PenPixels(mapping_, Pen) + 4;
   // Pixel x is page x at the scale less the anchor; pixel y is the view's
   // height and the anchor less page y at the scale; both to within half a

@@ -59,8 +59,17 @@ class TZoomCanvas : public TCanvas {
   QPainter* Painter() const { return qpainter_; }
   // Until EndRecording the calls are kept in the list, not drawn; Replay
   // draws such a list between Begin and End as the calls would have drawn.
-  void BeginRecording(std::vector<TZoomMark>& into) { recording_ = &into; }
-  void EndRecording() { recording_ = nullptr; }
+  // A recording bounded to the view leaves out what a drawing of the whole
+  // view at this place would leave out (see VisiblePageX); it is replayed
+  // only here.
+  void BeginRecording(std::vector<TZoomMark>& into, bool boundedToView = false) {
+    recording_ = &into;
+    recordingBounded_ = boundedToView;
+  }
+  void EndRecording() {
+    recording_ = nullptr;
+    recordingBounded_ = false;
+  }
   void Replay(const std::vector<TZoomMark>& calls);
   void ReplayOne(const TZoomMark& call) {
     if (painter_) painter_->Mark(call);
@@ -90,4 +99,5 @@ class TZoomCanvas : public TCanvas {
   std::optional<TZoomPainter> painter_;
   QPainter* qpainter_ = nullptr;
   std::vector<TZoomMark>* recording_ = nullptr;
+  bool recordingBounded_ = false;
 };

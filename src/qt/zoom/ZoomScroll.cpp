@@ -177,7 +177,8 @@ void TZoom::RecordPass() {
   if (passCached_) return;
   passCalls_.clear();
   passReach_.clear();
-  canvas_.BeginRecording(passCalls_);
+  const bool bounded = passTooLarge_ && passTooLargeAt_ == CurrentScale();
+  canvas_.BeginRecording(passCalls_, bounded);
   try {
     Paint(canvas_);
   } catch (...) {
@@ -226,8 +227,14 @@ void TZoom::RecordPass() {
     }
     passReach_.push_back(r);
   }
-  // A huge pass is not kept: its memory would grow with the picture.
-  passCached_ = passCalls_.size() <= kMaxKeptCalls;
+  // A huge pass is not kept: its memory would grow with the picture; nor is
+  // the next step's whole pass made, only what is in view. A bounded pass
+  // holds for its place only.
+  passCached_ = !bounded && passCalls_.size() <= kMaxKeptCalls;
+  if (!bounded && !passCached_) {
+    passTooLarge_ = true;
+    passTooLargeAt_ = CurrentScale();
+  }
 }
 
 void TZoom::ScrollPicture() {

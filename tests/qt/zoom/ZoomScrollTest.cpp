@@ -140,6 +140,45 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
   }
 }
 
+// A picture whose drawing pass is too large to keep between steps: each step
+// then takes only what a drawing of the view would take, and still gives
+// the full drawing's pixels.
+TEST(ZoomScroll, APassTooLargeToKeepScrollsToTheFullDrawingToo) {
+  RegisterElementClasses();
+  TSlika picture(nullptr, nullptr);
+  picture.Prostor()->SetSize(3000, 2000);
+  picture.Prostor()->SetVezlaVidna(true);
+  auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
+  for (const char* formula : {"sin(x*3)*4", "x*x/4-2"}) {
+    auto* f = TFunkcija::Create(&picture, ks);
+    f->SetFunkcija(formula);
+    f->SetDebelina(0);
+  }
+  auto* set = TTocke::Create(&picture, ks);
+  std::vector<TRealPoint> points;
+  for (int i = 0; i < 30000; ++i) points.push_back({-14 + i * 0.00093, ((i * 7) % 101) * 0.09 - 4.5});
+  set->ReplacePoints(std::move(points));
+  for (const bool antialiased : {false, true}) {
+    SCOPED_TRACE(antialiased ? "antialiased" : "aliased");
+    View scrolled(picture, antialiased), fresh(picture, antialiased);
+    for (TZoom* v : {scrolled.view, fresh.view}) v->ZoomTo(3.7);
+    TPoint origin{1100, 700};
+    scrolled.view->ZoomCanvas().SetOrigin(origin);
+    (void)scrolled.Shot();
+    const int renders = scrolled.view->PictureRenders();
+    for (const TPoint step : {TPoint{0, 1}, TPoint{-1, 0}, TPoint{33, 0}, TPoint{0, -25}, TPoint{-29, 41}}) {
+      SCOPED_TRACE(testing::Message() << "step " << step.x << ", " << step.y);
+      origin = {origin.x + step.x, origin.y + step.y};
+      scrolled.view->ZoomCanvas().SetOrigin(origin);
+      const QImage moved = scrolled.Shot();
+      fresh.view->ZoomCanvas().SetOrigin(origin);
+      fresh.view->Invalidate();
+      EXPECT_EQ(FirstDifference(moved, fresh.Shot()), "");
+    }
+    EXPECT_EQ(scrolled.view->PictureRenders(), renders);
+  }
+}
+
 // The screen shows every pixel a scroll step drew again, also those beside
 // the strip that came into view (where the view's edges cut a sloped line),
 // once the step's paints are done.
