@@ -2,6 +2,8 @@
 // how loading and deleting grow with the element count.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -100,11 +102,51 @@ void BM_Load100000Points(benchmark::State& state) {
   auto picture = ManyPoints(100000);
   Load(state, *picture);
 }
-// Loading (and freeing) a document of n elements.
+// Loading (and freeing) a document of n elements; "per_element" is the time
+// per element.
 void BM_LoadElements(benchmark::State& state) {
   auto picture = ManyElements(static_cast<int>(state.range(0)));
   Load(state, *picture);
   state.counters["elements"] = picture->Count();
+  state.counters["per_element"] = benchmark::Counter(
+      picture->Count(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Loading (and freeing) 100 000 elements against 1 000, by turns in one run
+// so that whatever else the machine does falls on both alike: "ratio" is the
+// time per element at 100 000 over the time per element at 1 000, and
+// "us_1k" and "us_100k" are those times in microseconds.
+void BM_LoadGrowth(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  struct Size {
+    std::vector<std::uint8_t> bytes;
+    int elements;
+    int loads;  // per turn: about the same time for each size
+    Clock::duration time{};
+  } sizes[] = {{{}, 1000, 100}, {{}, 100000, 1}};
+  for (Size& size : sizes) {
+    const auto picture = ManyElements(size.elements);
+    size.bytes = SaveDocumentBytes(*picture);
+    size.elements = picture->Count();
+  }
+  for (auto _ : state) {
+    Clock::duration turn{};
+    for (Size& size : sizes) {
+      const auto start = Clock::now();
+      for (int i = 0; i < size.loads; ++i) benchmark::DoNotOptimize(LoadDocumentBytes(size.bytes).get());
+      const auto took = Clock::now() - start;
+      size.time += took;
+      turn += took;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(turn).count());
+  }
+  auto microsecondsPerElement = [&](const Size& size) {
+    return std::chrono::duration<double, std::micro>(size.time).count() /
+           (static_cast<double>(size.elements) * size.loads * static_cast<double>(state.iterations()));
+  };
+  state.counters["us_1k"] = microsecondsPerElement(sizes[0]);
+  state.counters["us_100k"] = microsecondsPerElement(sizes[1]);
+  state.counters["ratio"] = microsecondsPerElement(sizes[1]) / microsecondsPerElement(sizes[0]);
 }
 
 // Deleting a function from the second half of a picture of n elements, with
@@ -164,4 +206,5 @@ BENCHMARK(BM_Save100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveFile100000Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadElements)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGrowth)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteElement)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
