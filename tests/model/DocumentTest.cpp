@@ -209,10 +209,11 @@ TEST(Document, PropertiesInAnyOrderReadAsInTheirOwn) {
     b.Head().Space().End().End().Str("TFunkcija").Str("F");
     for (const auto& [name, value] : order) b.Str(name).Append(value);
     b.End().End().End();
-    const auto saved = SaveDocumentBytes(*LoadDocumentBytes(b.bytes));
+    const auto picture = LoadDocumentBytes(b.bytes);
+    const auto saved = SaveDocumentBytes(*picture);
     if (first.empty()) {
       first = saved;
-      auto* f = dynamic_cast<TFunkcija*>(LoadDocumentBytes(b.bytes)->FindComponent("F"));
+      auto* f = dynamic_cast<TFunkcija*>(picture->FindComponent("F"));
       ASSERT_TRUE(f);
       EXPECT_EQ(f->funkcija(), "x*x");
       EXPECT_EQ(f->longName(), "Graf");
