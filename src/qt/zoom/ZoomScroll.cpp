@@ -19,9 +19,9 @@
 // lines and polylines come out as in an unclipped drawing, but for a sloped
 // line two pixels wide and large text, which the engine starts at the
 // bounds of its clip: those go with the image's two far corners added to
-// the clip, so that its bounds are the image's. A wide polyline goes in
-// the runs of its segments that reach the clip, with one segment more at
-// either end.
+// the clip, so that its bounds are the image's (and the corners are put
+// back). A wide polyline goes in the runs of its segments that reach the
+// clip, with one segment more at either end.
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -289,9 +289,14 @@ void TZoom::ScrollPicture() {
   // The screen shows these pixels as they were moved: they are painted
   // again (a paint that is under way leaves it to the next).
   update(redraw.subtracted(cameIntoView));
-  // The same clip with the image's bounds, for what is filled as outlines.
-  const QRegion wide = redraw + QRect(0, 0, 1, 1) + QRect(w - 1, h - 1, 1, 1);
+  // The same clip with the image's bounds, for what is filled as outlines;
+  // its two far corners are put back as they were after the drawing, unless
+  // they are drawn again anyway.
+  const QPoint corners[] = {{0, 0}, {w - 1, h - 1}};
+  const QRegion wide = redraw + QRect(corners[0], corners[0]) + QRect(corners[1], corners[1]);
   const QRect bound = redraw.boundingRect();
+  QRgb cornerPixels[2];
+  for (int c = 0; c < 2; ++c) cornerPixels[c] = picture_.pixel(corners[c]);
 
   QPainter painter(&picture_);
   painter.setClipRegion(redraw);
@@ -364,6 +369,8 @@ void TZoom::ScrollPicture() {
   }
   canvas_.End();
   painter.end();
+  for (int c = 0; c < 2; ++c)
+    if (!redraw.contains(corners[c])) picture_.setPixel(corners[c], cornerPixels[c]);
 
   if (!passCached_) {
     passCalls_.clear();
