@@ -99,8 +99,8 @@ void AddPieces(std::vector<QRect>& to, QPointF a, QPointF b, int grow, const QRe
 
 // Adds the pixels in view of the segments of a line (or polyline) that an
 // edge of the view cuts now or cut before, when the view was at `before`.
-void AddCutSegments(std::vector<QRect>& to, const std::vector<QPoint>& points, double penPixels, const QRect& view,
-                    const QRect& before) {
+void AddCutSegments(std::vector<QRect>& to, const std::vector<QPoint>& points, double penPixels,
+                    const QRect& view, const QRect& before) {
   if (penPixels >= kOutlinePen) return;
   const int grow = Grow(penPixels);
   const bool thin = penPixels <= 1;
@@ -161,8 +161,10 @@ bool TZoom::MovePicture(int dx, int dy) {
     // Every pixel moves by `delta` so that the window starts in the middle;
     // only the ones that land in the window are copied.
     const std::ptrdiff_t middle = (size - n) / 2, delta = middle - base;
-    const std::ptrdiff_t from = std::max(storeBase_ + delta, middle), to = std::min(storeBase_ + delta + n, middle + n);
-    if (to > from) std::memmove(store_.data() + from, store_.data() + from - delta, static_cast<size_t>(to - from) * 4);
+    const std::ptrdiff_t from = std::max(storeBase_ + delta, middle),
+                         to = std::min(storeBase_ + delta + n, middle + n);
+    if (to > from)
+      std::memmove(store_.data() + from, store_.data() + from - delta, static_cast<size_t>(to - from) * 4);
     base = middle;
   }
   storeBase_ = base;
@@ -321,8 +323,8 @@ void TZoom::ScrollPicture() {
     } else if (pen == 2 && mark.kind != TZoomMark::Kind::Polyline) {
       DevicePoints(m, mark.points, points);
       const int grow = Grow(pen);
-      const bool endInReach =
-          std::any_of(points.begin(), points.end(), [&](QPoint p) { return Box(p, p, grow).intersects(bound); });
+      const bool endInReach = std::any_of(points.begin(), points.end(),
+                                          [&](QPoint p) { return Box(p, p, grow).intersects(bound); });
       const bool sloped = std::adjacent_find(points.begin(), points.end(), [](QPoint a, QPoint b) {
                             return a.x() != b.x() && a.y() != b.y();
                           }) != points.end();

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,28 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
   return {};
 }
 
+// Shows `scrolled` at the origin, then scrolls it by the steps one after the
+// other and compares it after each with `fresh` drawn anew at the same
+// place; `between` runs before each step. Returns the number of pictures
+// `scrolled` had drawn before the first step.
+int ExpectFullDrawings(View& scrolled, View& fresh, TPoint origin, const std::vector<TPoint>& steps,
+                       const std::function<void(size_t)>& between = {}) {
+  scrolled.view->ZoomCanvas().SetOrigin(origin);
+  (void)scrolled.Shot();
+  const int renders = scrolled.view->PictureRenders();
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "step " << steps[i].x << ", " << steps[i].y);
+    if (between) between(i);
+    origin = {origin.x + steps[i].x, origin.y + steps[i].y};
+    scrolled.view->ZoomCanvas().SetOrigin(origin);
+    const QImage moved = scrolled.Shot();
+    fresh.view->ZoomCanvas().SetOrigin(origin);
+    fresh.view->Invalidate();
+    EXPECT_EQ(FirstDifference(moved, fresh.Shot()), "");
+  }
+  return renders;
+}
+
 TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
   std::unique_ptr<TSlika> picture = Picture();
   auto* graph = picture->NextOfClass<TFunkcija>(nullptr);
@@ -116,22 +139,10 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
     picture->SetView(scrolled.view);
     scrolled.view->ZoomTo(z.zoom);
     fresh.view->ZoomTo(z.zoom);
-    TPoint origin{1100, 700};
-    scrolled.view->ZoomCanvas().SetOrigin(origin);
-    (void)scrolled.Shot();
-    const int renders = scrolled.view->PictureRenders();
-    for (size_t i = 0; i < steps.size(); ++i) {
-      const TPoint step = steps[i];
-      SCOPED_TRACE(testing::Message() << "step " << step.x << ", " << step.y);
-      // A change of the picture between steps: the next step shows it.
+    // A change of the picture between steps: the next step shows it.
+    const int renders = ExpectFullDrawings(scrolled, fresh, {1100, 700}, steps, [&](size_t i) {
       if (i == steps.size() / 2) graph->SetFunkcija(z.antialiased ? "x/2" : "2-x/3");
-      origin = {origin.x + step.x, origin.y + step.y};
-      scrolled.view->ZoomCanvas().SetOrigin(origin);
-      const QImage moved = scrolled.Shot();
-      fresh.view->ZoomCanvas().SetOrigin(origin);
-      fresh.view->Invalidate();
-      EXPECT_EQ(FirstDifference(moved, fresh.Shot()), "");
-    }
+    });
     // Every step but the farthest and the one after the change moved the
     // picture instead of drawing it all.
     EXPECT_LE(scrolled.view->PictureRenders() - renders, 3);
@@ -162,19 +173,8 @@ TEST(ZoomScroll, APassTooLargeToKeepScrollsToTheFullDrawingToo) {
     SCOPED_TRACE(antialiased ? "antialiased" : "aliased");
     View scrolled(picture, antialiased), fresh(picture, antialiased);
     for (TZoom* v : {scrolled.view, fresh.view}) v->ZoomTo(3.7);
-    TPoint origin{1100, 700};
-    scrolled.view->ZoomCanvas().SetOrigin(origin);
-    (void)scrolled.Shot();
-    const int renders = scrolled.view->PictureRenders();
-    for (const TPoint step : {TPoint{0, 1}, TPoint{-1, 0}, TPoint{33, 0}, TPoint{0, -25}, TPoint{-29, 41}}) {
-      SCOPED_TRACE(testing::Message() << "step " << step.x << ", " << step.y);
-      origin = {origin.x + step.x, origin.y + step.y};
-      scrolled.view->ZoomCanvas().SetOrigin(origin);
-      const QImage moved = scrolled.Shot();
-      fresh.view->ZoomCanvas().SetOrigin(origin);
-      fresh.view->Invalidate();
-      EXPECT_EQ(FirstDifference(moved, fresh.Shot()), "");
-    }
+    const int renders =
+        ExpectFullDrawings(scrolled, fresh, {1100, 700}, {{0, 1}, {-1, 0}, {33, 0}, {0, -25}, {-29, 41}});
     EXPECT_EQ(scrolled.view->PictureRenders(), renders);
   }
 }
