@@ -73,6 +73,15 @@ class ByteReader {
     return std::string_view(reinterpret_cast<const char*>(p), n);
   }
   std::string String() { return Cp1250ToUtf8(RawString()); }
+  // A short string's raw bytes that stay readable through Held() while
+  // reading goes on, until the next HoldString: the window keeps them where
+  // they are, and only a refill of the window copies them aside.
+  void HoldString() {
+    const std::string_view s = RawString();
+    held_ = s.data();
+    heldSize_ = s.size();
+  }
+  std::string_view Held() const { return std::string_view(held_, heldSize_); }
   ValueTag Tag() { return static_cast<ValueTag>(Byte()); }
   // True when the next byte ends a list (of properties, children or values).
   bool AtEnd() { return Peek() == TagByte(ValueTag::End); }
@@ -183,6 +192,10 @@ class ByteReader {
   // false when the input ends first.
   bool Fill(std::size_t n) {
     if (!stream_) return false;
+    if (held_ && held_ != heldCopy_.data()) {
+      heldCopy_.assign(held_, heldSize_);
+      held_ = heldCopy_.data();
+    }
     const std::size_t kept = Available();
     std::memmove(buffer_.data(), at_, kept);
     at_ = buffer_.data();
@@ -199,6 +212,9 @@ class ByteReader {
   const std::uint8_t* end_;
   TStream* stream_ = nullptr;
   std::vector<std::uint8_t> buffer_;
+  const char* held_ = nullptr;
+  std::size_t heldSize_ = 0;
+  std::string heldCopy_;
 };
 
 struct PendingReference {
@@ -379,11 +395,11 @@ class DocumentReader {
     // The name's bytes as they stand: a property's name is ASCII, so only
     // the same bytes in some letter case can name it, and the name is
     // converted only for a message.
-    const std::string name(in_.RawString());
+    in_.HoldString();
     try {
-      const PropInfo* info = FindProperty(table, name);
+      const PropInfo* info = FindProperty(table, in_.Held());
       if (!info) {
-        if (auto* space = dynamic_cast<TProstor*>(&instance); space && ReadSpaceProperty(*space, name))
+        if (auto* space = dynamic_cast<TProstor*>(&instance); space && ReadSpaceProperty(*space, in_.Held()))
           return;
         in_.SkipValue();
         throw EReadError("Property does not exist");
@@ -397,7 +413,7 @@ class DocumentReader {
         info->set(instance, ReadValue(*info));
     } catch (const Exception& e) {
       const std::string owner = instance.Name().empty() ? instance.ClassName() : instance.Name();
-      throw EReadError(FormatMessage("Error reading %s.%s: %s", owner, Cp1250ToUtf8(name), e.what()));
+      throw EReadError(FormatMessage("Error reading %s.%s: %s", owner, Cp1250ToUtf8(in_.Held()), e.what()));
     }
   }
 
@@ -436,6 +452,7 @@ class DocumentReader {
   }
 
   // The space's own properties: plain integers after the name, no list tags.
+  // The name is looked at before anything is read.
   bool ReadSpaceProperty(TProstor& space, std::string_view name) {
     if (SameTextAscii(name, "velikost")) {
       const int w = in_.Integer();

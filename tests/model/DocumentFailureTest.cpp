@@ -10,11 +10,25 @@
 #include "model/Elementi.h"
 #include "platform/Exceptions.h"
 #include "support/DocBuilder.h"
+#include "support/PieceStream.h"
 
 namespace {
 std::string LoadError(const std::vector<std::uint8_t>& bytes) {
   try {
     LoadDocumentBytes(bytes);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "(loaded)";
+}
+
+// The same from a stream that gives that many bytes per read, so that the
+// reader's window is refilled everywhere, inside names and values too.
+std::string StreamLoadError(const std::vector<std::uint8_t>& bytes, std::size_t piece) {
+  try {
+    PieceStream stream(bytes, piece);
+    std::unique_ptr<TSlika> picture(TSlika::CreateEmpty());
+    LoadDocument(stream, *picture);
   } catch (const std::exception& e) {
     return e.what();
   }
@@ -115,7 +129,11 @@ TEST(DocumentFailures, EachFaultIsRefusedWithItsMessage) {
                   }(),
                   "Error reading KoordinatnaOs.Merilo: Invalid property value"});
 
-  for (const Row& r : rows) EXPECT_EQ(LoadError(r.bytes), r.message) << r.name;
+  for (const Row& r : rows) {
+    EXPECT_EQ(LoadError(r.bytes), r.message) << r.name;
+    for (std::size_t piece : {1, 3})
+      EXPECT_EQ(StreamLoadError(r.bytes, piece), r.message) << r.name << ", " << piece << " bytes per read";
+  }
 }
 
 TEST(DocumentFailures, UnknownPropertiesAreSkippedWhateverTheirValue) {
