@@ -29,11 +29,15 @@ int WholeNumber(const QSettings& s, const QString& key, int low, int high, int f
 
 QString Normalised(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
+// The list as it is to be kept. A list the store already holds is not
+// written again: every write of the store replaces its file on the disk and
+// waits for the disk, and reopening the newest document changes nothing.
 void WriteRecent(QSettings& s, const QStringList& files) {
-  if (files.isEmpty())
-    s.remove(kRecent);
-  else
+  if (files.isEmpty()) {
+    if (s.contains(kRecent)) s.remove(kRecent);
+  } else if (s.value(kRecent).toStringList() != files) {
     s.setValue(kRecent, files);
+  }
 }
 }  // namespace
 
@@ -91,11 +95,14 @@ void RemoveRecentFile(const QString& path) {
 
 void ClearRecentFiles() {
   QSettings s = Store();
-  s.remove(kRecent);
+  WriteRecent(s, {});
 }
 
 QByteArray StoredWindowGeometry() { return Store().value(QStringLiteral("window/geometry")).toByteArray(); }
 
 void StoreWindowGeometry(const QByteArray& geometry) {
-  Store().setValue(QStringLiteral("window/geometry"), geometry);
+  // Written only when it changed, as the recent documents are.
+  QSettings s = Store();
+  const QString key = QStringLiteral("window/geometry");
+  if (s.value(key).toByteArray() != geometry) s.setValue(key, geometry);
 }

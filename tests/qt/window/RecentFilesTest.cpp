@@ -17,6 +17,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "WindowFixture.h"
 #include "qt/window/FileDialogs.h"
@@ -100,6 +105,48 @@ TEST_F(RecentTest, NewestFirstAtMostEightAndAReopenedFileMovesUp) {
   EXPECT_EQ(entries[0]->toolTip(), savePath);
   EXPECT_TRUE(entries[1]->text().startsWith(QStringLiteral("&2 graf4.VEZ")));
   entries.back()->trigger();
+  EXPECT_TRUE(RecentFiles().isEmpty());
+}
+
+// The settings file is replaced on the disk whenever its store is written;
+// what leaves the store as it was leaves the file as it was too.
+TEST_F(RecentTest, ReopeningTheNewestDocumentOrClosingUnmovedLeavesTheSettingsFileAlone) {
+  const QString file = QSettings(QStringLiteral("Vezla"), QStringLiteral("Vezla")).fileName();
+  // The file's identity and age: a write makes a new file in its place.
+  const auto stamp = [&file] {
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0) return std::pair<ino_t, std::int64_t>{0, -1};
+    return std::pair<ino_t, std::int64_t>{st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+  };
+  const QString a = Document(QStringLiteral("a.VEZ"));
+  const QString b = Document(QStringLiteral("b.VEZ"));
+  ASSERT_TRUE(form->LoadFile(b));
+  ASSERT_TRUE(form->LoadFile(a));
+  StoreWindowGeometry(form->saveGeometry());
+  const auto written = stamp();
+  ASSERT_NE(written.second, -1);
+
+  struct TCase {
+    const char* what;
+    std::function<void()> step;
+    bool writes;
+  };
+  const TCase cases[] = {
+      {"the newest document again", [&] { ASSERT_TRUE(form->LoadFile(a)); }, false},
+      {"the same window geometry", [&] { StoreWindowGeometry(form->saveGeometry()); }, false},
+      {"the older document", [&] { ASSERT_TRUE(form->LoadFile(b)); }, true},
+      {"another geometry", [&] { StoreWindowGeometry(QByteArray("other")); }, true},
+      {"clearing the list", [] { ClearRecentFiles(); }, true},
+      {"clearing the empty list", [] { ClearRecentFiles(); }, false},
+  };
+  auto before = written;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.step();
+    const auto after = stamp();
+    EXPECT_EQ(after != before, c.writes);
+    before = after;
+  }
   EXPECT_TRUE(RecentFiles().isEmpty());
 }
 
