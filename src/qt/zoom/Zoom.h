@@ -38,7 +38,9 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -259,8 +261,15 @@ class TZoom : public QWidget, public IPictureView {
   // record only what a drawing of the view leaves in, each at its place.
   bool passTooLarge_ = false;
   TScale passTooLargeAt_;
-  // The store the picture's image is a window of (at ratio 1), and where.
-  std::vector<std::uint32_t> store_;
+  // The store the picture's image is a window of (at ratio 1), its length in
+  // pixels, and where the window starts. Zeroed by calloc, which takes fresh
+  // pages from the system without writing them: the parts beside the window
+  // cost nothing until a scroll first reaches them.
+  struct TFreeStore {
+    void operator()(std::uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<std::uint32_t[], TFreeStore> store_;
+  std::ptrdiff_t storeSize_ = 0;
   std::ptrdiff_t storeBase_ = 0;
   bool screenDirty_ = true;
   bool painting_ = false;

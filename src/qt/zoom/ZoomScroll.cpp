@@ -26,7 +26,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "qt/zoom/Zoom.h"
@@ -131,8 +133,9 @@ void DevicePoints(const TZoomMapping& m, const std::vector<TPoint>& page, std::v
 
 void TZoom::AllocatePicture(QSize pixels, qreal ratio) {
   if (ratio != 1 || pixels.isEmpty()) {
-    store_ = {};
     picture_ = QImage(pixels, QImage::Format_RGB32);
+    store_.reset();
+    storeSize_ = 0;
     picture_.setDevicePixelRatio(ratio);
     return;
   }
@@ -140,17 +143,21 @@ void TZoom::AllocatePicture(QSize pixels, qreal ratio) {
   // window over the store, and only when the window reaches an end of the
   // store are the pixels copied, to its middle.
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pixels.width()) * pixels.height();
-  store_.assign(static_cast<size_t>(2 * n), 0);
-  storeBase_ = n / 2;
-  picture_ = QImage(reinterpret_cast<uchar*>(store_.data() + storeBase_), pixels.width(), pixels.height(),
+  std::unique_ptr<std::uint32_t[], TFreeStore> fresh(
+      static_cast<std::uint32_t*>(std::calloc(static_cast<size_t>(2 * n), sizeof(std::uint32_t))));
+  if (!fresh) throw std::bad_alloc();
+  picture_ = QImage(reinterpret_cast<uchar*>(fresh.get() + n / 2), pixels.width(), pixels.height(),
                     static_cast<qsizetype>(pixels.width()) * 4, QImage::Format_RGB32);
+  store_ = std::move(fresh);
+  storeSize_ = 2 * n;
+  storeBase_ = n / 2;
 }
 
 bool TZoom::MovePicture(int dx, int dy) {
   const int w = picture_.width(), h = picture_.height();
   const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(w) * h;
-  const auto size = static_cast<std::ptrdiff_t>(store_.size());
-  if (store_.empty() || picture_.constBits() != reinterpret_cast<const uchar*>(store_.data() + storeBase_) ||
+  const std::ptrdiff_t size = storeSize_;
+  if (!store_ || picture_.constBits() != reinterpret_cast<const uchar*>(store_.get() + storeBase_) ||
       size < n)
     return false;
   // The pixel that was at (x, y) is to be at (x + dx, y + dy): the window
@@ -164,11 +171,11 @@ bool TZoom::MovePicture(int dx, int dy) {
     const std::ptrdiff_t from = std::max(storeBase_ + delta, middle),
                          to = std::min(storeBase_ + delta + n, middle + n);
     if (to > from)
-      std::memmove(store_.data() + from, store_.data() + from - delta, static_cast<size_t>(to - from) * 4);
+      std::memmove(store_.get() + from, store_.get() + from - delta, static_cast<size_t>(to - from) * 4);
     base = middle;
   }
   storeBase_ = base;
-  picture_ = QImage(reinterpret_cast<uchar*>(store_.data() + storeBase_), w, h, static_cast<qsizetype>(w) * 4,
+  picture_ = QImage(reinterpret_cast<uchar*>(store_.get() + storeBase_), w, h, static_cast<qsizetype>(w) * 4,
                     QImage::Format_RGB32);
   return true;
 }
