@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../view/WmfTestReader.h"
@@ -122,8 +123,18 @@ TEST_F(EndToEnd, WithoutArgumentsOrWithOneDocumentTheWindowOpens) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const std::string savedConfig = config ? config : "";
   setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+  // The private runtime folder each run makes goes with the run.
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string savedTmp = tmp ? tmp : "";
+  std::filesystem::create_directories(Path("tmp"));
+  setenv("TMPDIR", Path("tmp").c_str(), 1);
   const RunResult empty = Start("");
   const RunResult document = Start(Quote(FixturePath("funkcija.vez")));
+  if (tmp)
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_TRUE(std::filesystem::is_empty(Path("tmp")));
   if (config)
     setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
   else
