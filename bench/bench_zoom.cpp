@@ -73,11 +73,11 @@ void BM_FullRepaint(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // One scroll step (the vertical bar's arrow, a twentieth of the view), down
-// and up in turn, at 200 % and 1000 %: the view moves what it shows and
-// draws only the part that comes into view. Its reference is a full repaint
-// at the same zoom and place (range 1 = 1).
-void BM_ScrollStep(benchmark::State& state) {
-  Window w;
+// and up in turn, at the zoom range 0 gives in hundreds of per cent: the view
+// moves what it shows and draws only the part that comes into view. Its
+// reference is a full repaint at the same zoom and place (range 1 = 1).
+// Returns whether a step drew the whole picture.
+bool ScrollLoop(benchmark::State& state, Window& w) {
   const double zoom = static_cast<double>(state.range(0));
   const bool full = state.range(1) != 0;
   w.view->ZoomTo(zoom);
@@ -98,7 +98,13 @@ void BM_ScrollStep(benchmark::State& state) {
     QApplication::processEvents();
   }
   state.SetLabel(std::to_string(static_cast<int>(zoom * 100)) + (full ? " %, full repaint" : " %, scroll step"));
-  if (!full && w.view->PictureRenders() != renders) state.SkipWithError("a scroll step drew the whole picture");
+  return !full && w.view->PictureRenders() != renders;
+}
+
+// On the busy page a step never draws the whole picture.
+void BM_ScrollStep(benchmark::State& state) {
+  Window w;
+  if (ScrollLoop(state, w)) state.SkipWithError("a scroll step drew the whole picture");
 }
 BENCHMARK(BM_ScrollStep)->ArgsProduct({{2, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
@@ -274,6 +280,14 @@ BENCHMARK(BM_LargeRepaint)
     ->Args({1, 2, 0})
     ->Args({0, 0, 1})
     ->Unit(benchmark::kMillisecond);
+
+// One scroll step over the large picture, whose drawing pass is too long to
+// keep between steps, against a full repaint at the same place.
+void BM_LargeScrollStep(benchmark::State& state) {
+  Window w(LargePicture());
+  ScrollLoop(state, w);
+}
+BENCHMARK(BM_LargeScrollStep)->ArgsProduct({{2, 10}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // One drag frame over the large picture at fit-page.
 void BM_LargeDragFrame(benchmark::State& state) {
