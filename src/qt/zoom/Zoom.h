@@ -261,6 +261,8 @@ class TZoom : public QWidget, public IPictureView {
   // record only what a drawing of the view leaves in, each at its place.
   bool passTooLarge_ = false;
   TScale passTooLargeAt_;
+  // Where a step over a bounded pass draws its calls whole.
+  QImage scratch_;
   // The store the picture's image is a window of (at ratio 1), its length in
   // pixels, and where the window starts. Zeroed by calloc, which takes fresh
   // pages from the system without writing them: the parts beside the window

@@ -1,5 +1,6 @@
 #include "qt/zoom/ZoomCanvas.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -107,19 +108,39 @@ bool TZoomCanvas::VisiblePageY(int& from, int& to) const { return VisiblePage(fa
 
 void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
 
+bool TZoomCanvas::BesideView(const TPoint* points, size_t count) const {
+  if (!recording_ || !recordingBounded_ || count == 0) return false;
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  for (size_t i = 0; i < count; ++i) {
+    const int x = mapping_.PixelX(points[i].x), y = mapping_.PixelY(points[i].y);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  // Well beyond what the pen, its antialiased edge and a round end reach.
+  const int grow = static_cast<int>(std::ceil(PenPixels(mapping_, Pen) * 2)) + 4;
+  return right + grow < 0 || bottom + grow < 0 || left - grow >= mapping_.ViewWidth() ||
+         top - grow >= mapping_.ViewHeight();
+}
+
 void TZoomCanvas::LineTo(int x, int y) {
   const TPoint from = position_;
   position_ = {x, y};
-  if (painter_)
+  if (painter_) {
     painter_->Line(Pen, from, position_);
-  else
-    Record(TZoomMark::Kind::Line, {from, position_});
+    return;
+  }
+  // A recording bounded to the view is replayed at its place only: a line
+  // beside the view would draw nothing there.
+  const TPoint ends[] = {from, position_};
+  if (!BesideView(ends, 2)) Record(TZoomMark::Kind::Line, {from, position_});
 }
 
 void TZoomCanvas::Polyline(const std::vector<TPoint>& points) {
   if (painter_)
     painter_->Polyline(Pen, points);
-  else
+  else if (!BesideView(points.data(), points.size()))
     Record(TZoomMark::Kind::Polyline, points);
 }
 

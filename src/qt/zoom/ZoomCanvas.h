@@ -91,6 +91,9 @@ class TZoomCanvas : public TCanvas {
   // The page range a span of device pixels, widened by the current pen and
   // some pixels, can be reached from: x when across, else y.
   bool VisiblePage(bool across, int& from, int& to) const;
+  // While recording bounded to the view: lines through these points, with
+  // the current pen, cannot reach the view.
+  bool BesideView(const TPoint* points, size_t count) const;
   void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});
 
   TZoom* view_;

@@ -123,6 +123,31 @@ void AddCutSegments(std::vector<QRect>& to, const std::vector<QPoint>& points, d
   }
 }
 
+// Tells whether boxes meet a region. The region keeps its rectangles in
+// bands from the top, each band's from the left: a binary search finds the
+// first band that reaches a box's top, and only the bands down to its
+// bottom are looked at, not every rectangle.
+class TBands {
+ public:
+  explicit TBands(const QRegion& region) : region_(region), rects_(region.begin(), region.end()) {
+    banded_ = std::is_sorted(rects_.begin(), rects_.end(),
+                             [](const QRect& a, const QRect& b) { return a.bottom() < b.bottom(); });
+  }
+  bool Meets(const QRect& box) const {
+    if (!banded_) return region_.intersects(box);
+    auto it = std::lower_bound(rects_.begin(), rects_.end(), box.top(),
+                               [](const QRect& r, int top) { return r.bottom() < top; });
+    for (; it != rects_.end() && it->top() <= box.bottom(); ++it)
+      if (it->left() <= box.right() && it->right() >= box.left()) return true;
+    return false;
+  }
+
+ private:
+  const QRegion& region_;
+  std::vector<QRect> rects_;
+  bool banded_ = false;
+};
+
 void DevicePoints(const TZoomMapping& m, const std::vector<TPoint>& page, std::vector<QPoint>& into) {
   into.clear();
   into.reserve(page.size());
@@ -298,12 +323,43 @@ void TZoom::ScrollPicture() {
   // The screen shows these pixels as they were moved: they are painted
   // again (a paint that is under way leaves it to the next).
   update(redraw.subtracted(cameIntoView));
+  const QRect bound = redraw.boundingRect();
+  const TBands bands(redraw);
+  const auto reaches = [&](size_t i) {
+    const QRect box = passReach_[i].box.translated(shift);
+    return box.intersects(bound) && bands.Meets(box);
+  };
+  if (!passCached_) {
+    // A pass bounded to this place holds every call that reaches the view.
+    // Those that reach the pixels to draw again are drawn whole on an image
+    // of the picture's size, as a full drawing draws them, and those pixels
+    // are taken from it: no clip, so every line is filled straight into the
+    // pixels, however many pieces the region has. Elsewhere that image
+    // holds parts of calls only, and nothing of it is used.
+    if (scratch_.size() != picture_.size()) scratch_ = QImage(w, h, QImage::Format_RGB32);
+    QPainter painter(&scratch_);
+    canvas_.Begin(painter);
+    FillPastLastUnit(canvas_);
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (reaches(i)) canvas_.ReplayOne(calls[i]);
+    canvas_.End();
+    painter.end();
+    uchar* to = picture_.bits();
+    const uchar* from = scratch_.constBits();
+    const qsizetype toLine = picture_.bytesPerLine(), fromLine = scratch_.bytesPerLine();
+    for (const QRect& r : redraw)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(to + y * toLine + r.left() * 4, from + y * fromLine + r.left() * 4,
+                    static_cast<size_t>(r.width()) * 4);
+    passCalls_.clear();
+    passReach_.clear();
+    return;
+  }
   // The same clip with the image's bounds, for what is filled as outlines;
   // its two far corners are put back as they were after the drawing, unless
   // they are drawn again anyway.
   const QPoint corners[] = {{0, 0}, {w - 1, h - 1}};
   const QRegion wide = redraw + QRect(corners[0], corners[0]) + QRect(corners[1], corners[1]);
-  const QRect bound = redraw.boundingRect();
   QRgb cornerPixels[2];
   for (int c = 0; c < 2; ++c) cornerPixels[c] = picture_.pixel(corners[c]);
 
@@ -313,10 +369,8 @@ void TZoom::ScrollPicture() {
   canvas_.Begin(painter);
   FillPastLastUnit(canvas_);
   TZoomMark run;
-  const bool oneRect = redraw.rectCount() == 1;
   for (size_t i = 0; i < calls.size(); ++i) {
-    const QRect box = passReach_[i].box.translated(shift);
-    if (!box.intersects(bound) || (!oneRect && !redraw.intersects(box))) continue;
+    if (!reaches(i)) continue;
     const TZoomMark& mark = calls[i];
     const double pen =
         mark.kind != TZoomMark::Kind::Text && mark.pen.Style != TPenStyle::Clear ? PenPixels(m, mark.pen) : 0;
@@ -366,7 +420,7 @@ void TZoom::ScrollPicture() {
     };
     for (size_t k = 0; k < segments; ++k) {
       const QRect segment = Box(points[k], points[k + 1], grow);
-      if (!segment.intersects(bound) || (!oneRect && !redraw.intersects(segment))) continue;
+      if (!segment.intersects(bound) || !bands.Meets(segment)) continue;
       if (first < segments && k - last > gap) {
         draw();
         first = segments;
@@ -380,9 +434,4 @@ void TZoom::ScrollPicture() {
   painter.end();
   for (int c = 0; c < 2; ++c)
     if (!redraw.contains(corners[c])) picture_.setPixel(corners[c], cornerPixels[c]);
-
-  if (!passCached_) {
-    passCalls_.clear();
-    passReach_.clear();
-  }
 }

@@ -153,28 +153,28 @@ TEST(ZoomScroll, AScrolledViewIsTheFullDrawingOfTheNewPlace) {
 
 // A picture whose drawing pass is too large to keep between steps: each step
 // then takes only what a drawing of the view would take, and still gives
-// the full drawing's pixels.
+// the full drawing's pixels, with wide and thin graphs, points, their line
+// and labels of every kind.
 TEST(ZoomScroll, APassTooLargeToKeepScrollsToTheFullDrawingToo) {
-  RegisterElementClasses();
-  TSlika picture(nullptr, nullptr);
-  picture.Prostor()->SetSize(3000, 2000);
-  picture.Prostor()->SetVezlaVidna(true);
-  auto* ks = TKoordinatniS::Create(&picture, {1500, 1000});
-  for (const char* formula : {"sin(x*3)*4", "x*x/4-2"}) {
-    auto* f = TFunkcija::Create(&picture, ks);
-    f->SetFunkcija(formula);
-    f->SetDebelina(0);
-  }
-  auto* set = TTocke::Create(&picture, ks);
+  std::unique_ptr<TSlika> picture = Picture();
+  auto* ks = picture->NextOfClass<TKoordinatniS>(nullptr);
+  auto* thin = TFunkcija::Create(picture.get(), ks);
+  thin->SetFunkcija("sin(x*3)*4");
+  thin->SetDebelina(0);
+  auto* set = TTocke::Create(picture.get(), ks);
   std::vector<TRealPoint> points;
   for (int i = 0; i < 30000; ++i) points.push_back({-14 + i * 0.00093, ((i * 7) % 101) * 0.09 - 4.5});
   set->ReplacePoints(std::move(points));
-  for (const bool antialiased : {false, true}) {
-    SCOPED_TRACE(antialiased ? "antialiased" : "aliased");
-    View scrolled(picture, antialiased), fresh(picture, antialiased);
-    for (TZoom* v : {scrolled.view, fresh.view}) v->ZoomTo(3.7);
+  const struct {
+    double zoom;
+    bool antialiased;
+  } zooms[] = {{3.7, false}, {3.7, true}, {10, false}, {10, true}};
+  for (const auto& z : zooms) {
+    SCOPED_TRACE(testing::Message() << "zoom " << z.zoom << (z.antialiased ? ", antialiased" : ""));
+    View scrolled(*picture, z.antialiased), fresh(*picture, z.antialiased);
+    for (TZoom* v : {scrolled.view, fresh.view}) v->ZoomTo(z.zoom);
     const int renders =
-        ExpectFullDrawings(scrolled, fresh, {1100, 700}, {{0, 1}, {-1, 0}, {33, 0}, {0, -25}, {-29, 41}});
+        ExpectFullDrawings(scrolled, fresh, {1100, 700}, {{0, 1}, {-1, 0}, {33, 0}, {0, -25}, {-29, 41}, {7, -13}});
     EXPECT_EQ(scrolled.view->PictureRenders(), renders);
   }
 }
