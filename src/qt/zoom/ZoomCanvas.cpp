@@ -78,7 +78,7 @@ void TZoomCanvas::Replay(const std::vector<TZoomMark>& calls) {
 bool TZoomCanvas::VisiblePage(bool across, int& from, int& to) const {
   // A recording is replayed at other places, unless it is bounded to the
   // view; a drawing is bounded to what its painter may reach.
-  if (recording_ ? !recordingBounded_ : !painter_) return false;
+  if (recording_ ? !RecordingBounded() : !painter_) return false;
   const double scale = across ? mapping_.ScaleX() : mapping_.ScaleY();
   if (!(scale > 0)) return false;
   const QRect reach = recording_ ? QRect(0, 0, mapping_.ViewWidth(), mapping_.ViewHeight()) : painter_->Reach();
@@ -109,7 +109,7 @@ bool TZoomCanvas::VisiblePageY(int& from, int& to) const { return VisiblePage(fa
 void TZoomCanvas::MoveTo(int x, int y) { position_ = {x, y}; }
 
 bool TZoomCanvas::BesideView(const TPoint* points, size_t count) const {
-  if (!recording_ || !recordingBounded_ || count == 0) return false;
+  if (!RecordingBounded() || count == 0) return false;
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   for (size_t i = 0; i < count; ++i) {
     const int x = mapping_.PixelX(points[i].x), y = mapping_.PixelY(points[i].y);

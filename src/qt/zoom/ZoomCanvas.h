@@ -61,14 +61,20 @@ class TZoomCanvas : public TCanvas {
   // draws such a list between Begin and End as the calls would have drawn.
   // A recording bounded to the view leaves out what a drawing of the whole
   // view at this place would leave out (see VisiblePageX); it is replayed
-  // only here.
-  void BeginRecording(std::vector<TZoomMark>& into, bool boundedToView = false) {
+  // only here. One that grows past `boundAfter` calls is bounded to the view
+  // from there on: what it holds then is all the calls that reach the view
+  // here, and more. EndRecording tells whether it was bounded.
+  void BeginRecording(std::vector<TZoomMark>& into, bool boundedToView = false,
+                      size_t boundAfter = static_cast<size_t>(-1)) {
     recording_ = &into;
     recordingBounded_ = boundedToView;
+    boundAfter_ = boundAfter;
   }
-  void EndRecording() {
+  bool EndRecording() {
+    const bool bounded = RecordingBounded();
     recording_ = nullptr;
     recordingBounded_ = false;
+    return bounded;
   }
   void Replay(const std::vector<TZoomMark>& calls);
   void ReplayOne(const TZoomMark& call) {
@@ -94,6 +100,7 @@ class TZoomCanvas : public TCanvas {
   // While recording bounded to the view: lines through these points, with
   // the current pen, cannot reach the view.
   bool BesideView(const TPoint* points, size_t count) const;
+  bool RecordingBounded() const { return recording_ && (recordingBounded_ || recording_->size() > boundAfter_); }
   void Record(TZoomMark::Kind kind, std::vector<TPoint> points, const std::string& text = {});
 
   TZoom* view_;
@@ -103,4 +110,5 @@ class TZoomCanvas : public TCanvas {
   QPainter* qpainter_ = nullptr;
   std::vector<TZoomMark>* recording_ = nullptr;
   bool recordingBounded_ = false;
+  size_t boundAfter_ = static_cast<size_t>(-1);
 };

@@ -212,7 +212,9 @@ void TZoom::RecordPass() {
   passCalls_.clear();
   passReach_.clear();
   const bool bounded = passTooLarge_ && passTooLargeAt_ == CurrentScale();
-  canvas_.BeginRecording(passCalls_, bounded);
+  // A pass that grows too large to keep goes on bounded to the view: what
+  // it took before holds everywhere, what it takes then holds here.
+  canvas_.BeginRecording(passCalls_, bounded, kMaxKeptCalls);
   try {
     Paint(canvas_);
   } catch (...) {
@@ -221,7 +223,7 @@ void TZoom::RecordPass() {
     pictureDirty_ = true;
     throw;
   }
-  canvas_.EndRecording();
+  const bool endedBounded = canvas_.EndRecording();
   const TZoomMapping& m = canvas_.Mapping();
   passAnchor_ = Anchor();
   passReach_.reserve(passCalls_.size());
@@ -264,8 +266,8 @@ void TZoom::RecordPass() {
   // A huge pass is not kept: its memory would grow with the picture; nor is
   // the next step's whole pass made, only what is in view. A bounded pass
   // holds for its place only.
-  passCached_ = !bounded && passCalls_.size() <= kMaxKeptCalls;
-  if (!bounded && !passCached_) {
+  passCached_ = !endedBounded;
+  if (!bounded && endedBounded) {
     passTooLarge_ = true;
     passTooLargeAt_ = CurrentScale();
   }
