@@ -22,6 +22,13 @@
 // the clip, so that its bounds are the image's (and the corners are put
 // back). A wide polyline goes in the runs of its segments that reach the
 // clip, with one segment more at either end.
+//
+// A pass too large to keep is recorded again at each step, bounded to the
+// view: it then holds every call that reaches the view at this place, and
+// each call that reaches the pixels to draw again is drawn whole, without a
+// clip, on a spare image, whose pixels there are taken. Its lines are then
+// filled straight into the pixels, which a clip of many pieces would not
+// allow.
 #include <QPainter>
 #include <algorithm>
 #include <climits>
