@@ -1,7 +1,7 @@
 // The zoom view on the offscreen platform: a full repaint of a 300 × 200 mm
 // page with the grid on, one coordinate system and 20 functions in a
-// 1600 × 1000 view, at fit-page and at 1000 %, with and without
-// antialiasing; and one frame of a drag (a mouse move whose handler moves an
+// 1600 × 1000 view with the window's scroll bars, at fit-page and at
+// 1000 %, with and without antialiasing; and one frame of a drag (a mouse move whose handler moves an
 // exclusive-or cross through the overlay, and the paint that follows); the
 // same repaints and drag frame over a large picture of 1000 graphs and
 // 100 000 points.
@@ -20,6 +20,7 @@
 #include "platform/Messages.h"
 #include "qt/Fonts.h"
 #include "qt/zoom/Uzoom.h"
+#include "qt/zoom/ViewScrollBar.h"
 
 namespace {
 // Counts the paint events of the widget it watches.
@@ -35,8 +36,8 @@ class TPaintCounter : public QObject {
 struct Window {
   QWidget form;
   TZoom* view = new TZoom(&form);
-  QScrollBar* hsb = new QScrollBar(Qt::Horizontal, &form);
-  QScrollBar* vsb = new QScrollBar(Qt::Vertical, &form);
+  QScrollBar* hsb = new TViewScrollBar(Qt::Horizontal, &form);
+  QScrollBar* vsb = new TViewScrollBar(Qt::Vertical, &form);
   std::unique_ptr<TSlika> picture;
 
   explicit Window(std::unique_ptr<TSlika> shown = BusyPicture(3000, 2000, 0)) : picture(std::move(shown)) {

@@ -41,6 +41,7 @@
 #include "qt/window/ToolIcons.h"
 #include "qt/window/ZoomField.h"
 #include "qt/zoom/Uzoom.h"
+#include "qt/zoom/ViewScrollBar.h"
 
 const QString TMainForm::kTitle = QStringLiteral("Vezla");
 
@@ -178,8 +179,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   zoomBox = new TZoom(Panel1);
   zoomBox->setObjectName(QStringLiteral("zoomBox"));
   zoomBox->SetColor(IdentToColor("clBtnShadow").value_or(clGray));
-  horizontal = new QScrollBar(Qt::Horizontal, Panel1);
-  vertical = new QScrollBar(Qt::Vertical, Panel1);
+  horizontal = new TViewScrollBar(Qt::Horizontal, Panel1);
+  vertical = new TViewScrollBar(Qt::Vertical, Panel1);
   horizontal->setEnabled(false);
   vertical->setEnabled(false);
   zoomBox->SetScrollBars(horizontal, vertical);

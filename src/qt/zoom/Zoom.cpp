@@ -22,6 +22,7 @@
 #include "platform/Messages.h"
 #include "platform/PageGeometry.h"
 #include "qt/zoom/Prompt.h"
+#include "qt/zoom/ViewScrollBar.h"
 
 namespace {
 // Runs an event handler; what it raises is shown as the program shows every
@@ -116,8 +117,8 @@ void TZoom::MakeOwnScrollBars() {
   barsConnected_ = true;
   QWidget* parent = parentWidget();
   if (!parent) return;
-  QScrollBar* h = hsb_ ? hsb_.data() : new QScrollBar(Qt::Horizontal, parent);
-  QScrollBar* v = vsb_ ? vsb_.data() : new QScrollBar(Qt::Vertical, parent);
+  QScrollBar* h = hsb_ ? hsb_.data() : new TViewScrollBar(Qt::Horizontal, parent);
+  QScrollBar* v = vsb_ ? vsb_.data() : new TViewScrollBar(Qt::Vertical, parent);
   const bool madeH = !hsb_, madeV = !vsb_;
   SetScrollBars(h, v);
   ownsHsb_ = madeH;
