@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,10 +209,13 @@ std::unique_ptr<TSlika> LargePicture() {
 }
 
 // The view's canvas counting the lines that reach the view as it draws
-// them: the measure of what is visible.
+// them, and the pixels they cover there (the length of each line inside the
+// view, and its caps, times its pen's width): the measures of what is
+// visible.
 class TReachCounter : public TZoomCanvas {
  public:
   long lines = 0;
+  double ink = 0;
   void MoveTo(int x, int y) override {
     at_ = {x, y};
     TZoomCanvas::MoveTo(x, y);
@@ -231,14 +235,37 @@ class TReachCounter : public TZoomCanvas {
     const TZoomMapping& m = Mapping();
     const int x1 = m.PixelX(a.x), x2 = m.PixelX(b.x), y1 = m.PixelY(a.y), y2 = m.PixelY(b.y);
     if (std::max(x1, x2) >= 0 && std::min(x1, x2) < m.ViewWidth() && std::max(y1, y2) >= 0 &&
-        std::min(y1, y2) < m.ViewHeight())
+        std::min(y1, y2) < m.ViewHeight()) {
       ++lines;
+      const double width = std::max(1.0, Pen.Width * UnitPixelsX() * Zoom());
+      ink += (LengthInside(x1, y1, x2, y2, m.ViewWidth(), m.ViewHeight()) + width) * width;
+    }
+  }
+  // The length of the line from (x1, y1) to (x2, y2) inside a view of w × h
+  // pixels.
+  static double LengthInside(double x1, double y1, double x2, double y2, int w, int h) {
+    double from = 0, to = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const auto cut = [&](double p, double q) {
+      if (p == 0) return q >= 0;
+      const double t = q / p;
+      if (p < 0) from = std::max(from, t);
+      else to = std::min(to, t);
+      return from <= to;
+    };
+    if (!cut(-dx, x1) || !cut(dx, w - x1) || !cut(-dy, y1) || !cut(dy, h - y1)) return 0;
+    return (to - from) * std::hypot(dx, dy);
   }
   TPoint at_;
 };
 
-// The lines of the window's picture that reach its view as it stands.
-long VisibleLines(Window& w) {
+struct TVisible {
+  long lines;
+  double ink;
+};
+
+// What of the window's picture reaches its view as it stands.
+TVisible Visible(Window& w) {
   TReachCounter counter;
   counter.Mapping() = w.view->ZoomCanvas().Mapping();
   QImage image(counter.Mapping().ViewWidth(), counter.Mapping().ViewHeight(), QImage::Format_RGB32);
@@ -246,7 +273,20 @@ long VisibleLines(Window& w) {
   counter.Begin(painter);
   w.picture->PaintAll(counter, false);
   counter.End();
-  return counter.lines;
+  return {counter.lines, counter.ink};
+}
+
+// The counters of what a repaint drew: the visible lines and pixels, and
+// the time for each.
+void CountVisible(benchmark::State& state, Window& w) {
+  const TVisible visible = Visible(w);
+  const auto per = [](double n) {
+    return benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  };
+  state.counters["lines"] = static_cast<double>(visible.lines);
+  state.counters["per line"] = per(static_cast<double>(visible.lines));
+  state.counters["pixels"] = visible.ink;
+  state.counters["per pixel"] = per(visible.ink);
 }
 
 // A full repaint of the large picture, at fit-page, at 1000 % over its
@@ -265,11 +305,7 @@ void BM_LargeRepaint(benchmark::State& state) {
   const TPoint corner{0, 0};
   w.view->SetAntialiasing(state.range(2) != 0);
   RepaintLoop(state, w, state.range(1) == 1 ? corner : TPoint{1200, 800});
-  const long lines = VisibleLines(w);
-  state.counters["lines"] = static_cast<double>(lines);
-  state.counters["per line"] =
-      benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+  CountVisible(state, w);
   static const char* const places[] = {"", ", corner", ", grid alone"};
   state.SetLabel(std::string(state.range(0) ? "1000 %" : "fit-page") + places[state.range(1)] +
                  (state.range(2) ? ", antialiased" : ""));
@@ -296,5 +332,19 @@ void BM_LargeDragFrame(benchmark::State& state) {
   DragFrames(state, w);
 }
 BENCHMARK(BM_LargeDragFrame)->Unit(benchmark::kMicrosecond);
-}  // namespace
 
+// Full repaints of the large picture at 1000 % at places down the page
+// (range 0 gives the page's height in the view's top left corner, in
+// 0.1 mm), from its edge, where the grid and a few points are visible, to
+// its middle, where the graphs crowd. A repaint linear in what is visible
+// costs a fixed part and the same time for each visible pixel wherever the
+// view is.
+void BM_LargeRepaintDownThePage(benchmark::State& state) {
+  Window w(LargePicture());
+  RepaintLoop(state, w, {1000, static_cast<int>(state.range(1))});
+  CountVisible(state, w);
+}
+BENCHMARK(BM_LargeRepaintDownThePage)
+    ->ArgsProduct({{1}, {0, 400, 700, 1000, 1300, 1600}})
+    ->Unit(benchmark::kMillisecond);
+}  // namespace
