@@ -5,7 +5,8 @@
 # reads without warnings and names every option of --help; the metainfo is
 # valid and its release is the program's version; the copyright and the
 # changelog are in the documentation folder; a program with the window has
-# its sound module in its library folder, with every library it needs.
+# its sound and print modules in its library folder, with every library they
+# need, and loads neither library of theirs at its start.
 set -euo pipefail
 prefix="$1"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -25,6 +26,12 @@ if readelf -d "$prefix/bin/vezla" | grep -q 'libQt6Widgets'; then
   [ -n "$module" ] || fail "the sound module is not installed in the program's library folder"
   ! ldd "$module" | grep -q 'not found' || fail "the sound module misses libraries: $(ldd "$module" | grep 'not found')"
   readelf --dyn-syms -W "$module" | grep -q ' VezlaMakeSoundPlayer$' || fail "the sound module makes no player"
+  module=$(find "$prefix"/lib* -path '*/vezla/modules/vezla_print.so' 2>/dev/null | head -n 1)
+  [ -n "$module" ] || fail "the print module is not installed in the program's library folder"
+  ! ldd "$module" | grep -q 'not found' || fail "the print module misses libraries: $(ldd "$module" | grep 'not found')"
+  readelf --dyn-syms -W "$module" | grep -q ' VezlaPrintSupport$' || fail "the print module has no printing"
+  ! readelf -d "$prefix/bin/vezla" | grep -qE 'libQt6(Multimedia|PrintSupport)' ||
+    fail "the program loads a module's library at its start"
 fi
 
 desktop="$share/applications/vezla.desktop"

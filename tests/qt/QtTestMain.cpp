@@ -1,5 +1,5 @@
 // The main of the widget tests: one QApplication for the whole program, the
-// program's font substitutions, then GoogleTest, on the offscreen platform
+// program's font substitutions and print module, then GoogleTest, on the offscreen platform
 // so that no display is needed. The user's settings are never read or
 // written: every QSettings of the run lives in a temporary folder that goes
 // with the run.
@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "qt/Fonts.h"
+#include "qt/print/PrintSupport.h"
 
 namespace {
 // Sets a variable of the environment unless the run has set it already.
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
       QSettings::setPath(format, scope, settingsDir.path());
   InstallFontSubstitutes();
+  // Printing comes from the print module of the build, found here once for
+  // the whole run.
+  if (!PrintSupport({QStringLiteral(VEZLA_PRINT_MODULE_FOLDER)})) return 1;
   const int status = RUN_ALL_TESTS();
   // What went with deleteLater after the last test's events.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

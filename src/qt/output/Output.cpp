@@ -21,6 +21,7 @@
 #include "platform/Stream.h"
 #include "qt/output/PdfShapes.h"
 #include "qt/output/VectorFiles.h"
+#include "qt/print/PrintSupport.h"
 #include "qt/zoom/ZoomCanvas.h"
 #include "view/Export.h"
 #include "view/PdfPageBox.h"
@@ -174,15 +175,17 @@ void ExportSvg(TSlika& picture, const std::string& path) { WriteBytes(path, SvgB
 void ExportPng(TSlika& picture, const std::string& path, int dpi) { WriteBytes(path, PngBytes(picture, dpi)); }
 
 std::string PrintPicture(TSlika& picture, QPrinter& printer) {
+  TPrintSupport* const printing = PrintSupport();
+  if (!printing) return Text(QT_TRANSLATE_NOOP("Output", "Tiskanje ni uspelo."));
   const TOutputBox box = OutputBoxOf(picture);
-  printer.setFullPage(true);
-  const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-  const double devicePerUnit = printer.resolution() / 254.0;
+  const TPaper sheet = printing->FullPaper(printer);
+  const QRectF paper = sheet.pixels;
+  const double devicePerUnit = sheet.resolution / 254.0;
   const double w = box.width * devicePerUnit, h = box.height * devicePerUnit;
   // Half a device pixel of play, so that a page exactly as large as the
   // paper (an A4 picture on A4 paper) still prints.
   if (w > paper.width() + 0.5 || h > paper.height() + 0.5) {
-    const QSizeF mm = printer.paperRect(QPrinter::Millimeter).size();
+    const QSizeF mm = sheet.millimetres;
     return QCoreApplication::translate("Output",
                                        "Slika meri %1 x %2 mm in je večja od papirja (%3 x %4 mm). Izberi večji "
                                        "papir ali ležečo postavitev ali pomanjšaj stran.")

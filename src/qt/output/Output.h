@@ -53,8 +53,8 @@ void ExportPng(TSlika& picture, const std::string& path, int dpi = kDefaultPngDp
 
 // Prints the picture at true size, centred on the printer's paper. A page
 // larger than the paper is refused: returns the message to show, and prints
-// nothing; so does a printer that cannot start. An empty string means it was
-// printed.
+// nothing; so does a printer that cannot start, and a program without its
+// print module. An empty string means it was printed.
 std::string PrintPicture(TSlika& picture, QPrinter& printer);
 
 // The picture as clipboard data: SVG, an image (at 300 dpi, with a white

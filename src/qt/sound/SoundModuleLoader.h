@@ -4,9 +4,8 @@
 
 #include "qt/sound/SoundPlayer.h"
 
-// Where the program looks for its sound module, in order: its own folder
-// (a build tree and a Windows installation keep it beside the program), then
-// the installation's library folder for the program, relative to its own.
+// Where the program looks for its sound module: where it looks for each of
+// its modules (ModuleFolders).
 QStringList SoundModuleFolders();
 
 // The factory of the first sound module in `folders` that loads and has it;

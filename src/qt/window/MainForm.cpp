@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,6 +32,7 @@
 #include "qt/editing/Ceditor.h"
 #include "qt/editing/Ueditors.h"
 #include "qt/output/PainterFormats.h"
+#include "qt/print/PrintSupport.h"
 #include "qt/window/ElementTools.h"
 #include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
@@ -264,16 +263,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
                          tr("Vezla (*.VEZ);;Vse datoteke (*)"));
   };
   ChooseExportPath = [this](const QString& start) { return RunExportDialog(this, start); };
-  ChoosePrinter = [this](QPrinter& printer) {
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Natisni graf"));
-    return dialog.exec() == QDialog::Accepted;
-  };
+  // The printer exists only where the print module was found.
+  ChoosePrinter = [this](QPrinter& printer) { return PrintSupport()->RunPrintDialog(printer, this, tr("Natisni graf")); };
   ShowPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Predogled tiskanja"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&paint](QPrinter* p) { paint(*p); });
-    dialog.exec();
+    PrintSupport()->RunPreview(printer, this, tr("Predogled tiskanja"), paint);
   };
   AskSaveChanges = [this] { return static_cast<TSaveAnswer>(RunSaveChangesQuestion(this)); };
 }

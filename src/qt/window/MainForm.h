@@ -273,6 +273,9 @@ class TMainForm : public QWidget {
   std::optional<bool> WindowTakesKey(const QKeyEvent& event) const;
   // The print refusal's message, shown once the preview has painted.
   void PaintPrint(QPrinter& printer, bool deferMessage);
+  // Makes the window's printer on first use; false, with the message shown,
+  // where it cannot be made.
+  bool HavePrinter();
   // False when the user cancels (or saving the changes failed).
   bool MaybeSave();
   void PictureSelected();

@@ -13,8 +13,10 @@
 #include "model/Elementi.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Translate.h"
 #include "qt/editing/FunkcijaEditor.h"
 #include "qt/output/Output.h"
+#include "qt/print/PrintSupport.h"
 #include "qt/window/MainForm.h"
 #include "view/Export.h"
 #include "view/OutputFormats.h"
@@ -85,15 +87,22 @@ void TMainForm::PaintPrint(QPrinter& printer, bool deferMessage) {
   show(refusal);
 }
 
+bool TMainForm::HavePrinter() {
+  // The printer, its paper and its settings stay chosen for the run. It
+  // comes from the print module, loaded here the first time.
+  if (printer_) return true;
+  if (TPrintSupport* printing = PrintSupport()) printer_ = printing->MakePrinter();
+  if (!printer_) ShowMessage(Translate("Output", "Tiskanje ni uspelo."));
+  return printer_ != nullptr;
+}
+
 void TMainForm::sbPrintClick() {
-  // The printer, its paper and its settings stay chosen for the run.
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (!ChoosePrinter(*printer_)) return;
+  if (!HavePrinter() || !ChoosePrinter(*printer_)) return;
   PaintPrint(*printer_, false);
 }
 
 void TMainForm::sbPreviewClick() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (!HavePrinter()) return;
   ShowPrintPreview(*printer_, [this](QPrinter& printer) { PaintPrint(printer, true); });
 }
 
