@@ -263,10 +263,13 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
                          tr("Vezla (*.VEZ);;Vse datoteke (*)"));
   };
   ChooseExportPath = [this](const QString& start) { return RunExportDialog(this, start); };
-  // The printer exists only where the print module was found.
-  ChoosePrinter = [this](QPrinter& printer) { return PrintSupport()->RunPrintDialog(printer, this, tr("Natisni graf")); };
+  FindPrinting = [] { return PrintSupport(); };
+  ChoosePrinter = [this](QPrinter& printer) {
+    TPrintSupport* const printing = FindPrinting();
+    return printing && printing->RunPrintDialog(printer, this, tr("Natisni graf"));
+  };
   ShowPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
-    PrintSupport()->RunPreview(printer, this, tr("Predogled tiskanja"), paint);
+    if (TPrintSupport* const printing = FindPrinting()) printing->RunPreview(printer, this, tr("Predogled tiskanja"), paint);
   };
   AskSaveChanges = [this] { return static_cast<TSaveAnswer>(RunSaveChangesQuestion(this)); };
 }

@@ -33,6 +33,7 @@ class QScrollArea;
 class QScrollBar;
 class QToolButton;
 class TEditor;
+class TPrintSupport;
 class TSlika;
 class TZoom;
 class TZoomCanvas;
@@ -152,6 +153,9 @@ class TMainForm : public QWidget {
   // calls paint for every page it shows or prints.
   std::function<bool(QPrinter& printer)> ChoosePrinter;
   std::function<void(QPrinter& printer, const std::function<void(QPrinter&)>& paint)> ShowPrintPreview;
+  // Qt's printing, from the print module on the first print or preview;
+  // null where the module is missing, and nothing prints.
+  std::function<TPrintSupport*()> FindPrinting;
 
   // Element commands.
   void sbProstorClick();

@@ -91,7 +91,7 @@ bool TMainForm::HavePrinter() {
   // The printer, its paper and its settings stay chosen for the run. It
   // comes from the print module, loaded here the first time.
   if (printer_) return true;
-  if (TPrintSupport* printing = PrintSupport()) printer_ = printing->MakePrinter();
+  if (TPrintSupport* const printing = FindPrinting()) printer_ = printing->MakePrinter();
   if (!printer_) ShowMessage(Translate("Output", "Tiskanje ni uspelo."));
   return printer_ != nullptr;
 }

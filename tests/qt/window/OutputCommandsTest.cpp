@@ -117,6 +117,22 @@ TEST_F(OutputCommandsTest, APrintThatCannotBeMadeSaysSo) {
   }
 }
 
+// Where the print module is missing, printing and its preview say that
+// printing failed, and neither asks the user anything.
+TEST_F(OutputCommandsTest, WithoutThePrintModuleNothingPrintsAndTheWindowSaysSo) {
+  form->FindPrinting = [] { return nullptr; };
+  form->ChoosePrinter = [this](QPrinter&) { ++dialogs; return true; };
+  form->ShowPrintPreview = [this](QPrinter&, const std::function<void(QPrinter&)>&) { ++dialogs; };
+  for (QToolButton* button : {form->sbPrint, form->sbPreview}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    messages.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Tiskanje ni uspelo.");
+  }
+  EXPECT_EQ(dialogs, 0);
+}
+
 // The real preview dialog, looked at while it runs and then closed. A page
 // too large for the paper is refused with the message and leaves an empty
 // sheet, not the page the preview showed before.
