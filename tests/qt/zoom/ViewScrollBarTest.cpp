@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/PixelDifference.h"
 #include "qt/zoom/ViewScrollBar.h"
 
 namespace {
@@ -69,16 +70,6 @@ struct Bar {
     return all;
   }
 };
-
-std::string FirstDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return "another size";
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y))
-        return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-               QColor(a.pixel(x, y)).name().toStdString() + " against " + QColor(b.pixel(x, y)).name().toStdString();
-  return {};
-}
 
 int Area(const QRegion& region) {
   int area = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/Elementi.h"
+#include "qt/PixelDifference.h"
 #include "qt/zoom/Uzoom.h"
 
 namespace {
@@ -87,17 +88,6 @@ struct View {
         .convertToFormat(QImage::Format_RGB32);
   }
 };
-
-// The first differing pixel, or an empty text.
-std::string FirstDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return "another size";
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y))
-        return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-               QColor(a.pixel(x, y)).name().toStdString() + " against " + QColor(b.pixel(x, y)).name().toStdString();
-  return {};
-}
 
 // Shows `scrolled` at the origin, then scrolls it by the steps one after the
 // other and compares it after each with `fresh` drawn anew at the same
