@@ -15,7 +15,7 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() {
   state_ |= csDestroying;
   // Owned components go last to first, each leaving the list as it goes.
-  while (owned_ && !owned_->components.empty()) delete owned_->components.back();
+  while (owned_ && !owned_->list.empty()) delete owned_->list.back();
   if (owner_) owner_->RemoveComponent(this);
   // Nothing refers to this component any more, nor it to anything. A
   // referrer's own list is short; it is searched from the end, as components
@@ -62,18 +62,51 @@ TComponent::TOwned& TComponent::Owned() {
 
 int TComponent::IndexOf(const TComponent* component) const {
   if (!owned_) return -1;
-  const std::vector<int>& removedAt = owned_->removedAt;
-  const std::vector<TComponent*>& components = owned_->components;
-  const int kept = component->index_;
-  const int i = kept - static_cast<int>(std::lower_bound(removedAt.begin(), removedAt.end(), kept) - removedAt.begin());
-  if (i >= 0 && i < ComponentCount() && components[static_cast<std::size_t>(i)] == component) return i;
+  const std::vector<int>& holes = owned_->holes;
+  const std::vector<TComponent*>& list = owned_->list;
+  const int slot = component->index_;
+  if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)] == component)
+    return slot - static_cast<int>(std::lower_bound(holes.begin(), holes.end(), slot) - holes.begin());
   // Not where it must be: the list is searched as a whole.
-  const auto it = std::find(components.begin(), components.end(), component);
-  return it == components.end() ? -1 : static_cast<int>(it - components.begin());
+  int place = 0;
+  for (const TComponent* c : list) {
+    if (c == component) return place;
+    if (c) ++place;
+  }
+  return -1;
+}
+
+std::size_t TComponent::SlotOf(int index) const {
+  // Before the hole at holes[j] stand holes[j] - j components: the slot of
+  // the place is the place and the number of holes with at most that many
+  // before them (the counts only grow along the holes).
+  const std::vector<int>& holes = owned_->holes;
+  std::size_t low = 0, high = holes.size();
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (holes[mid] - static_cast<int>(mid) <= index) low = mid + 1;
+    else high = mid;
+  }
+  return static_cast<std::size_t>(index) + low;
+}
+
+void TComponent::CloseHoles() {
+  std::vector<TComponent*>& list = owned_->list;
+  std::vector<int>& holes = owned_->holes;
+  if (holes.empty()) return;
+  // Those before the first hole keep their slots.
+  std::size_t kept = static_cast<std::size_t>(holes.front());
+  for (std::size_t i = kept; i < list.size(); ++i) {
+    if (!list[i]) continue;
+    list[i]->index_ = static_cast<int>(kept);
+    list[kept++] = list[i];
+  }
+  list.resize(kept);
+  holes.clear();
 }
 
 void TComponent::ReserveComponents(std::size_t count) {
-  Owned().components.reserve(count);
+  Owned().list.reserve(count);
   owned_->names.Reserve(count);
 }
 
@@ -121,9 +154,9 @@ void TComponent::Loaded() { state_ &= ~csLoading; }
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // Forward to everything owned, so that siblings can drop their references.
   if (!owned_) return;
-  const std::vector<TComponent*>& components = owned_->components;
-  for (std::size_t i = 0; i < components.size(); ++i)
-    if (components[i] != component) components[i]->Notification(component, operation);
+  const std::vector<TComponent*>& list = owned_->list;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i] && list[i] != component) list[i]->Notification(component, operation);
 }
 
 void TComponent::NotifyReferrers(TComponent* component, TOperation operation) {
@@ -158,8 +191,8 @@ void TComponent::FreeNotification(TComponent* other) {
 void TComponent::InsertComponent(TComponent* component) {
   component->owner_ = this;
   TOwned& owned = Owned();
-  component->index_ = static_cast<int>(owned.components.size() + owned.removedAt.size());
-  owned.components.push_back(component);
+  component->index_ = static_cast<int>(owned.list.size());
+  owned.list.push_back(component);
   IndexName(component);
   Notification(component, TOperation::Insert);
 }
@@ -168,21 +201,23 @@ void TComponent::RemoveComponent(TComponent* component) {
   if (!component || component->owner_ != this) return;
   const int index = IndexOf(component);
   ComponentLeaving(component, index);
-  std::vector<int>& removedAt = owned_->removedAt;
-  std::vector<TComponent*>& components = owned_->components;
-  components.erase(components.begin() + index);
-  // The last one leaves no one behind it to move up: it need not be
-  // remembered while every remembered place lies before its own (the next
-  // one to come takes its kept index, and its true place with it).
-  const int kept = component->index_;
-  const bool last = static_cast<std::size_t>(index) == components.size();
-  if (!last || (!removedAt.empty() && removedAt.back() >= kept))
-    removedAt.insert(std::upper_bound(removedAt.begin(), removedAt.end(), kept), kept);
-  if (removedAt.size() > kRenumberAfter) {
-    // Those before the first that left kept their places.
-    for (std::size_t i = static_cast<std::size_t>(std::max(0, removedAt.front())); i < components.size(); ++i)
-      components[i]->index_ = static_cast<int>(i);
-    removedAt.clear();
+  std::vector<TComponent*>& list = owned_->list;
+  std::vector<int>& holes = owned_->holes;
+  std::size_t slot = static_cast<std::size_t>(component->index_);
+  if (slot >= list.size() || list[slot] != component)
+    slot = static_cast<std::size_t>(std::find(list.begin(), list.end(), component) - list.begin());
+  if (slot + 1 == list.size()) {
+    // The last one leaves no hole, nor do the holes just before it.
+    list.pop_back();
+    while (!list.empty() && !list.back()) {
+      list.pop_back();
+      holes.pop_back();
+    }
+  } else {
+    list[slot] = nullptr;
+    const int hole = static_cast<int>(slot);
+    holes.insert(std::upper_bound(holes.begin(), holes.end(), hole), hole);
+    if (holes.size() > std::max(kFewestHolesClosed, list.size() / kSlotsPerHole)) CloseHoles();
   }
   // An owner that goes as a whole is asked for no names any more: its index
   // goes at once instead of name by name.

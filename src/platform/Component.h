@@ -31,8 +31,12 @@ class TComponent {
   virtual const char* ClassName() const = 0;
 
   TComponent* Owner() const { return owner_; }
-  int ComponentCount() const { return owned_ ? static_cast<int>(owned_->components.size()) : 0; }
-  TComponent* Components(int index) const { return owned_->components[static_cast<std::size_t>(index)]; }
+  int ComponentCount() const {
+    return owned_ ? static_cast<int>(owned_->list.size() - owned_->holes.size()) : 0;
+  }
+  TComponent* Components(int index) const {
+    return owned_->list[owned_->holes.empty() ? static_cast<std::size_t>(index) : SlotOf(index)];
+  }
   // Index in the owner's list, -1 without an owner.
   int ComponentIndex() const { return owner_ ? owner_->IndexOf(this) : -1; }
   // The owned component of that name, letter case ignored, or none (always
@@ -103,26 +107,35 @@ class TComponent {
   void IndexName(TComponent* component);
   void UnindexName(TComponent* component);
 
-  // The place of an owned component in the list, found from its kept index.
+  // The place of an owned component in the list, found from its slot.
   int IndexOf(const TComponent* component) const;
+  // The slot of the owned component at that place.
+  std::size_t SlotOf(int index) const;
+  // Closes the holes: the components move up in their order and learn their
+  // new slots.
+  void CloseHoles();
   // Leaves a hole where a referrer that goes stood in referrers_, and closes
   // the holes once they are half the list.
   void DropReferrer(std::size_t place);
 
   TComponent* owner_ = nullptr;
-  // The place in the owner's list as it would be had none of the components
-  // that left since the list was last renumbered left: a component's true
-  // place is that less the number of those that stood before it, which the
-  // owner's removedAt holds, in order, at their own such places. So a
-  // removal from a long list costs no walk over the rest; every index is put
-  // right after kRenumberAfter removals.
+  // The slot in the owner's list. A component that leaves from anywhere but
+  // the end leaves a hole in its slot, so that a removal from a long list
+  // moves none of the others; the holes are closed once there are many (a
+  // share of the list, so that closing them costs each removal the same
+  // whatever the list's length). A component's place is its slot less the
+  // holes before it.
   int index_ = -1;
-  static constexpr std::size_t kRenumberAfter = 256;
+  static constexpr std::size_t kFewestHolesClosed = 256;
+  static constexpr std::size_t kSlotsPerHole = 128;
   // What an owner keeps of what it owns, made as the first component comes:
   // most components own nothing and carry only the pointer.
   struct TOwned {
-    std::vector<int> removedAt;
-    std::vector<TComponent*> components;
+    // The owned components in their order, nullptr for a hole; never a hole
+    // at the end.
+    std::vector<TComponent*> list;
+    // The slots of the holes, in order.
+    std::vector<int> holes;
     // The owned components by their names, for the lookups and the
     // uniqueness test of a name.
     TNameIndex names;

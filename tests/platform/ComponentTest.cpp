@@ -100,7 +100,8 @@ TEST(Component, IndexesFollowARemovalFromTheMiddle) {
 
 // Long runs of removals from anywhere in a long list, with components coming
 // at the end between them, asked for their places in every order: each place
-// is the component's place in the list, whether or not it was asked between
+// is the component's place in the list, and the list's component at each
+// place is the one that stands there, whether or not they were asked between
 // the removals, and whether the removals were many or few.
 TEST(Component, IndexesFollowLongRunsOfRemovals) {
   struct Row {
@@ -133,6 +134,8 @@ TEST(Component, IndexesFollowLongRunsOfRemovals) {
       if (r.askBetween) {
         const std::size_t asked = static_cast<std::size_t>(at) % items.size();
         ASSERT_EQ(items[asked]->ComponentIndex(), static_cast<int>(asked));
+        ASSERT_EQ(root.Components(static_cast<int>(asked)), items[asked]);
+        ASSERT_EQ(root.Components(static_cast<int>(items.size()) - 1), items.back());
       }
     }
     ASSERT_EQ(root.ComponentCount(), static_cast<int>(items.size()));
