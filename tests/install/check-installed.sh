@@ -30,7 +30,11 @@ if readelf -d "$prefix/bin/vezla" | grep -q 'libQt6Widgets'; then
   [ -n "$module" ] || fail "the print module is not installed in the program's library folder"
   ! ldd "$module" | grep -q 'not found' || fail "the print module misses libraries: $(ldd "$module" | grep 'not found')"
   readelf --dyn-syms -W "$module" | grep -q ' VezlaPrintSupport$' || fail "the print module has no printing"
-  ! readelf -d "$prefix/bin/vezla" | grep -qE 'libQt6(Multimedia|PrintSupport)' ||
+  # A sanitizer build links printing into the program as well
+  # (VEZLA_WINDOW_LINKS_PRINTING), for the type checks of its printers.
+  started='libQt6(Multimedia|PrintSupport)'
+  [ -z "${VEZLA_WINDOW_LINKS_PRINTING:-}" ] || started='libQt6Multimedia'
+  ! readelf -d "$prefix/bin/vezla" | grep -qE "$started" ||
     fail "the program loads a module's library at its start"
 fi
 
