@@ -249,8 +249,10 @@ class TReachCounter : public TZoomCanvas {
     const auto cut = [&](double p, double q) {
       if (p == 0) return q >= 0;
       const double t = q / p;
-      if (p < 0) from = std::max(from, t);
-      else to = std::min(to, t);
+      if (p < 0)
+        from = std::max(from, t);
+      else
+        to = std::min(to, t);
       return from <= to;
     };
     if (!cut(-dx, x1) || !cut(dx, w - x1) || !cut(-dy, y1) || !cut(dy, h - y1)) return 0;

@@ -65,7 +65,8 @@ int TComponent::IndexOf(const TComponent* component) const {
   const std::vector<int>& holes = owned_->holes;
   const std::vector<TComponent*>& list = owned_->list;
   const int slot = component->index_;
-  if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() && list[static_cast<std::size_t>(slot)] == component)
+  if (slot >= 0 && static_cast<std::size_t>(slot) < list.size() &&
+      list[static_cast<std::size_t>(slot)] == component)
     return slot - static_cast<int>(std::lower_bound(holes.begin(), holes.end(), slot) - holes.begin());
   // Not where it must be: the list is searched as a whole.
   int place = 0;
@@ -84,8 +85,10 @@ std::size_t TComponent::SlotOf(int index) const {
   std::size_t low = 0, high = holes.size();
   while (low < high) {
     const std::size_t mid = (low + high) / 2;
-    if (holes[mid] - static_cast<int>(mid) <= index) low = mid + 1;
-    else high = mid;
+    if (holes[mid] - static_cast<int>(mid) <= index)
+      low = mid + 1;
+    else
+      high = mid;
   }
   return static_cast<std::size_t>(index) + low;
 }

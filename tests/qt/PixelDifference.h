@@ -12,6 +12,7 @@ inline std::string FirstDifference(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x)
       if (a.pixel(x, y) != b.pixel(x, y))
         return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
-               QColor(a.pixel(x, y)).name().toStdString() + " against " + QColor(b.pixel(x, y)).name().toStdString();
+               QColor(a.pixel(x, y)).name().toStdString() + " against " +
+               QColor(b.pixel(x, y)).name().toStdString();
   return {};
 }

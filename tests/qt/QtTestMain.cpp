@@ -1,6 +1,6 @@
 // The main of the widget tests: one QApplication for the whole program, the
-// program's font substitutions and print module, then GoogleTest, on the offscreen platform
-// so that no display is needed. The user's settings are never read or
+// program's font substitutions and print module, then GoogleTest, on the
+// offscreen platform so that no display is needed. The user's settings are never read or
 // written: every QSettings of the run lives in a temporary folder that goes
 // with the run.
 #include <gtest/gtest.h>

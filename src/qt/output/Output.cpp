@@ -1,8 +1,5 @@
 #include "qt/output/Output.h"
 
-#include "qt/output/PainterFormats.h"
-#include "view/OutputFormats.h"
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,11 +16,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Settings.h"
 #include "platform/Stream.h"
+#include "qt/output/PainterFormats.h"
 #include "qt/output/PdfShapes.h"
 #include "qt/output/VectorFiles.h"
 #include "qt/print/PrintSupport.h"
 #include "qt/zoom/ZoomCanvas.h"
 #include "view/Export.h"
+#include "view/OutputFormats.h"
 #include "view/PdfPageBox.h"
 #include "view/WmfFile.h"
 

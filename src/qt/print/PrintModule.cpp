@@ -10,7 +10,9 @@
 namespace {
 class TQtPrintSupport final : public TPrintSupport {
  public:
-  std::unique_ptr<QPrinter> MakePrinter() override { return std::make_unique<QPrinter>(QPrinter::HighResolution); }
+  std::unique_ptr<QPrinter> MakePrinter() override {
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }
 
   bool RunPrintDialog(QPrinter& printer, QWidget* parent, const QString& title) override {
     QPrintDialog dialog(&printer, parent);
@@ -22,7 +24,8 @@ class TQtPrintSupport final : public TPrintSupport {
                   const std::function<void(QPrinter&)>& paint) override {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(*p); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&paint](QPrinter* p) { paint(*p); });
     dialog.exec();
   }
 

@@ -34,9 +34,9 @@
 #include "qt/output/PainterFormats.h"
 #include "qt/print/PrintSupport.h"
 #include "qt/window/ElementTools.h"
-#include "qt/window/StoredSettings.h"
 #include "qt/window/FileDialogs.h"
 #include "qt/window/StatusLine.h"
+#include "qt/window/StoredSettings.h"
 #include "qt/window/ToolIcons.h"
 #include "qt/window/ZoomField.h"
 #include "qt/zoom/Uzoom.h"
@@ -269,7 +269,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     return printing && printing->RunPrintDialog(printer, this, tr("Natisni graf"));
   };
   ShowPrintPreview = [this](QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
-    if (TPrintSupport* const printing = FindPrinting()) printing->RunPreview(printer, this, tr("Predogled tiskanja"), paint);
+    if (TPrintSupport* const printing = FindPrinting())
+      printing->RunPreview(printer, this, tr("Predogled tiskanja"), paint);
   };
   AskSaveChanges = [this] { return static_cast<TSaveAnswer>(RunSaveChangesQuestion(this)); };
 }

@@ -27,8 +27,9 @@ QRegion MovedHandle(const QRect& was, const QRect& is, Qt::Orientation orientati
     return vertical ? QRect(across.left(), first, across.width(), last - first + 1)
                     : QRect(first, across.top(), last - first + 1, across.height());
   };
-  const bool sameShape = length(was) == length(is) && (vertical ? was.left() == is.left() && was.width() == is.width()
-                                                                 : was.top() == is.top() && was.height() == is.height());
+  const bool sameShape =
+      length(was) == length(is) && (vertical ? was.left() == is.left() && was.width() == is.width()
+                                             : was.top() == is.top() && was.height() == is.height());
   if (!sameShape || std::abs(from(is) - from(was)) + 2 * kEndReach >= length(was))
     return QRegion(was.adjusted(-1, -1, 1, 1)) | QRegion(is.adjusted(-1, -1, 1, 1));
   return QRegion(band(from(was), from(is))) | QRegion(band(to(was), to(is)));

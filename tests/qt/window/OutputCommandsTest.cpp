@@ -121,7 +121,10 @@ TEST_F(OutputCommandsTest, APrintThatCannotBeMadeSaysSo) {
 // printing failed, and neither asks the user anything.
 TEST_F(OutputCommandsTest, WithoutThePrintModuleNothingPrintsAndTheWindowSaysSo) {
   form->FindPrinting = [] { return nullptr; };
-  form->ChoosePrinter = [this](QPrinter&) { ++dialogs; return true; };
+  form->ChoosePrinter = [this](QPrinter&) {
+    ++dialogs;
+    return true;
+  };
   form->ShowPrintPreview = [this](QPrinter&, const std::function<void(QPrinter&)>&) { ++dialogs; };
   for (QToolButton* button : {form->sbPrint, form->sbPreview}) {
     SCOPED_TRACE(button->objectName().toStdString());
